@@ -1,0 +1,17 @@
+#include "app/scene_directory.h"
+
+#include "shell/scene_catalogue.h"
+#include "shell/scene_registry.h"
+
+platform::qt::SceneDirectory guideScenes() {
+    platform::qt::SceneDirectory directory;
+    for (std::string_view name : shell::kSceneCatalogue) {
+        directory.catalogue << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    }
+    directory.startScene = QString::fromUtf8(shell::kSplashScene.data(),
+                                             static_cast<qsizetype>(shell::kSplashScene.size()));
+    directory.urlPrefix = QStringLiteral("qrc:/qt/qml/Guide/scenes/");
+    directory.open = [](std::string_view name) { shell::SceneRegistry::open(name); };
+    return directory;
+}
+

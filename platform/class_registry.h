@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/controller.h"
+#include "platform/view.h"
+
+namespace platform {
+
+enum class FieldKind { View, ViewArray, Text };
+
+// What the scene supplies for one field: one element, or a list for an array field.
+// A null entry is an element the scene left unbound.
+struct FieldValue {
+    std::vector<Element*> elements;
+};
+
+struct FieldInfo {
+    std::string name;
+    FieldKind kind;
+    std::size_t minLength;  // arrays: how many elements the class's operations walk
+    std::function<void(Controller&, const FieldValue&)> bind;
+};
+
+struct OperationInfo {
+    std::string name;
+    std::function<void(Controller&)> call;
+};
+
+struct ClassInfo {
+    std::string name;
+    std::function<std::unique_ptr<Controller>()> create;
+    std::vector<FieldInfo> fields;        // in declaration order
+    std::vector<OperationInfo> operations;  // in declaration order
+    std::function<void(Controller&)> sceneStart;  // empty where the class has no hook
+
+    const OperationInfo* operation(std::string_view opName) const;
+};
+
+// Describes one controller class to the registry: its fields, operations and hook.
+template <class C>
+class ClassBuilder {
+public:
+    explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+    ClassBuilder& field(std::string name, ViewObject C::*member) {
+        info_.fields.push_back({std::move(name), FieldKind::View, 0,
+                                [member](Controller& c, const FieldValue& v) {
+                                    static_cast<C&>(c).*member = ViewObject(first(v));
+                                }});
+        return *this;
+    }
+    ClassBuilder& field(std::string name, ViewObjectArray C::*member, std::size_t minLength) {
+        info_.fields.push_back({std::move(name), FieldKind::ViewArray, minLength,
+                                [member](Controller& c, const FieldValue& v) {
+                                    static_cast<C&>(c).*member = ViewObjectArray(v.elements);
+                                }});
+        return *this;
+    }
+    ClassBuilder& field(std::string name, TextLabel C::*member) {
+        info_.fields.push_back({std::move(name), FieldKind::Text, 0,
+                                [member](Controller& c, const FieldValue& v) {
+                                    static_cast<C&>(c).*member =
+                                        TextLabel(dynamic_cast<TextElement*>(first(v)));
+                                }});
+        return *this;
+    }
+    ClassBuilder& operation(std::string name, void (C::*fn)()) {
+        info_.operations.push_back(
+            {std::move(name), [fn](Controller& c) { (static_cast<C&>(c).*fn)(); }});
+        return *this;
+    }
+    ClassBuilder& operation(std::string name, std::function<void(C&)> fn) {
+        info_.operations.push_back({std::move(name), [fn = std::move(fn)](Controller& c) {
+                                        fn(static_cast<C&>(c));
+                                    }});
+        return *this;
+    }
+    ClassBuilder& sceneStart(void (C::*fn)()) {
+        info_.sceneStart = [fn](Controller& c) { (static_cast<C&>(c).*fn)(); };
+        return *this;
+    }
+
+private:
+    static Element* first(const FieldValue& v) {
+        return v.elements.empty() ? nullptr : v.elements.front();
+    }
+    ClassInfo& info_;
+};
+
+// Every controller class that scene data may name, by its exact class name.
+class ClassRegistry {
+public:
+    template <class C>
+    ClassBuilder<C> add(std::string name) {
+        auto info = std::make_unique<ClassInfo>();
+        info->name = name;
+        info->create = [] { return std::make_unique<C>(); };
+        ClassInfo& ref = *info;
+        classes_[std::move(name)] = std::move(info);
+        return ClassBuilder<C>(ref);
+    }
+
+    const ClassInfo* find(std::string_view name) const;
+    std::vector<const ClassInfo*> all() const;
+
+private:
+    std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> classes_;
+};
+
+}  // namespace platform

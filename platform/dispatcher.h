@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/clock.h"
+
+namespace platform {
+
+// The one place where the system's operations, scene-start hooks and timed steps are
+// called. A scene-data fault ends the step there; everything it did before stays.
+// No exception leaves run(). A scene switch that a step asks for is only recorded:
+// the host performs it once the step has returned.
+class Dispatcher {
+public:
+    using Diagnostics = std::function<void(std::string_view)>;
+
+    Dispatcher(Clock& clock, Diagnostics diagnostics);
+    ~Dispatcher();
+    Dispatcher(const Dispatcher&) = delete;
+    Dispatcher& operator=(const Dispatcher&) = delete;
+
+    // The dispatcher of the UI thread; there is one at a time.
+    static Dispatcher& current();
+
+    Clock& clock() { return clock_; }
+
+    // Returns false when the step ended on a fault.
+    bool run(std::string_view what, const std::function<void()>& step);
+
+    void requestScene(std::string canonicalName);
+    std::optional<std::string> takeRequestedScene();
+    bool sceneRequested() const { return requested_.has_value(); }
+    // Told whenever a step has asked for a scene, after the step has returned.
+    void onSceneRequested(std::function<void()> listener) { listener_ = std::move(listener); }
+
+    void diagnostic(std::string_view message) const;
+
+private:
+    Clock& clock_;
+    Diagnostics diagnostics_;
+    std::optional<std::string> requested_;
+    std::function<void()> listener_;
+    Dispatcher* previous_;
+};
+
+}  // namespace platform

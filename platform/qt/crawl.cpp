@@ -1,0 +1,72 @@
+#include "platform/qt/crawl.h"
+
+#include <set>
+
+namespace platform::qt {
+
+namespace {
+
+std::set<int> shownControls(Session& session) {
+    session.host().settle();
+    std::set<int> shown;
+    const auto controls = session.host().controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i]->isVisible()) shown.insert(static_cast<int>(i));
+    }
+    return shown;
+}
+
+}  // namespace
+
+bool replay(Session& session, const TapPath& path) {
+    SceneHost& host = session.host();
+    if (!host.open(path.scene)) return false;
+    for (int index : path.taps) {
+        const auto controls = host.controls();
+        if (index >= static_cast<int>(controls.size())) return false;
+        const int builds = host.builds();
+        session.tap(controls[static_cast<std::size_t>(index)]);
+        if (host.builds() != builds) return false;
+    }
+    return true;
+}
+
+void walkScene(Session& session, const QString& scene, int depth,
+               const std::function<void(const TapPath&)>& onState,
+               const std::function<void(const TapPath&, const QString&)>& onSwitch) {
+    SceneHost& host = session.host();
+    std::vector<std::pair<TapPath, std::set<int>>> frontier;
+    TapPath start{scene, {}, {}};
+    if (!replay(session, start)) return;
+    onState(start);
+    frontier.push_back({start, {}});
+    for (int level = 0; level < depth && !frontier.empty(); ++level) {
+        std::vector<std::pair<TapPath, std::set<int>>> next;
+        for (const auto& [path, tried] : frontier) {
+            if (!replay(session, path)) continue;
+            const std::set<int> shown = shownControls(session);
+            for (int index : shown) {
+                if (tried.count(index)) continue;
+                if (!replay(session, path)) break;
+                const auto controls = host.controls();
+                TapControl* control = controls[static_cast<std::size_t>(index)];
+                TapPath extended = path;
+                extended.taps.push_back(index);
+                extended.label += (extended.label.isEmpty() ? "" : "+") + control->operation();
+                const int builds = host.builds();
+                session.tap(control);
+                if (host.builds() != builds) {
+                    onSwitch(extended, host.sceneName());
+                    continue;
+                }
+                onState(extended);
+                std::set<int> known = tried;
+                known.insert(shown.begin(), shown.end());
+                next.push_back({extended, known});
+            }
+        }
+        frontier = std::move(next);
+    }
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "platform/qt/session.h"
+
+namespace platform::qt {
+
+// A way into one state of a scene: open it afresh, then tap these controls (by
+// index in tree order) one after the other, none of which switched scenes.
+struct TapPath {
+    QString scene;
+    std::vector<int> taps;
+    QString label;  // the operations tapped, joined by "+"
+};
+
+// Rebuilds the scene and replays the path; false if the path no longer holds.
+bool replay(Session& session, const TapPath& path);
+
+// Walks every state of `scene` that taps reach without leaving it, up to `depth`
+// taps deep. Only controls shown first in a state are tried there, so each
+// control is tried in the first state that reveals it. `onState` sees each state
+// left open in the session; `onSwitch` each scene that a tap switched to.
+void walkScene(Session& session, const QString& scene, int depth,
+               const std::function<void(const TapPath&)>& onState,
+               const std::function<void(const TapPath&, const QString&)>& onSwitch);
+
+}  // namespace platform::qt

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QJSValue>
+#include <QObject>
+#include <QQuickItem>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace platform::qt {
+
+// Scene data's declaration of one controller: its class by name and its fields,
+// for example  Controller { className: "lgSetting"; fields: ({ panel: p, btclose: b }) }
+// An array field takes a list of items.
+class SceneController : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Controller)
+    Q_PROPERTY(QString className READ className WRITE setClassName NOTIFY declarationChanged)
+    Q_PROPERTY(QJSValue fields READ fields WRITE setFields NOTIFY declarationChanged)
+
+public:
+    using QObject::QObject;
+
+    QString className() const { return className_; }
+    void setClassName(const QString& name);
+    QJSValue fields() const { return fields_; }
+    void setFields(const QJSValue& fields);
+
+signals:
+    void declarationChanged();
+
+private:
+    QString className_;
+    QJSValue fields_;
+};
+
+// A control bound to one operation of a controller of its scene. A press and a
+// release inside it call the operation through the dispatcher.
+class TapControl : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(platform::qt::SceneController* controller READ controller WRITE setController
+                   NOTIFY bindingChanged)
+    Q_PROPERTY(QString operation READ operation WRITE setOperation NOTIFY bindingChanged)
+    Q_PROPERTY(bool pressed READ pressed NOTIFY pressedChanged)
+
+public:
+    explicit TapControl(QQuickItem* parent = nullptr);
+
+    SceneController* controller() const { return controller_; }
+    void setController(SceneController* controller);
+    QString operation() const { return operation_; }
+    void setOperation(const QString& operation);
+    bool pressed() const { return pressed_; }
+
+    // Calls the bound operation, as a completed tap does.
+    Q_INVOKABLE void activate();
+
+signals:
+    void bindingChanged();
+    void pressedChanged();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void setPressed(bool pressed);
+    SceneController* controller_ = nullptr;
+    QString operation_;
+    bool pressed_ = false;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,233 @@
+#include "platform/qt/scene_host.h"
+
+#include <QFileInfo>
+#include <QQmlComponent>
+#include <QtQuick/private/qquickwindow_p.h>
+
+#include "platform/qt/log.h"
+
+namespace platform::qt {
+
+namespace {
+SceneHost* currentHost = nullptr;
+
+void collectControls(QQuickItem* item, std::vector<TapControl*>& out) {
+    if (auto* control = qobject_cast<TapControl*>(item)) out.push_back(control);
+    for (QQuickItem* child : item->childItems()) collectControls(child, out);
+}
+}  // namespace
+
+SceneHost::SceneHost(QQmlEngine& engine, QQuickWindow& window, const ClassRegistry& registry,
+                     Dispatcher& dispatcher, QString sceneUrlPrefix)
+    : engine_(engine),
+      window_(window),
+      registry_(registry),
+      dispatcher_(dispatcher),
+      urlPrefix_(std::move(sceneUrlPrefix)) {
+    currentHost = this;
+    dispatcher_.onSceneRequested([this] {
+        if (switchPosted_) return;
+        switchPosted_ = true;
+        QMetaObject::invokeMethod(this, &SceneHost::performPendingSwitch, Qt::QueuedConnection);
+    });
+    connect(&window_, &QWindow::widthChanged, this, &SceneHost::fitRoot);
+    connect(&window_, &QWindow::heightChanged, this, &SceneHost::fitRoot);
+}
+
+SceneHost::~SceneHost() {
+    destroyScene();
+    dispatcher_.onSceneRequested({});
+    if (currentHost == this) currentHost = nullptr;
+}
+
+SceneHost* SceneHost::current() { return currentHost; }
+
+QUrl SceneHost::sceneUrl(const QString& canonicalName) const {
+    return QUrl(urlPrefix_ + canonicalName + QStringLiteral(".qml"));
+}
+
+bool SceneHost::open(const QString& canonicalName) {
+    return build(sceneUrl(canonicalName), canonicalName);
+}
+
+bool SceneHost::load(const QString& path) {
+    return build(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()),
+                 QFileInfo(path).completeBaseName());
+}
+
+void SceneHost::performPendingSwitch() {
+    switchPosted_ = false;
+    if (auto name = dispatcher_.takeRequestedScene()) open(QString::fromStdString(*name));
+}
+
+bool SceneHost::build(const QUrl& url, const QString& name) {
+    QQmlComponent component(&engine_, url, QQmlComponent::PreferSynchronous);
+    if (!component.isReady()) {
+        lastError_ = component.errorString().trimmed();
+        qCWarning(lcGuide) << "scene" << name << "cannot be built:" << lastError_;
+        return false;
+    }
+    destroyScene();
+    QObject* object = component.create();
+    auto* root = qobject_cast<QQuickItem*>(object);
+    if (root == nullptr) {
+        lastError_ = object ? QStringLiteral("the scene's root is not an Item")
+                            : component.errorString().trimmed();
+        qCWarning(lcGuide) << "scene" << name << "cannot be built:" << lastError_;
+        delete object;
+        return false;
+    }
+    lastError_.clear();
+    name_ = name;
+    root_ = root;
+    root_->setParentItem(window_.contentItem());
+    fitRoot();
+    ++builds_;
+
+    const auto declarations = root_->findChildren<SceneController*>();
+    controllers_.reserve(static_cast<std::size_t>(declarations.size()));
+    for (SceneController* declaration : declarations) {
+        BoundController bound;
+        bound.declaration = declaration;
+        bound.cls = registry_.find(declaration->className().toStdString());
+        if (bound.cls == nullptr) {
+            problems_ << QStringLiteral("%1: controller of unknown class \"%2\"")
+                             .arg(name_, declaration->className());
+            qCWarning(lcGuide).noquote() << problems_.back();
+        } else {
+            bindController(bound);
+        }
+        controllers_.push_back(std::move(bound));
+    }
+    for (auto& bound : controllers_) {
+        if (bound.instance && bound.cls->sceneStart) {
+            Controller& instance = *bound.instance;
+            const ClassInfo& cls = *bound.cls;
+            dispatcher_.run(cls.name + ".start", [&] { cls.sceneStart(instance); });
+        }
+    }
+    emit sceneBuilt();
+    return true;
+}
+
+void SceneHost::bindController(BoundController& bound) {
+    const ClassInfo& cls = *bound.cls;
+    bound.instance = cls.create();
+    const QJSValue fields = bound.declaration->fields();
+    for (const FieldInfo& field : cls.fields) {
+        const QString where = QStringLiteral("%1: %2.%3").arg(
+            name_, QString::fromStdString(cls.name), QString::fromStdString(field.name));
+        const QJSValue value = fields.property(QString::fromStdString(field.name));
+        auto bindingValue = fieldValue(field, value, where);
+        if (bindingValue) field.bind(*bound.instance, *bindingValue);
+        bound.fields.push_back(std::move(bindingValue));
+    }
+}
+
+std::optional<FieldValue> SceneHost::fieldValue(const FieldInfo& field, const QJSValue& value,
+                                                const QString& where) {
+    if (value.isUndefined() || value.isNull()) {
+        problems_ << where + QStringLiteral(" is not bound");
+        return std::nullopt;
+    }
+    FieldValue out;
+    if (field.kind == FieldKind::ViewArray) {
+        if (!value.isArray()) {
+            problems_ << where + QStringLiteral(" is not given a list");
+            return std::nullopt;
+        }
+        const int length = value.property(QStringLiteral("length")).toInt();
+        for (int i = 0; i < length; ++i) {
+            out.elements.push_back(elementFor(value.property(static_cast<quint32>(i)).toQObject(),
+                                              false, where + QStringLiteral("[%1]").arg(i)));
+        }
+        if (static_cast<std::size_t>(length) < field.minLength) {
+            problems_ << where + QStringLiteral(" has %1 elements; the class walks %2")
+                                     .arg(length)
+                                     .arg(field.minLength);
+        }
+        return out;
+    }
+    Element* element = elementFor(value.toQObject(), field.kind == FieldKind::Text, where);
+    if (element == nullptr) return std::nullopt;
+    out.elements.push_back(element);
+    return out;
+}
+
+Element* SceneHost::elementFor(QObject* object, bool wantText, const QString& where) {
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (item == nullptr) {
+        problems_ << where + QStringLiteral(" is not given an item");
+        return nullptr;
+    }
+    if (wantText) {
+        if (!ItemElement::isText(item)) {
+            problems_ << where + QStringLiteral(" is not given a Text item");
+            return nullptr;
+        }
+        // A TextLabel shows its text exactly as given: never as rich text.
+        if (item->property("textFormat").toInt() != 0 /* Text.PlainText */) {
+            problems_ << where + QStringLiteral(" is not a plain-text Text");
+            item->setProperty("textFormat", 0);
+        }
+    }
+    for (const auto& element : elements_) {
+        if (element->item() == item) return element.get();
+    }
+    elements_.push_back(std::make_unique<ItemElement>(item));
+    return elements_.back().get();
+}
+
+void SceneHost::destroyScene() {
+    // Controllers first: their routines cancel their waits while the scene still stands.
+    controllers_.clear();
+    elements_.clear();
+    problems_.clear();
+    delete root_;
+    root_ = nullptr;
+    name_.clear();
+}
+
+void SceneHost::invoke(SceneController* declaration, const QString& operation) {
+    for (auto& bound : controllers_) {
+        if (bound.declaration != declaration) continue;
+        if (!bound.instance) break;
+        const OperationInfo* op = bound.cls->operation(operation.toStdString());
+        if (op == nullptr) {
+            qCWarning(lcGuide).noquote() << QStringLiteral("%1: %2 has no operation \"%3\"")
+                                                .arg(name_, QString::fromStdString(bound.cls->name),
+                                                     operation);
+            return;
+        }
+        Controller& instance = *bound.instance;
+        dispatcher_.run(bound.cls->name + "." + op->name, [&] { op->call(instance); });
+        return;
+    }
+    qCWarning(lcGuide).noquote() << QStringLiteral("%1: control for \"%2\" has no controller of this scene")
+                                        .arg(name_, operation);
+}
+
+bool SceneHost::invoke(const QString& className, const QString& operation) {
+    for (auto& bound : controllers_) {
+        if (bound.instance && QString::fromStdString(bound.cls->name) == className &&
+            bound.cls->operation(operation.toStdString())) {
+            invoke(bound.declaration, operation);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<TapControl*> SceneHost::controls() const {
+    std::vector<TapControl*> out;
+    if (root_) collectControls(root_, out);
+    return out;
+}
+
+void SceneHost::settle() { QQuickWindowPrivate::get(&window_)->polishItems(); }
+
+void SceneHost::fitRoot() {
+    if (root_) root_->setSize(window_.size());
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/class_registry.h"
+#include "platform/dispatcher.h"
+#include "platform/qt/item_element.h"
+#include "platform/qt/qml_types.h"
+
+namespace platform::qt {
+
+// One controller of the running scene: what the scene data declared, the class it
+// named, the instance, and what each field was given (in the class's field order).
+struct BoundController {
+    QPointer<SceneController> declaration;
+    const ClassInfo* cls = nullptr;  // null where the class is unknown
+    std::unique_ptr<Controller> instance;
+    std::vector<std::optional<FieldValue>> fields;  // nothing where the field is unbound
+};
+
+// Hosts one scene at a time in a window. Builds a scene from its QML, creates and
+// binds its controllers, runs their scene-start hooks, and performs the scene
+// switches that the system asks for once the asking step has returned.
+class SceneHost : public QObject {
+    Q_OBJECT
+
+public:
+    SceneHost(QQmlEngine& engine, QQuickWindow& window, const ClassRegistry& registry,
+              Dispatcher& dispatcher, QString sceneUrlPrefix);
+    ~SceneHost() override;
+
+    static SceneHost* current();
+
+    // Discards the running scene and builds the catalogue scene of that canonical name.
+    bool open(const QString& canonicalName);
+    // The same for a scene-data file on disk, named after the file.
+    bool load(const QString& path);
+    // Performs the switch that a step asked for, if any. Safe only when no item of
+    // the running scene is on the stack (the host itself posts it that way).
+    void performPendingSwitch();
+
+    // Calls an operation of one of the running scene's controllers through the dispatcher.
+    void invoke(SceneController* declaration, const QString& operation);
+    bool invoke(const QString& className, const QString& operation);
+
+    QString sceneName() const { return name_; }
+    bool hasScene() const { return root_ != nullptr; }
+    int builds() const { return builds_; }
+    QQuickItem* root() const { return root_; }
+    QUrl sceneUrl(const QString& canonicalName) const;
+    const std::vector<BoundController>& controllers() const { return controllers_; }
+    // The bound controls of the running scene, in tree order.
+    std::vector<TapControl*> controls() const;
+    // What was wrong with the running scene's declarations when it was built.
+    const QStringList& bindingProblems() const { return problems_; }
+    QString lastError() const { return lastError_; }
+
+    // Lays out the scene (polish) so that geometry is final, without rendering.
+    void settle();
+
+signals:
+    void sceneBuilt();
+
+private:
+    bool build(const QUrl& url, const QString& name);
+    void destroyScene();
+    void bindController(BoundController& bound);
+    std::optional<FieldValue> fieldValue(const FieldInfo& field, const QJSValue& value,
+                                         const QString& where);
+    Element* elementFor(QObject* object, bool wantText, const QString& where);
+    void fitRoot();
+
+    QQmlEngine& engine_;
+    QQuickWindow& window_;
+    const ClassRegistry& registry_;
+    Dispatcher& dispatcher_;
+    QString urlPrefix_;
+
+    QString name_;
+    QQuickItem* root_ = nullptr;
+    std::vector<BoundController> controllers_;
+    std::vector<std::unique_ptr<ItemElement>> elements_;
+    QStringList problems_;
+    QString lastError_;
+    int builds_ = 0;
+    bool switchPosted_ = false;
+};
+
+}  // namespace platform::qt

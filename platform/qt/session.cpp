@@ -1,0 +1,113 @@
+#include "platform/qt/session.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QTimer>
+#include <algorithm>
+
+#include "platform/qt/log.h"
+
+Q_LOGGING_CATEGORY(lcGuide, "guide")
+
+namespace platform::qt {
+
+Session::Session(const ClassRegistry& registry, SceneDirectory directory, bool virtualClock,
+                 QSize size)
+    : directory_(std::move(directory)) {
+    Clock* clock = nullptr;
+    if (virtualClock) {
+        virtualClock_ = std::make_unique<VirtualClock>();
+        clock = virtualClock_.get();
+    } else {
+        realClock_ = std::make_unique<QtClock>();
+        clock = realClock_.get();
+    }
+    dispatcher_ = std::make_unique<Dispatcher>(
+        *clock, [](std::string_view message) {
+            qCWarning(lcGuide).noquote()
+                << QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+        });
+    engine_ = std::make_unique<QQmlEngine>();
+    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    window_ = std::make_unique<QQuickWindow>();
+    window_->setColor(QColor(QStringLiteral("#0f3d2e")));
+    window_->resize(size);
+    window_->setTitle(QStringLiteral("Aiyerweng & Phu Khao Thong"));
+    host_ = std::make_unique<SceneHost>(*engine_, *window_, registry, *dispatcher_,
+                                        directory_.urlPrefix);
+}
+
+Session::~Session() {
+    host_.reset();
+    window_.reset();
+    engine_.reset();
+}
+
+void Session::start() { host_->open(directory_.startScene); }
+
+bool Session::requestOpen(const QString& name) {
+    const std::string utf8 = name.toStdString();
+    dispatcher_->run("open", [&] { directory_.open(utf8); });
+    const bool requested = dispatcher_->sceneRequested();
+    host_->performPendingSwitch();
+    return requested;
+}
+
+void Session::waitSeconds(double seconds) {
+    if (virtualClock_) {
+        const double until = virtualClock_->now() + seconds;
+        while (virtualClock_->runNextDue(until)) host_->performPendingSwitch();
+        virtualClock_->advanceTo(until);
+        return;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(seconds * 1000.0), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+    host_->performPendingSwitch();
+}
+
+namespace {
+
+// Scrolls every Flickable around the control so that its centre is on screen, as
+// a visitor would before tapping it.
+void scrollIntoView(QQuickItem* control) {
+    for (QQuickItem* parent = control->parentItem(); parent; parent = parent->parentItem()) {
+        if (!parent->inherits("QQuickFlickable")) continue;
+        auto* content = parent->property("contentItem").value<QQuickItem*>();
+        if (content == nullptr) continue;
+        const QPointF centre =
+            control->mapToItem(content, QPointF(control->width() / 2, control->height() / 2));
+        const qreal top = parent->property("contentY").toReal();
+        const qreal maxY = std::max<qreal>(0.0, parent->property("contentHeight").toReal() -
+                                                    parent->height());
+        if (centre.y() < top || centre.y() > top + parent->height()) {
+            const qreal y = std::clamp<qreal>(centre.y() - parent->height() / 2, 0.0, maxY);
+            parent->setProperty("contentY", y);
+        }
+    }
+}
+
+}  // namespace
+
+void Session::tap(TapControl* control) {
+    host_->settle();
+    scrollIntoView(control);
+    const QPointF local(control->width() / 2.0, control->height() / 2.0);
+    const QPointF scene = control->mapToScene(local);
+    const QPointF global = window_->mapToGlobal(scene);
+    QMouseEvent press(QEvent::MouseButtonPress, scene, scene, global, Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window_.get(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, scene, scene, global, Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window_.get(), &release);
+    host_->performPendingSwitch();
+}
+
+QImage Session::grab() {
+    host_->settle();
+    return window_->grabWindow();
+}
+
+}  // namespace platform::qt

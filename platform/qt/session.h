@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSize>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "platform/class_registry.h"
+#include "platform/dispatcher.h"
+#include "platform/virtual_clock.h"
+#include "platform/qt/qt_clock.h"
+#include "platform/qt/scene_host.h"
+
+namespace platform::qt {
+
+// What the platform needs to know of the system's scenes.
+struct SceneDirectory {
+    QStringList catalogue;    // canonical names, the start scene first
+    QString startScene;
+    QString urlPrefix;        // where the scene files are: prefix + name + ".qml"
+    // The system's own way of opening a scene by name (resolution included).
+    std::function<void(std::string_view)> open;
+};
+
+// One window running the guide's scenes: the engine, the clock, the dispatcher and
+// the scene host, wired together. Used by the app, the driver, the tools and tests.
+class Session {
+public:
+    Session(const ClassRegistry& registry, SceneDirectory directory, bool virtualClock,
+            QSize size = QSize(360, 640));
+    ~Session();
+
+    QQuickWindow& window() { return *window_; }
+    QQmlEngine& engine() { return *engine_; }
+    SceneHost& host() { return *host_; }
+    Dispatcher& dispatcher() { return *dispatcher_; }
+    const SceneDirectory& directory() const { return directory_; }
+    // Null when the session runs on real time.
+    VirtualClock* virtualClock() { return virtualClock_.get(); }
+
+    void start();
+    // Asks for a scene as an operation would; false when the name matched no scene.
+    bool requestOpen(const QString& name);
+    // Lets time pass, running the timed steps that fall due and the switches they ask for.
+    void waitSeconds(double seconds);
+    // A real pointer press and release at the centre of the control.
+    void tap(TapControl* control);
+    // Renders the window as it stands.
+    QImage grab();
+
+private:
+    SceneDirectory directory_;
+    std::unique_ptr<VirtualClock> virtualClock_;
+    std::unique_ptr<QtClock> realClock_;
+    std::unique_ptr<Dispatcher> dispatcher_;
+    std::unique_ptr<QQmlEngine> engine_;
+    std::unique_ptr<QQuickWindow> window_;
+    std::unique_ptr<SceneHost> host_;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,124 @@
+#include "platform/qt/validator.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <set>
+
+#include "platform/qt/crawl.h"
+
+namespace platform::qt {
+
+namespace {
+
+QString resourceDir(const SceneDirectory& directory) {
+    QString prefix = directory.urlPrefix;
+    if (prefix.startsWith(QStringLiteral("qrc:"))) prefix = QLatin1Char(':') + prefix.mid(4);
+    return prefix;
+}
+
+using BoundOperation = std::pair<std::string, std::string>;
+
+void checkControls(Session& session, const QString& scene, CheckReport& report,
+                   std::set<BoundOperation>& bound) {
+    SceneHost& host = session.host();
+    const auto controls = host.controls();
+    report.controls += static_cast<int>(controls.size());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const TapControl* control = controls[i];
+        const QString where =
+            QStringLiteral("%1: control %2 (\"%3\")").arg(scene).arg(i).arg(control->operation());
+        const BoundController* owner = nullptr;
+        for (const auto& candidate : host.controllers()) {
+            if (candidate.declaration && candidate.declaration == control->controller()) {
+                owner = &candidate;
+            }
+        }
+        if (control->controller() == nullptr) {
+            report.problems << where + " names no controller";
+        } else if (owner == nullptr) {
+            report.problems << where + " names a controller outside its scene";
+        } else if (owner->cls == nullptr) {
+            // The unknown class is reported with the scene's binding problems.
+        } else if (owner->cls->operation(control->operation().toStdString()) == nullptr) {
+            report.problems << where + " is bound to an operation that " +
+                                   QString::fromStdString(owner->cls->name) + " does not have";
+        } else {
+            bound.insert({owner->cls->name, control->operation().toStdString()});
+        }
+    }
+}
+
+}  // namespace
+
+QStringList packagedSceneFiles(const SceneDirectory& directory) {
+    QStringList names;
+    const auto files = QDir(resourceDir(directory)).entryInfoList({"*.qml"}, QDir::Files);
+    for (const QFileInfo& file : files) names << file.completeBaseName();
+    return names;
+}
+
+CheckReport checkScenes(Session& session, const ClassRegistry& registry) {
+    CheckReport report;
+    const SceneDirectory& directory = session.directory();
+    SceneHost& host = session.host();
+
+    for (const QString& name : directory.catalogue) {
+        if (!QFile::exists(resourceDir(directory) + name + ".qml")) {
+            report.problems << name + ": catalogue scene has no scene file";
+        }
+    }
+    for (const QString& file : packagedSceneFiles(directory)) {
+        if (!directory.catalogue.contains(file)) {
+            report.problems << file + ".qml: scene file of no catalogue scene";
+        }
+    }
+
+    std::set<BoundOperation> bound;
+    for (const QString& name : directory.catalogue) {
+        if (!host.open(name)) {
+            report.problems << name + ": cannot be built: " + host.lastError();
+            continue;
+        }
+        ++report.scenes;
+        report.problems << host.bindingProblems();
+        checkControls(session, name, report, bound);
+    }
+    for (const ClassInfo* cls : registry.all()) {
+        for (const OperationInfo& op : cls->operations) {
+            if (!bound.count({cls->name, op.name})) {
+                report.problems << QString::fromStdString(cls->name + "." + op.name) +
+                                       " is bound to no control of any scene";
+            }
+        }
+    }
+
+    // Crawl from the start scene with real taps, and with time passing where a
+    // scene moves on by itself.
+    std::set<QString> reached{directory.startScene};
+    std::vector<QString> queue{directory.startScene};
+    while (!queue.empty()) {
+        const QString scene = queue.back();
+        queue.pop_back();
+        auto arrive = [&](const QString& target) {
+            if (reached.insert(target).second) queue.push_back(target);
+        };
+        walkScene(session, scene, 2, [](const TapPath&) {},
+                  [&](const TapPath&, const QString& target) { arrive(target); });
+        if (host.open(scene)) {
+            const int builds = host.builds();
+            session.waitSeconds(60.0);
+            if (host.builds() != builds) arrive(host.sceneName());
+        }
+    }
+    for (const QString& name : directory.catalogue) {
+        if (reached.count(name)) {
+            report.reached << name;
+        } else {
+            report.problems << name + ": not reached by taps from " + directory.startScene;
+        }
+    }
+    return report;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <coroutine>
+#include <exception>
+#include <utility>
+
+#include "platform/clock.h"
+
+namespace platform {
+
+class Dispatcher;
+
+// A timed routine: a coroutine that hands the platform waits with
+// `co_await wait_seconds(s)` and is resumed on the UI thread, through the
+// dispatcher, when each is over. It belongs to the controller that holds it:
+// destroying the Routine cancels its pending wait, so it is never resumed after.
+class Routine {
+public:
+    struct promise_type {
+        Dispatcher* dispatcher = nullptr;
+        TimerId pendingWait = 0;
+
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        std::suspend_never initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() noexcept {}
+        // Hands a fault of the routine's own step to whoever resumed it: the dispatcher.
+        void unhandled_exception() { throw; }
+    };
+
+    Routine() = default;
+    Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Routine& operator=(Routine&& other) noexcept;
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() { reset(); }
+
+    bool waiting() const { return handle_ && handle_.promise().pendingWait != 0; }
+    bool finished() const { return handle_ && handle_.done(); }
+
+private:
+    explicit Routine(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
+    void reset();
+    std::coroutine_handle<promise_type> handle_;
+};
+
+struct WaitSeconds {
+    double seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> handle);
+    void await_resume() const noexcept {}
+};
+
+inline WaitSeconds wait_seconds(double seconds) { return WaitSeconds{seconds}; }
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+import QtQuick
+import Guide
+
+// A large card on the main menu that opens one area.
+TapControl {
+    id: card
+    property alias title: titleText.text
+    property alias place: placeText.text
+    property alias picture: thumb.source
+    property string action
+
+    implicitHeight: Math.max(100, texts.implicitHeight + 2 * Theme.margin)
+    Accessible.role: Accessible.Button
+    Accessible.name: titleText.text + ", " + placeText.text
+    Accessible.onPressAction: card.activate()
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radius
+        color: card.pressed ? "#e3ece8" : Theme.card
+        border.color: "#d5e2dc"
+    }
+    Image {
+        id: thumb
+        anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: 8 }
+        width: 104
+        sourceSize { width: 208; height: 208 }
+        fillMode: Image.PreserveAspectCrop
+        asynchronous: false
+    }
+    Column {
+        id: texts
+        anchors { left: thumb.right; right: chevron.left; verticalCenter: parent.verticalCenter
+                  leftMargin: Theme.margin; rightMargin: 8 }
+        spacing: 4
+        Text {
+            id: titleText
+            width: parent.width
+            wrapMode: Text.WordWrap
+            color: Theme.ink
+            font.pixelSize: Theme.title
+            font.bold: true
+        }
+        Text {
+            id: placeText
+            width: parent.width
+            wrapMode: Text.WordWrap
+            color: Theme.inkSoft
+            font.pixelSize: Theme.small
+        }
+        Text {
+            width: parent.width
+            text: card.action
+            visible: text.length > 0
+            color: Theme.forestLight
+            font.pixelSize: Theme.small
+            font.bold: true
+        }
+    }
+    Text {
+        id: chevron
+        anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.margin }
+        text: "›"
+        color: Theme.forestLight
+        font.pixelSize: 34
+    }
+}

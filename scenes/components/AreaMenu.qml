@@ -1,0 +1,106 @@
+import QtQuick
+import Guide
+
+// An area menu: its six categories, each also in the two other languages, and
+// the way to the main menus. The scene names the controllers and operations.
+Rectangle {
+    id: menu
+    property var t
+    property string area                 // "ai" or "phu"
+    property Controller pages            // opens the categories in the menu's language
+    property var pageOperations          // six operation names on `pages`
+    property var alternatives            // two of { label, controller, operations: [six] }
+    property Controller mainMenus        // opens the three main menus
+    property string homeOperation        // the main menu of this language
+
+    readonly property int columns: width >= 560 ? 3 : 2
+
+    color: Theme.mist
+
+    MenuHeader {
+        id: header
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        title: menu.area === "ai" ? menu.t.ai : menu.t.phu
+        subtitle: menu.area === "ai" ? menu.t.aiPlace : menu.t.phuPlace
+        controller: menu.mainMenus
+        homeOperation: menu.homeOperation
+        homeLabel: menu.t.mainMenu
+    }
+
+    Flickable {
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
+        contentHeight: body.height + Theme.margin
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: body
+            width: parent.width
+            spacing: Theme.gap
+
+            Image {
+                width: parent.width
+                height: Math.round(Math.min(width * 0.42, 200))
+                source: "qrc:/qt/qml/Guide/images/hero_" + menu.area + ".svg"
+                sourceSize { width: 720; height: 400 }
+                fillMode: Image.PreserveAspectCrop
+            }
+            Grid {
+                id: grid
+                x: Theme.margin
+                width: parent.width - 2 * Theme.margin
+                columns: menu.columns
+                spacing: Theme.gap
+                Repeater {
+                    model: 6
+                    CategoryTile {
+                        required property int index
+                        width: (grid.width - (menu.columns - 1) * grid.spacing) / menu.columns
+                        category: index + 1
+                        t: menu.t
+                        controller: menu.pages
+                        operation: menu.pageOperations[index]
+                        alsoInLabel: menu.t.alsoIn
+                        alternatives: [
+                            { label: menu.alternatives[0].label,
+                              controller: menu.alternatives[0].controller,
+                              operation: menu.alternatives[0].operations[index] },
+                            { label: menu.alternatives[1].label,
+                              controller: menu.alternatives[1].controller,
+                              operation: menu.alternatives[1].operations[index] }]
+                    }
+                }
+            }
+            Text {
+                x: Theme.margin
+                width: parent.width - 2 * Theme.margin
+                text: menu.t.mainMenuIn
+                color: Theme.inkSoft
+                font.pixelSize: Theme.small
+                font.bold: true
+                topPadding: 8
+            }
+            Row {
+                id: mainRow
+                x: Theme.margin
+                width: parent.width - 2 * Theme.margin
+                spacing: 8
+                Repeater {
+                    model: [{ label: "English", operation: "gotoMainEN" },
+                            { label: "Bahasa Melayu", operation: "gotoMainMY" },
+                            { label: "ไทย", operation: "gotoMainTH" }]
+                    TapButton {
+                        required property var modelData
+                        width: (mainRow.width - 2 * mainRow.spacing) / 3
+                        controller: menu.mainMenus
+                        operation: modelData.operation
+                        text: modelData.label
+                        fill: Theme.forest
+                        fontSize: Theme.small
+                        Accessible.name: menu.t.mainMenuIn + " " + modelData.label
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,80 @@
+import QtQuick
+import Guide
+
+// One category on an area menu: a large control for the page in the menu's
+// language and smaller ones for the same page in the two other languages.
+Rectangle {
+    id: tile
+    property int category            // 1 to 6
+    property var t
+    property Controller controller
+    property string operation
+    property var alternatives        // [{ label, controller, operation }] x 2
+    property string alsoInLabel
+
+    implicitHeight: main.height + alsoRow.height + 8
+    radius: Theme.radius
+    color: Theme.card
+    border.color: "#d5e2dc"
+
+    TapControl {
+        id: main
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: Math.max(120, icon.height + nameText.implicitHeight + noteText.implicitHeight + 36)
+        controller: tile.controller
+        operation: tile.operation
+        Accessible.role: Accessible.Button
+        Accessible.name: nameText.text
+        Accessible.onPressAction: main.activate()
+
+        Rectangle {
+            anchors { fill: parent; margins: 2 }
+            radius: Theme.radius
+            color: main.pressed ? Theme.pressed : "transparent"
+        }
+        Image {
+            id: icon
+            anchors { left: parent.left; top: parent.top; margins: Theme.gap }
+            width: 44; height: 44
+            sourceSize { width: 88; height: 88 }
+            source: "qrc:/qt/qml/Guide/images/category" + tile.category + ".svg"
+        }
+        Text {
+            id: nameText
+            anchors { left: parent.left; right: parent.right; top: icon.bottom
+                      leftMargin: Theme.gap; rightMargin: Theme.gap; topMargin: 8 }
+            text: tile.t.categories[tile.category - 1]
+            wrapMode: Text.WordWrap
+            color: Theme.ink
+            font.pixelSize: 17
+            font.bold: true
+        }
+        Text {
+            id: noteText
+            anchors { left: nameText.left; right: nameText.right; top: nameText.bottom; topMargin: 2 }
+            text: tile.t.categoryNotes[tile.category - 1]
+            wrapMode: Text.WordWrap
+            color: Theme.inkSoft
+            font.pixelSize: Theme.small
+        }
+    }
+    Row {
+        id: alsoRow
+        anchors { left: parent.left; right: parent.right; top: main.bottom; margins: 6 }
+        spacing: 6
+        Repeater {
+            model: tile.alternatives
+            TapButton {
+                required property var modelData
+                width: (alsoRow.width - alsoRow.spacing) / 2
+                controller: modelData.controller
+                operation: modelData.operation
+                text: modelData.label
+                fill: Theme.mist
+                textColor: Theme.forest
+                fontSize: Theme.small
+                Accessible.name: tile.alsoInLabel + " " + modelData.label + ": " + nameText.text
+            }
+        }
+    }
+}

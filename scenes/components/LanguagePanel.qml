@@ -1,0 +1,52 @@
+import QtQuick
+import Guide
+
+// The language chooser: a sheet over the main menu with the three languages.
+Scrim {
+    id: panel
+    property var t
+    property Controller languages
+
+    Rectangle {
+        id: sheet
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: content.implicitHeight + 2 * Theme.margin
+        radius: Theme.radius * 1.5
+        color: Theme.card
+        Column {
+            id: content
+            anchors { fill: parent; margins: Theme.margin }
+            spacing: Theme.gap
+            Text {
+                width: parent.width
+                text: panel.t.chooseLanguage
+                color: Theme.ink
+                font.pixelSize: Theme.title
+                font.bold: true
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            Repeater {
+                model: [{ label: "English", operation: "En" },
+                        { label: "Bahasa Melayu", operation: "My" },
+                        { label: "ไทย", operation: "Th" }]
+                TapButton {
+                    required property var modelData
+                    width: content.width
+                    controller: panel.languages
+                    operation: modelData.operation
+                    text: modelData.label
+                    fill: Theme.mist
+                    textColor: Theme.ink
+                }
+            }
+            TapButton {
+                width: content.width
+                controller: panel.languages
+                operation: "loseLanguage"
+                text: panel.t.close
+                fill: Theme.forest
+            }
+        }
+    }
+}

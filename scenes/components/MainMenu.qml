@@ -1,0 +1,135 @@
+import QtQuick
+import Guide
+
+// A main menu: the two areas, the language chooser and the video, in one language.
+// The scene declares the two controllers and which area operations to bind.
+Rectangle {
+    id: menu
+    property var t
+    property Controller buttons
+    property Controller languages
+    property string aiOperation
+    property string phuOperation
+
+    readonly property alias videoPanel: videoPanel
+    readonly property alias languagePanel: languagePanel
+    readonly property alias languageButton: languageButton
+    readonly property bool wide: width > height
+
+    color: Theme.mist
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: layout.height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Item {
+            id: layout
+            width: parent.width
+            height: menu.wide ? Math.max(menu.height, cards.y + cards.height + Theme.margin)
+                              : cards.y + cards.height + Theme.margin
+
+            Image {
+                id: hero
+                anchors { left: parent.left; top: parent.top }
+                width: menu.wide ? parent.width * 0.45 : parent.width
+                height: menu.wide ? menu.height : Math.round(Math.min(parent.width * 0.6, 300))
+                source: "qrc:/qt/qml/Guide/images/hero_main.svg"
+                sourceSize { width: 720; height: 640 }
+                fillMode: Image.PreserveAspectCrop
+            }
+            Rectangle {
+                anchors { left: hero.left; right: hero.right; bottom: hero.bottom }
+                height: titles.height + 2 * Theme.margin
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: "#000f3d2e" }
+                    GradientStop { position: 0.35; color: "#cc0f3d2e" }
+                    GradientStop { position: 1.0; color: "#f20f3d2e" }
+                }
+            }
+            Column {
+                id: titles
+                anchors { left: hero.left; right: hero.right; bottom: hero.bottom
+                          margins: Theme.margin }
+                spacing: 4
+                Text {
+                    width: parent.width
+                    text: menu.t.guideTitle
+                    wrapMode: Text.WordWrap
+                    color: Theme.onDark
+                    font.pixelSize: Theme.headline
+                    font.bold: true
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+                Text {
+                    width: parent.width
+                    text: menu.t.tagline
+                    wrapMode: Text.WordWrap
+                    color: Theme.onDarkSoft
+                    font.pixelSize: Theme.body
+                }
+            }
+
+            Column {
+                id: cards
+                x: menu.wide ? hero.width + Theme.margin : Theme.margin
+                y: menu.wide ? Theme.margin : hero.height + Theme.margin
+                width: (menu.wide ? parent.width - hero.width : parent.width) - 2 * Theme.margin
+                spacing: Theme.gap
+
+                AreaCard {
+                    width: parent.width
+                    controller: menu.buttons
+                    operation: menu.aiOperation
+                    title: menu.t.ai
+                    place: menu.t.aiPlace
+                    picture: "qrc:/qt/qml/Guide/images/hero_ai.svg"
+                }
+                AreaCard {
+                    width: parent.width
+                    controller: menu.buttons
+                    operation: menu.phuOperation
+                    title: menu.t.phu
+                    place: menu.t.phuPlace
+                    picture: "qrc:/qt/qml/Guide/images/hero_phu.svg"
+                }
+                Row {
+                    width: parent.width
+                    spacing: Theme.gap
+                    TapButton {
+                        id: languageButton
+                        width: (parent.width - parent.spacing) / 2
+                        controller: menu.languages
+                        operation: "openLanguage"
+                        text: menu.t.language
+                        fill: Theme.card
+                        textColor: Theme.forest
+                        outline: Theme.forestLight
+                    }
+                    TapButton {
+                        width: (parent.width - parent.spacing) / 2
+                        controller: menu.buttons
+                        operation: "OpenVDO"
+                        text: menu.t.video
+                        fill: Theme.forest
+                    }
+                }
+            }
+        }
+    }
+
+    VideoPanel {
+        id: videoPanel
+        visible: false
+        t: menu.t
+        buttons: menu.buttons
+    }
+    LanguagePanel {
+        id: languagePanel
+        visible: false
+        t: menu.t
+        languages: menu.languages
+    }
+}

@@ -1,0 +1,38 @@
+import QtQuick
+import Guide
+
+// A rounded button bound to one operation.
+TapControl {
+    id: control
+    property alias text: label.text
+    property color fill: Theme.forestLight
+    property color textColor: Theme.onDark
+    property color outline: "transparent"
+    property int fontSize: Theme.body
+
+    implicitWidth: Math.max(Theme.touch, label.implicitWidth + 2 * Theme.margin)
+    implicitHeight: Math.max(Theme.touch, label.implicitHeight + Theme.gap)
+
+    Accessible.role: Accessible.Button
+    Accessible.name: label.text
+    Accessible.onPressAction: control.activate()
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Math.min(height / 2, Theme.radius * 2)
+        color: control.fill
+        border.color: control.outline
+        border.width: 2
+        opacity: control.pressed ? 0.75 : 1.0
+    }
+    Text {
+        id: label
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, control.width - Theme.margin)
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        color: control.textColor
+        font.pixelSize: control.fontSize
+        font.bold: true
+    }
+}

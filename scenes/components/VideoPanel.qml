@@ -1,0 +1,54 @@
+import QtQuick
+import QtMultimedia
+import Guide
+
+// The video panel: plays the guide's short film while it is shown.
+Scrim {
+    id: panel
+    property var t
+    property Controller buttons
+
+    // Playing follows the panel's own visibility, so hiding it stops the film.
+    onVisibleChanged: visible ? player.play() : player.stop()
+
+    MediaPlayer {
+        id: player
+        source: "qrc:/qt/qml/Guide/video/guide.webm"
+        videoOutput: output
+        loops: MediaPlayer.Infinite
+    }
+    Column {
+        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter
+                  margins: Theme.margin }
+        spacing: Theme.gap
+        Text {
+            width: parent.width
+            text: panel.t.videoTitle
+            color: Theme.onDark
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.title
+            font.bold: true
+        }
+        Rectangle {
+            width: parent.width
+            height: Math.min(width * 9 / 16, panel.height - 200)
+            color: "black"
+            radius: 8
+            VideoOutput {
+                id: output
+                anchors.fill: parent
+                fillMode: VideoOutput.PreserveAspectFit
+            }
+        }
+        TapButton {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width, 240)
+            controller: panel.buttons
+            operation: "closeVDO"
+            text: panel.t.close
+            fill: Theme.goldLight
+            textColor: Theme.ink
+        }
+    }
+}

@@ -1,0 +1,14 @@
+import Guide
+
+CategoryPlaceholder {
+    t: Lang.th
+    area: "ai"
+    category: 6
+    menus: menus
+    homeOperation: "gotoMainTH"
+
+    Controller {
+        id: menus
+        className: "ScenceLodingPhuMainTh"
+    }
+}

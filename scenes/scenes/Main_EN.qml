@@ -1,0 +1,21 @@
+import Guide
+
+MainMenu {
+    id: menu
+    t: Lang.en
+    buttons: buttonControl
+    languages: languageSetting
+    aiOperation: "goToAiMainEn"
+    phuOperation: "goToPhuMainEn"
+
+    Controller {
+        id: buttonControl
+        className: "ButtonControl"
+        fields: ({ video: menu.videoPanel })
+    }
+    Controller {
+        id: languageSetting
+        className: "lgSetting"
+        fields: ({ panel: menu.languagePanel, btclose: menu.languageButton })
+    }
+}

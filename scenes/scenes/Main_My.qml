@@ -1,0 +1,21 @@
+import Guide
+
+MainMenu {
+    id: menu
+    t: Lang.my
+    buttons: buttonControl
+    languages: languageSetting
+    aiOperation: "goToAiMainMy"
+    phuOperation: "goToPhuMainMy"
+
+    Controller {
+        id: buttonControl
+        className: "ButtonControl"
+        fields: ({ video: menu.videoPanel })
+    }
+    Controller {
+        id: languageSetting
+        className: "lgSetting"
+        fields: ({ panel: menu.languagePanel, btclose: menu.languageButton })
+    }
+}

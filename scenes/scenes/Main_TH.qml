@@ -1,0 +1,21 @@
+import Guide
+
+MainMenu {
+    id: menu
+    t: Lang.th
+    buttons: buttonControl
+    languages: languageSetting
+    aiOperation: "goToAiMainTh"
+    phuOperation: "goToPhuMainTh"
+
+    Controller {
+        id: buttonControl
+        className: "ButtonControl"
+        fields: ({ video: menu.videoPanel })
+    }
+    Controller {
+        id: languageSetting
+        className: "lgSetting"
+        fields: ({ panel: menu.languagePanel, btclose: menu.languageButton })
+    }
+}

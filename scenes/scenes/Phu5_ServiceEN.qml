@@ -1,0 +1,14 @@
+import Guide
+
+CategoryPlaceholder {
+    t: Lang.en
+    area: "phu"
+    category: 5
+    menus: menus
+    homeOperation: "gotoMainEN"
+
+    Controller {
+        id: menus
+        className: "ScenceLodingPhuMainEN"
+    }
+}

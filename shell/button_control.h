@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+
+#include "platform/class_registry.h"
+#include "platform/controller.h"
+#include "platform/view.h"
+#include "shell/route.h"
+
+namespace shell {
+
+// The main menu's area buttons and its video panel.
+class ButtonControl : public platform::Controller {
+public:
+    static constexpr std::array<Route, 6> kRoutes{{
+        {"goToAiMainTh", "AiMainTh"},
+        {"goToPhuMainTh", "PhuMainTh"},
+        {"goToAiMainEn", "AiMainEn"},
+        {"goToPhuMainEn", "PhuMainEn"},
+        {"goToAiMainMy", "AiMainMy"},
+        {"goToPhuMainMy", "PhuMainMy"},
+    }};
+
+    platform::ViewObject video;
+
+    void closeVDO() { video.hide(); }
+    void OpenVDO() { video.show(); }
+
+    static void describe(platform::ClassBuilder<ButtonControl>& cls);
+};
+
+}  // namespace shell

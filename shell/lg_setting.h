@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+
+#include "platform/class_registry.h"
+#include "platform/controller.h"
+#include "platform/view.h"
+#include "shell/route.h"
+
+namespace shell {
+
+// The main menu's language panel and the three language choices.
+class lgSetting : public platform::Controller {
+public:
+    static constexpr std::array<Route, 3> kRoutes{{
+        {"En", "Main_EN"},
+        {"Th", "Main_TH"},
+        {"My", "Main_My"},
+    }};
+
+    platform::ViewObject panel;
+    platform::ViewObject btclose;
+
+    void openLanguage() {
+        panel.show();
+        btclose.hide();
+    }
+    void loseLanguage() {
+        panel.hide();
+        btclose.show();
+    }
+
+    static void describe(platform::ClassBuilder<lgSetting>& cls);
+};
+
+}  // namespace shell

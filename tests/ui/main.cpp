@@ -1,0 +1,18 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include "platform/qt/fonts.h"
+
+Q_IMPORT_QML_PLUGIN(GuidePlugin)
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
+    platform::qt::useBundledFonts();
+    return RUN_ALL_TESTS();
+}
