@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+namespace {
+
+// The driver as a separate process, one command and one answer a line.
+class DriverProcess {
+public:
+    DriverProcess() {
+        process_.setProgram(QStringLiteral(GUIDE_BINARY));
+        process_.setArguments({"--driver", "--virtual-clock"});
+        process_.setProcessChannelMode(QProcess::SeparateChannels);
+        process_.start();
+        started_ = process_.waitForStarted(10000);
+    }
+    ~DriverProcess() {
+        process_.closeWriteChannel();
+        if (!process_.waitForFinished(10000)) process_.kill();
+    }
+    bool started() const { return started_; }
+
+    QByteArray raw(const QByteArray& command) {
+        process_.write(command + '\n');
+        while (!process_.canReadLine()) {
+            if (!process_.waitForReadyRead(20000)) return {};
+        }
+        return process_.readLine().trimmed();
+    }
+    QJsonObject send(const QByteArray& command) { return QJsonDocument::fromJson(raw(command)).object(); }
+
+private:
+    QProcess process_;
+    bool started_ = false;
+};
+
+}  // namespace
+
+TEST(Driver, AnswersEachCommandWithOneJsonLine) {
+    DriverProcess driver;
+    ASSERT_TRUE(driver.started());
+
+    auto before = driver.send("scenes");
+    EXPECT_TRUE(before["ok"].toBool());
+    EXPECT_TRUE(before["scene"].isNull());
+    EXPECT_EQ(before["catalogue"].toArray().size(), 46);
+
+    EXPECT_EQ(driver.send("start")["scene"].toString(), "Splash");
+    auto menu = driver.send("wait 7");
+    EXPECT_EQ(menu["scene"].toString(), "Main_EN");
+    EXPECT_EQ(menu["builds"].toInt(), 2);
+
+    // Fields come in their class's declaration order, not sorted.
+    const QByteArray state = driver.raw("state");
+    EXPECT_LT(state.indexOf("\"panel\""), state.indexOf("\"btclose\"")) << state.constData();
+    EXPECT_TRUE(state.contains("\"btclose\":{\"active\":true,\"shown\":true}")) << state.constData();
+
+    // A hidden control cannot be tapped; a shown one can.
+    int hidden = -1, language = -1;
+    for (const auto& value : driver.send("controls")["controls"].toArray()) {
+        const auto control = value.toObject();
+        if (control["operation"] == "En") hidden = control["id"].toInt();
+        if (control["operation"] == "openLanguage") language = control["id"].toInt();
+    }
+    ASSERT_GE(hidden, 0);
+    ASSERT_GE(language, 0);
+    EXPECT_FALSE(driver.send("tap " + QByteArray::number(hidden))["ok"].toBool());
+    EXPECT_TRUE(driver.send("tap " + QByteArray::number(language))["ok"].toBool());
+    EXPECT_TRUE(driver.send("tap " + QByteArray::number(hidden))["ok"].toBool());
+    EXPECT_EQ(driver.send("state")["scene"].toString(), "Main_EN");
+    EXPECT_EQ(driver.send("state")["builds"].toInt(), 3);
+
+    auto unknown = driver.send("open Nowhere");
+    EXPECT_FALSE(unknown["ok"].toBool());
+    EXPECT_FALSE(unknown["error"].toString().isEmpty());
+    EXPECT_FALSE(driver.send("frobnicate")["ok"].toBool());
+    EXPECT_EQ(driver.send("call ButtonControl goToPhuMainMy")["scene"].toString(), "PhuMainMy");
+    EXPECT_TRUE(driver.send("quit")["ok"].toBool());
+}

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "platform/qt/driver.h"
+#include "test_support.h"
+
+using ui_test::fixture;
+using ui_test::makeSession;
+
+namespace {
+
+std::vector<platform::qt::TapControl*> controls(platform::qt::Session& s) {
+    return s.host().controls();
+}
+
+bool active(platform::qt::Session& s, std::size_t controller, std::size_t field,
+            std::size_t element = 0) {
+    return s.host().controllers().at(controller).fields.at(field)->elements.at(element)->active();
+}
+
+}  // namespace
+
+TEST(FaultContainment, MissingElementEndsTheTapAndTheNextTapWorks) {
+    auto s = makeSession();
+    ASSERT_TRUE(s->host().load(fixture("MissingElement.qml")));
+    EXPECT_TRUE(s->host().bindingProblems().join('\n').contains("lgSetting.btclose is not bound"));
+
+    s->tap(controls(*s)[0]);  // openLanguage: shows the panel, then meets no btclose
+    EXPECT_TRUE(active(*s, 0, 0));
+    s->tap(controls(*s)[1]);  // loseLanguage: hides the panel, then meets no btclose
+    EXPECT_FALSE(active(*s, 0, 0));
+    s->tap(controls(*s)[2]);  // OpenVDO of the other controller
+    EXPECT_TRUE(active(*s, 1, 0));
+}
+
+TEST(FaultContainment, ShortArrayKeepsWhatWasShownBeforeTheMissingElement) {
+    auto s = makeSession();
+    ASSERT_TRUE(s->host().load(fixture("ShortArray.qml")));
+    EXPECT_TRUE(s->host().bindingProblems().join('\n').contains("has 2 elements; the class walks 3"));
+    s->tap(controls(*s)[0]);
+    EXPECT_TRUE(active(*s, 0, 0, 0));
+    EXPECT_TRUE(active(*s, 0, 0, 1));
+}
+
+TEST(FaultContainment, UnknownClassesAndOperationsAreReportedAndHarmless) {
+    auto s = makeSession();
+    ASSERT_TRUE(s->host().load(fixture("BadBindings.qml")));
+    EXPECT_TRUE(s->host().bindingProblems().join('\n').contains("unknown class \"NoSuchClass\""));
+    s->tap(controls(*s)[0]);  // an operation lgSetting does not have
+    s->tap(controls(*s)[1]);  // a controller that could not be created
+    s->tap(controls(*s)[2]);  // and a good one still works
+    EXPECT_TRUE(active(*s, 1, 0));
+}
+
+TEST(FaultContainment, ABrokenSceneFileKeepsTheRunningScene) {
+    auto s = makeSession();
+    ASSERT_TRUE(s->requestOpen("AiMainMy"));
+    EXPECT_FALSE(s->host().load(fixture("does-not-exist.qml")));
+    EXPECT_EQ(s->host().sceneName(), "AiMainMy");
+}

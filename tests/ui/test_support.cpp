@@ -1,0 +1,32 @@
+#include "test_support.h"
+
+#include "app/scene_directory.h"
+#include "pages/page_classes.h"
+#include "shell/shell_classes.h"
+
+namespace ui_test {
+
+const platform::ClassRegistry& testClasses() {
+    static const platform::ClassRegistry registry = [] {
+        platform::ClassRegistry r;
+        shell::registerShellClasses(r);
+        pages::registerPageClasses(r);
+        r.add<ArrayWalker>("ArrayWalker")
+            .field("items", &ArrayWalker::items, 3)
+            .field("marker", &ArrayWalker::marker)
+            .operation("showAll", &ArrayWalker::showAll)
+            .sceneStart(&ArrayWalker::start);
+        return r;
+    }();
+    return registry;
+}
+
+std::unique_ptr<platform::qt::Session> makeSession() {
+    auto session = std::make_unique<platform::qt::Session>(testClasses(), guideScenes(), true);
+    session->window().show();
+    return session;
+}
+
+QString fixture(const char* name) { return QStringLiteral(GUIDE_FIXTURES "/") + name; }
+
+}  // namespace ui_test

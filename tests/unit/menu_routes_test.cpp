@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "fakes.h"
+#include "shell/area_menus.h"
+#include "shell/button_control.h"
+#include "shell/lg_setting.h"
+#include "shell/scene_catalogue.h"
+#include "shell/shell_classes.h"
+
+using testing_support::Harness;
+
+namespace {
+
+platform::ClassRegistry shellClasses() {
+    platform::ClassRegistry registry;
+    shell::registerShellClasses(registry);
+    return registry;
+}
+
+// Calls an operation by name, as a control bound to it would, and returns the
+// scene it asked for ("" for none).
+std::string sceneOpenedBy(const platform::ClassRegistry& registry, const std::string& cls,
+                          const std::string& op) {
+    Harness h;
+    const platform::ClassInfo* info = registry.find(cls);
+    EXPECT_NE(info, nullptr) << cls;
+    if (info == nullptr) return "?";
+    auto instance = info->create();
+    const platform::OperationInfo* operation = info->operation(op);
+    EXPECT_NE(operation, nullptr) << cls << "." << op;
+    if (operation == nullptr) return "?";
+    h.dispatcher.run(op, [&] { operation->call(*instance); });
+    return h.dispatcher.takeRequestedScene().value_or("");
+}
+
+}  // namespace
+
+TEST(MenuRoutes, OperationsOpenTheirScenes) {
+    const auto registry = shellClasses();
+    const struct {
+        const char* cls;
+        const char* op;
+        const char* scene;
+    } cases[] = {
+        {"ButtonControl", "goToAiMainTh", "AiMainTh"},
+        {"ButtonControl", "goToAiMainEn", "AiMainEN"},
+        {"ButtonControl", "goToPhuMainEn", "PhuMainEN"},
+        {"ButtonControl", "goToPhuMainMy", "PhuMainMy"},
+        {"lgSetting", "En", "Main_EN"},
+        {"lgSetting", "Th", "Main_TH"},
+        {"lgSetting", "My", "Main_My"},
+        {"ScenceLodingPhuMainEN", "goto1", "Phu1_NatureEN"},
+        {"ScenceLodingPhuMainEN", "goto7", "Ai1_NatureEN"},
+        {"ScenceLodingPhuMainMy", "goto12", "Ai6_preparationMy"},
+        {"ScenceLodingPhuMainTh", "goto6", "Phu6_preparationTh"},
+        {"ScenceLodingPhuMainMy", "gotoMainMY", "Main_My"},
+        {"ScenceLodingPhuMainEN", "gotoMainTH", "Main_TH"},
+        {"ScenceLodingPhuMainTh", "gotoMainEN", "Main_EN"},
+        {"ScenceLodingAiMain3l", "goto7", "Ai1_NatureMy"},
+        {"ScenceLodingAiMain3l", "goto18", "Ai6_preparationTh"},
+        {"ScenceLodingPhuMain3l", "goto3", "Phu3_ImportantEventsEN"},
+        {"ScenceLodingPhuMain3l", "goto14", "Phu2_CulturalTh"},
+        {"ScenceLodingPhuMain", "goto5", "Phu5_ServiceTh"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sceneOpenedBy(registry, c.cls, c.op), c.scene) << c.cls << "." << c.op;
+    }
+}
+
+// Every route of every menu names a scene of the catalogue (in one of its forms),
+// and none of them opens the splash.
+template <class C>
+void expectRoutesInCatalogue(const char* cls) {
+    for (const shell::Route& route : C::kRoutes) {
+        const auto scene = shell::resolveSceneName(route.scene);
+        EXPECT_TRUE(scene.has_value()) << cls << "." << route.operation << ": " << route.scene;
+        EXPECT_NE(scene, shell::kSplashScene);
+    }
+}
+
+TEST(MenuRoutes, EveryRouteNamesACatalogueScene) {
+    expectRoutesInCatalogue<shell::ButtonControl>("ButtonControl");
+    expectRoutesInCatalogue<shell::lgSetting>("lgSetting");
+    expectRoutesInCatalogue<shell::ScenceLodingPhuMainEN>("ScenceLodingPhuMainEN");
+    expectRoutesInCatalogue<shell::ScenceLodingPhuMainMy>("ScenceLodingPhuMainMy");
+    expectRoutesInCatalogue<shell::ScenceLodingPhuMainTh>("ScenceLodingPhuMainTh");
+    expectRoutesInCatalogue<shell::ScenceLodingAiMain3l>("ScenceLodingAiMain3l");
+    expectRoutesInCatalogue<shell::ScenceLodingPhuMain3l>("ScenceLodingPhuMain3l");
+    expectRoutesInCatalogue<shell::ScenceLodingPhuMain>("ScenceLodingPhuMain");
+}
+
+TEST(MenuRoutes, ThreeLanguageControllersFollowTheirRule) {
+    const char* languages[] = {"EN", "My", "Th"};
+    const char* categories[] = {"1_Nature", "2_Cultural", "3_ImportantEvents",
+                                "4_Activity", "5_Service", "6_preparation"};
+    for (int j = 0; j < 3; ++j) {
+        for (int c = 1; c <= 6; ++c) {
+            const auto& ai = shell::ScenceLodingAiMain3l::kRoutes[6 * j + c - 1];
+            const auto& phu = shell::ScenceLodingPhuMain3l::kRoutes[6 * j + c - 1];
+            const std::string op = "goto" + std::to_string(6 * j + c);
+            EXPECT_EQ(ai.operation, op);
+            EXPECT_EQ(ai.scene, std::string("Ai") + categories[c - 1] + languages[j]);
+            EXPECT_EQ(phu.scene, std::string("Phu") + categories[c - 1] + languages[j]);
+        }
+    }
+}
+
+TEST(MenuRoutes, OperationsAreDeclaredInTheirOrder) {
+    const auto registry = shellClasses();
+    std::vector<std::string> names;
+    for (const auto& op : registry.find("ButtonControl")->operations) names.push_back(op.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"goToAiMainTh", "goToPhuMainTh", "goToAiMainEn",
+                                               "goToPhuMainEn", "goToAiMainMy", "goToPhuMainMy",
+                                               "closeVDO", "OpenVDO"}));
+    names.clear();
+    for (const auto& op : registry.find("lgSetting")->operations) names.push_back(op.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"openLanguage", "loseLanguage", "En", "Th", "My"}));
+}
