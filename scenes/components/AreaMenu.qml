@@ -40,7 +40,7 @@ Rectangle {
 
             Image {
                 width: parent.width
-                height: Math.round(Math.min(width * 0.42, 200))
+                height: Math.round(Math.min(width * 0.42, 200, menu.height * 0.3))
                 source: "qrc:/qt/qml/Guide/images/hero_" + menu.area + ".svg"
                 sourceSize { width: 720; height: 400 }
                 fillMode: Image.PreserveAspectCrop

@@ -20,7 +20,8 @@ Rectangle {
     TapControl {
         id: main
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: Math.max(120, icon.height + nameText.implicitHeight + noteText.implicitHeight + 36)
+        // Two lines for the name and two for the note, so that tiles in a row line up.
+        height: Theme.gap + icon.height + 8 + nameText.height + 2 + noteText.height + Theme.gap
         controller: tile.controller
         operation: tile.operation
         Accessible.role: Accessible.Button
@@ -44,6 +45,9 @@ Rectangle {
             anchors { left: parent.left; right: parent.right; top: icon.bottom
                       leftMargin: Theme.gap; rightMargin: Theme.gap; topMargin: 8 }
             text: tile.t.categories[tile.category - 1]
+            height: Math.ceil(font.pixelSize * 1.7) * 2
+            maximumLineCount: 2
+            elide: Text.ElideRight
             wrapMode: Text.WordWrap
             color: Theme.ink
             font.pixelSize: 17
@@ -53,6 +57,9 @@ Rectangle {
             id: noteText
             anchors { left: nameText.left; right: nameText.right; top: nameText.bottom; topMargin: 2 }
             text: tile.t.categoryNotes[tile.category - 1]
+            height: Math.ceil(font.pixelSize * 1.7) * 2
+            maximumLineCount: 2
+            elide: Text.ElideRight
             wrapMode: Text.WordWrap
             color: Theme.inkSoft
             font.pixelSize: Theme.small

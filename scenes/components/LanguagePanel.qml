@@ -9,7 +9,8 @@ Scrim {
 
     Rectangle {
         id: sheet
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        width: Math.min(parent.width, 480)
         height: content.implicitHeight + 2 * Theme.margin
         radius: Theme.radius * 1.5
         color: Theme.card
