@@ -1,0 +1,251 @@
+// Measures the guide against bare Qt Quick on the same QML files, offscreen with the
+// software renderer:
+//   scene switch   our open (request -> destroyed, built, bound, started) + first frame,
+//                  against a bare QQmlComponent load + first frame, alternating, per scene;
+//   cold start     process start to the splash's first frame, against a bare window;
+//   peak memory    VmHWM after visiting every scene, against the bare loader.
+// Usage: guide_bench [--runs N] [--rounds N] [--cold-runs N] [--switches N]
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/QQmlExtensionPlugin>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "app/guide_classes.h"
+#include "app/scene_directory.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/session.h"
+
+Q_IMPORT_QML_PLUGIN(GuidePlugin)
+
+namespace {
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+long peakRssKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+// Bare Qt Quick: a window, an engine and one component at a time.
+class BareLoader {
+public:
+    BareLoader() {
+        engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        window_.resize(360, 640);
+        window_.show();
+    }
+    ~BareLoader() { delete item_; }
+    void load(const QUrl& url) {
+        delete item_;
+        item_ = nullptr;
+        QQmlComponent component(&engine_, url, QQmlComponent::PreferSynchronous);
+        item_ = qobject_cast<QQuickItem*>(component.create());
+        if (item_) {
+            item_->setParentItem(window_.contentItem());
+            item_->setSize(window_.size());
+        }
+    }
+    QImage frame() { return window_.grabWindow(); }
+
+private:
+    QQmlEngine engine_;
+    QQuickWindow window_;
+    QQuickItem* item_ = nullptr;
+};
+
+int coldStart(const QString& which) {
+    if (which == "guide") {
+        platform::qt::useBundledFonts();
+        platform::qt::Session session(guideClasses(), guideScenes(), true);
+        session.window().show();
+        session.start();
+        session.grab();
+    } else {
+        BareLoader bare;
+        bare.load(QUrl(guideScenes().urlPrefix + "Splash.qml"));
+        bare.frame();
+    }
+    std::printf("frame\n");
+    std::fflush(stdout);
+    return 0;
+}
+
+int memory(const QString& which, int switches) {
+    const auto directory = guideScenes();
+    long after100 = 0;
+    auto visit = [&](auto&& openScene) {
+        for (int i = 0; i < switches; ++i) {
+            openScene(directory.catalogue[i % directory.catalogue.size()]);
+            if (i + 1 == 100) after100 = peakRssKiB();
+        }
+    };
+    if (which == "guide") {
+        platform::qt::useBundledFonts();
+        platform::qt::Session session(guideClasses(), directory, true);
+        session.window().show();
+        visit([&](const QString& name) {
+            session.host().open(name);
+            session.grab();
+        });
+    } else {
+        BareLoader bare;
+        visit([&](const QString& name) {
+            bare.load(QUrl(directory.urlPrefix + name + ".qml"));
+            bare.frame();
+        });
+    }
+    std::printf("%ld %ld\n", after100, peakRssKiB());
+    return 0;
+}
+
+double timeChild(const QStringList& args) {
+    QProcess child;
+    child.setProgram(QCoreApplication::applicationFilePath());
+    child.setArguments(args);
+    QElapsedTimer timer;
+    timer.start();
+    child.start();
+    child.waitForStarted();
+    while (!child.canReadLine() && child.state() != QProcess::NotRunning) child.waitForReadyRead(30000);
+    const double ms = timer.nsecsElapsed() / 1e6;
+    child.waitForFinished(30000);
+    return ms;
+}
+
+QList<QByteArray> childOutput(const QStringList& args) {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), args);
+    child.waitForFinished(600000);
+    return child.readAllStandardOutput().trimmed().split('\n');
+}
+
+// One kind's switches through every scene, `rounds` times after a warm-up round;
+// prints each scene's median in ms.
+int switching(const QString& which, int rounds) {
+    const auto directory = guideScenes();
+    std::map<QString, std::vector<double>> times;
+    std::unique_ptr<platform::qt::Session> session;
+    std::unique_ptr<BareLoader> loader;
+    // Both draw their texts in the same bundled fonts, so that only the platform differs.
+    platform::qt::useBundledFonts();
+    if (which == "guide") {
+        session = std::make_unique<platform::qt::Session>(guideClasses(), directory, true);
+        session->window().show();
+    } else {
+        loader = std::make_unique<BareLoader>();
+    }
+    QElapsedTimer timer;
+    for (int round = 0; round <= rounds; ++round) {
+        for (const QString& name : directory.catalogue) {
+            timer.start();
+            if (session) {
+                if (name == directory.startScene) {
+                    session->start();
+                } else {
+                    session->requestOpen(name);
+                }
+                session->grab();
+            } else {
+                loader->load(QUrl(directory.urlPrefix + name + ".qml"));
+                loader->frame();
+            }
+            if (round > 0) times[name].push_back(timer.nsecsElapsed() / 1e6);
+        }
+    }
+    for (const QString& name : directory.catalogue) {
+        std::printf("%s\t%.4f\n", qPrintable(name), median(times[name]));
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    const QCommandLineOption rounds("rounds", "Rounds over every scene in each run.", "N", "10");
+    const QCommandLineOption runs("runs", "Alternating switch runs of each kind.", "N", "4");
+    const QCommandLineOption sw("switch", "(child) one switch run: guide or bare.", "which");
+    const QCommandLineOption coldRuns("cold-runs", "Cold starts of each kind.", "N", "9");
+    const QCommandLineOption switches("switches", "Scene switches for the memory run.", "N", "10000");
+    const QCommandLineOption cold("cold", "(child) one cold start: guide or bare.", "which");
+    const QCommandLineOption mem("memory", "(child) one memory run: guide or bare.", "which");
+    parser.addOptions({rounds, runs, coldRuns, switches, sw, cold, mem});
+    parser.process(app);
+    if (parser.isSet(cold)) return coldStart(parser.value(cold));
+    if (parser.isSet(mem)) return memory(parser.value(mem), parser.value(switches).toInt());
+    if (parser.isSet(sw)) return switching(parser.value(sw), parser.value(rounds).toInt());
+
+    // Each kind switches in a process of its own, so that neither finds pictures that
+    // the other decoded in Qt's process-wide image cache; the runs alternate.
+    const auto directory = guideScenes();
+    std::map<QString, std::vector<double>> ours, bare;
+    for (int run = 0; run < parser.value(runs).toInt(); ++run) {
+        for (const char* which : {"guide", "bare"}) {
+            const auto lines = childOutput({"--switch", which, "--rounds", parser.value(rounds)});
+            for (const QByteArray& line : lines) {
+                const auto words = line.split('\t');
+                if (words.size() != 2) continue;
+                auto& target = QByteArray(which) == "guide" ? ours : bare;
+                target[QString::fromUtf8(words[0])].push_back(words[1].toDouble());
+            }
+        }
+    }
+    std::printf("%-24s %10s %10s %7s\n", "scene", "ours ms", "bare ms", "ratio");
+    std::vector<double> ratios;
+    QString worst;
+    double worstRatio = 0;
+    for (const QString& name : directory.catalogue) {
+        const double o = median(ours[name]), b = median(bare[name]);
+        const double r = o / b;
+        ratios.push_back(r);
+        if (r > worstRatio) {
+            worstRatio = r;
+            worst = name;
+        }
+        std::printf("%-24s %10.2f %10.2f %7.3f\n", qPrintable(name), o, b, r);
+    }
+    std::printf("\nscene switch: median ratio %.3f, worst %.3f (%s)\n", median(ratios), worstRatio,
+                qPrintable(worst));
+
+    std::vector<double> coldOurs, coldBare;
+    for (int i = 0; i < parser.value(coldRuns).toInt(); ++i) {
+        coldOurs.push_back(timeChild({"--cold", "guide"}));
+        coldBare.push_back(timeChild({"--cold", "bare"}));
+    }
+    std::printf("cold start to the splash's first frame: ours %.1f ms, bare %.1f ms, ratio %.3f\n",
+                median(coldOurs), median(coldBare), median(coldOurs) / median(coldBare));
+
+    const QString count = parser.value(switches);
+    const auto memOurs = childOutput({"--memory", "guide", "--switches", count}).value(0).split(' ');
+    const auto memBare = childOutput({"--memory", "bare", "--switches", count}).value(0).split(' ');
+    if (memOurs.size() == 2 && memBare.size() == 2) {
+        std::printf("peak RSS after %s switches: ours %ld KiB, bare %ld KiB, ratio %.3f\n",
+                    qPrintable(count), memOurs[1].toLong(), memBare[1].toLong(),
+                    double(memOurs[1].toLong()) / double(memBare[1].toLong()));
+        std::printf("growth from switch 100 to %s: ours %ld KiB, bare %ld KiB\n", qPrintable(count),
+                    memOurs[1].toLong() - memOurs[0].toLong(), memBare[1].toLong() - memBare[0].toLong());
+    }
+    return 0;
+}
