@@ -67,11 +67,14 @@ int main(int argc, char** argv) {
     if (parser.isSet(check)) {
         platform::qt::Session session(classes, guideScenes(), true, windowSize);
         const auto report = platform::qt::checkScenes(session, classes);
-        for (const QString& problem : report.problems) std::fprintf(stderr, "%s\n", qPrintable(problem));
-        std::printf("checked %d scenes and %d controls; %lld of %lld scenes reached by taps; %lld problems\n",
-                    report.scenes, report.controls, static_cast<long long>(report.reached.size()),
-                    static_cast<long long>(session.directory().catalogue.size()),
-                    static_cast<long long>(report.problems.size()));
+        for (const QString& problem : report.problems)
+            std::fprintf(stderr, "%s\n", qPrintable(problem));
+        std::printf(
+            "checked %d scenes and %d controls; %lld of %lld scenes reached by taps; %lld "
+            "problems\n",
+            report.scenes, report.controls, static_cast<long long>(report.reached.size()),
+            static_cast<long long>(session.directory().catalogue.size()),
+            static_cast<long long>(report.problems.size()));
         return report.problems.isEmpty() ? 0 : 1;
     }
     if (parser.isSet(tour)) {
@@ -83,7 +86,8 @@ int main(int argc, char** argv) {
         return files.isEmpty() ? 1 : 0;
     }
     if (parser.isSet(driver)) {
-        platform::qt::Session session(classes, guideScenes(), parser.isSet(virtualClock), windowSize);
+        platform::qt::Session session(classes, guideScenes(), parser.isSet(virtualClock),
+                                      windowSize);
         session.window().show();
         platform::qt::Driver commands(session);
         commands.serveStandardInput();

@@ -14,4 +14,3 @@ platform::qt::SceneDirectory guideScenes() {
     directory.open = [](std::string_view name) { shell::SceneRegistry::open(name); };
     return directory;
 }
-

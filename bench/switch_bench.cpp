@@ -47,7 +47,7 @@ long peakRssKiB() {
 
 // Bare Qt Quick: a window, an engine and one component at a time.
 class BareLoader {
-public:
+  public:
     BareLoader() {
         engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
         window_.resize(360, 640);
@@ -66,7 +66,7 @@ public:
     }
     QImage frame() { return window_.grabWindow(); }
 
-private:
+  private:
     QQmlEngine engine_;
     QQuickWindow window_;
     QQuickItem* item_ = nullptr;
@@ -125,7 +125,8 @@ double timeChild(const QStringList& args) {
     timer.start();
     child.start();
     child.waitForStarted();
-    while (!child.canReadLine() && child.state() != QProcess::NotRunning) child.waitForReadyRead(30000);
+    while (!child.canReadLine() && child.state() != QProcess::NotRunning)
+        child.waitForReadyRead(30000);
     const double ms = timer.nsecsElapsed() / 1e6;
     child.waitForFinished(30000);
     return ms;
@@ -188,7 +189,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption runs("runs", "Alternating switch runs of each kind.", "N", "4");
     const QCommandLineOption sw("switch", "(child) one switch run: guide or bare.", "which");
     const QCommandLineOption coldRuns("cold-runs", "Cold starts of each kind.", "N", "9");
-    const QCommandLineOption switches("switches", "Scene switches for the memory run.", "N", "10000");
+    const QCommandLineOption switches("switches", "Scene switches for the memory run.", "N",
+                                      "10000");
     const QCommandLineOption cold("cold", "(child) one cold start: guide or bare.", "which");
     const QCommandLineOption mem("memory", "(child) one memory run: guide or bare.", "which");
     parser.addOptions({rounds, runs, coldRuns, switches, sw, cold, mem});
@@ -238,14 +240,16 @@ int main(int argc, char** argv) {
                 median(coldOurs), median(coldBare), median(coldOurs) / median(coldBare));
 
     const QString count = parser.value(switches);
-    const auto memOurs = childOutput({"--memory", "guide", "--switches", count}).value(0).split(' ');
+    const auto memOurs =
+        childOutput({"--memory", "guide", "--switches", count}).value(0).split(' ');
     const auto memBare = childOutput({"--memory", "bare", "--switches", count}).value(0).split(' ');
     if (memOurs.size() == 2 && memBare.size() == 2) {
         std::printf("peak RSS after %s switches: ours %ld KiB, bare %ld KiB, ratio %.3f\n",
                     qPrintable(count), memOurs[1].toLong(), memBare[1].toLong(),
                     double(memOurs[1].toLong()) / double(memBare[1].toLong()));
         std::printf("growth from switch 100 to %s: ours %ld KiB, bare %ld KiB\n", qPrintable(count),
-                    memOurs[1].toLong() - memOurs[0].toLong(), memBare[1].toLong() - memBare[0].toLong());
+                    memOurs[1].toLong() - memOurs[0].toLong(),
+                    memBare[1].toLong() - memBare[0].toLong());
     }
     return 0;
 }

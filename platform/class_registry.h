@@ -36,8 +36,8 @@ struct OperationInfo {
 struct ClassInfo {
     std::string name;
     std::function<std::unique_ptr<Controller>()> create;
-    std::vector<FieldInfo> fields;        // in declaration order
-    std::vector<OperationInfo> operations;  // in declaration order
+    std::vector<FieldInfo> fields;                // in declaration order
+    std::vector<OperationInfo> operations;        // in declaration order
     std::function<void(Controller&)> sceneStart;  // empty where the class has no hook
 
     const OperationInfo* operation(std::string_view opName) const;
@@ -46,14 +46,14 @@ struct ClassInfo {
 // Describes one controller class to the registry: its fields, operations and hook.
 template <class C>
 class ClassBuilder {
-public:
+  public:
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
     ClassBuilder& field(std::string name, ViewObject C::*member) {
-        info_.fields.push_back({std::move(name), FieldKind::View, 0,
-                                [member](Controller& c, const FieldValue& v) {
-                                    static_cast<C&>(c).*member = ViewObject(first(v));
-                                }});
+        info_.fields.push_back(
+            {std::move(name), FieldKind::View, 0, [member](Controller& c, const FieldValue& v) {
+                 static_cast<C&>(c).*member = ViewObject(first(v));
+             }});
         return *this;
     }
     ClassBuilder& field(std::string name, ViewObjectArray C::*member, std::size_t minLength) {
@@ -64,11 +64,10 @@ public:
         return *this;
     }
     ClassBuilder& field(std::string name, TextLabel C::*member) {
-        info_.fields.push_back({std::move(name), FieldKind::Text, 0,
-                                [member](Controller& c, const FieldValue& v) {
-                                    static_cast<C&>(c).*member =
-                                        TextLabel(dynamic_cast<TextElement*>(first(v)));
-                                }});
+        info_.fields.push_back(
+            {std::move(name), FieldKind::Text, 0, [member](Controller& c, const FieldValue& v) {
+                 static_cast<C&>(c).*member = TextLabel(dynamic_cast<TextElement*>(first(v)));
+             }});
         return *this;
     }
     ClassBuilder& operation(std::string name, void (C::*fn)()) {
@@ -77,9 +76,8 @@ public:
         return *this;
     }
     ClassBuilder& operation(std::string name, std::function<void(C&)> fn) {
-        info_.operations.push_back({std::move(name), [fn = std::move(fn)](Controller& c) {
-                                        fn(static_cast<C&>(c));
-                                    }});
+        info_.operations.push_back(
+            {std::move(name), [fn = std::move(fn)](Controller& c) { fn(static_cast<C&>(c)); }});
         return *this;
     }
     ClassBuilder& sceneStart(void (C::*fn)()) {
@@ -87,7 +85,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     static Element* first(const FieldValue& v) {
         return v.elements.empty() ? nullptr : v.elements.front();
     }
@@ -96,7 +94,7 @@ private:
 
 // Every controller class that scene data may name, by its exact class name.
 class ClassRegistry {
-public:
+  public:
     template <class C>
     ClassBuilder<C> add(std::string name) {
         auto info = std::make_unique<ClassInfo>();
@@ -110,7 +108,7 @@ public:
     const ClassInfo* find(std::string_view name) const;
     std::vector<const ClassInfo*> all() const;
 
-private:
+  private:
     std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> classes_;
 };
 

@@ -16,7 +16,9 @@ Dispatcher::Dispatcher(Clock& clock, Diagnostics diagnostics)
     currentDispatcher = this;
 }
 
-Dispatcher::~Dispatcher() { currentDispatcher = previous_; }
+Dispatcher::~Dispatcher() {
+    currentDispatcher = previous_;
+}
 
 Dispatcher& Dispatcher::current() {
     if (currentDispatcher == nullptr) throw std::logic_error("no dispatcher on this thread");
@@ -39,7 +41,9 @@ bool Dispatcher::run(std::string_view what, const std::function<void()>& step) {
     return completed;
 }
 
-void Dispatcher::requestScene(std::string canonicalName) { requested_ = std::move(canonicalName); }
+void Dispatcher::requestScene(std::string canonicalName) {
+    requested_ = std::move(canonicalName);
+}
 
 std::optional<std::string> Dispatcher::takeRequestedScene() {
     auto name = std::move(requested_);

@@ -14,7 +14,7 @@ namespace platform {
 // No exception leaves run(). A scene switch that a step asks for is only recorded:
 // the host performs it once the step has returned.
 class Dispatcher {
-public:
+  public:
     using Diagnostics = std::function<void(std::string_view)>;
 
     Dispatcher(Clock& clock, Diagnostics diagnostics);
@@ -38,7 +38,7 @@ public:
 
     void diagnostic(std::string_view message) const;
 
-private:
+  private:
     Clock& clock_;
     Diagnostics diagnostics_;
     std::optional<std::string> requested_;

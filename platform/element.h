@@ -8,7 +8,7 @@ namespace platform {
 // What a scene element offers the system. The platform implements these over its
 // own widgets; the system only ever sees them through the handles in view.h.
 class Element {
-public:
+  public:
     virtual ~Element() = default;
     // The element's own active flag, kept apart from whether it is drawn.
     virtual void setActive(bool active) = 0;
@@ -20,7 +20,7 @@ public:
 };
 
 class TextElement : public Element {
-public:
+  public:
     virtual void setText(std::string_view utf8) = 0;
     virtual std::string text() const = 0;
 };

@@ -15,7 +15,7 @@ class Dispatcher;
 // dispatcher, when each is over. It belongs to the controller that holds it:
 // destroying the Routine cancels its pending wait, so it is never resumed after.
 class Routine {
-public:
+  public:
     struct promise_type {
         Dispatcher* dispatcher = nullptr;
         TimerId pendingWait = 0;
@@ -40,7 +40,7 @@ public:
     bool waiting() const { return handle_ && handle_.promise().pendingWait != 0; }
     bool finished() const { return handle_ && handle_.done(); }
 
-private:
+  private:
     explicit Routine(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
     void reset();
     std::coroutine_handle<promise_type> handle_;
@@ -53,6 +53,8 @@ struct WaitSeconds {
     void await_resume() const noexcept {}
 };
 
-inline WaitSeconds wait_seconds(double seconds) { return WaitSeconds{seconds}; }
+inline WaitSeconds wait_seconds(double seconds) {
+    return WaitSeconds{seconds};
+}
 
 }  // namespace platform

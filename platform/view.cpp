@@ -3,7 +3,9 @@
 namespace platform {
 
 namespace {
-[[noreturn]] void fault(const std::string& what) { throw SceneDataFault(what); }
+[[noreturn]] void fault(const std::string& what) {
+    throw SceneDataFault(what);
+}
 }  // namespace
 
 Element& ViewObject::bound() const {

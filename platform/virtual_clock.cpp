@@ -22,6 +22,8 @@ bool VirtualClock::runNextDue(double until) {
     return true;
 }
 
-void VirtualClock::advanceTo(double time) { now_ = std::max(now_, time); }
+void VirtualClock::advanceTo(double time) {
+    now_ = std::max(now_, time);
+}
 
 }  // namespace platform

@@ -10,7 +10,7 @@ namespace platform {
 // A clock that moves only when told to: waits fall due in order of their time,
 // and of their scheduling where two fall due together.
 class VirtualClock : public Clock {
-public:
+  public:
     TimerId schedule(double seconds, std::function<void()> due) override;
     void cancel(TimerId id) override;
 
@@ -21,7 +21,7 @@ public:
     void advanceTo(double time);
     bool idle() const { return pending_.empty(); }
 
-private:
+  private:
     using Key = std::pair<double, TimerId>;
     double now_ = 0.0;
     TimerId nextId_ = 1;

@@ -11,7 +11,7 @@ namespace shell {
 
 // The main menu's area buttons and its video panel.
 class ButtonControl : public platform::Controller {
-public:
+  public:
     static constexpr std::array<Route, 6> kRoutes{{
         {"goToAiMainTh", "AiMainTh"},
         {"goToPhuMainTh", "PhuMainTh"},

@@ -11,7 +11,7 @@ namespace shell {
 
 // The main menu's language panel and the three language choices.
 class lgSetting : public platform::Controller {
-public:
+  public:
     static constexpr std::array<Route, 3> kRoutes{{
         {"En", "Main_EN"},
         {"Th", "Main_TH"},

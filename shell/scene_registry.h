@@ -5,7 +5,7 @@
 namespace shell {
 
 class SceneRegistry {
-public:
+  public:
     // Asks the platform to discard the running scene and build the named one, once
     // the calling operation has returned. A name that matches no scene of the
     // catalogue leaves the running scene as it is and is reported to the log.

@@ -4,7 +4,9 @@
 
 namespace shell {
 
-void splashScript::start() { loadingMain_ = loadingMain(); }
+void splashScript::start() {
+    loadingMain_ = loadingMain();
+}
 
 platform::Routine splashScript::loadingMain() {
     co_await platform::wait_seconds(kSplashSeconds);

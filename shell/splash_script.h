@@ -8,13 +8,13 @@ namespace shell {
 
 // Holds the splash screen for seven seconds, then opens the English main menu.
 class splashScript : public platform::Controller {
-public:
+  public:
     static constexpr double kSplashSeconds = 7.0;
 
     void start();
     static void describe(platform::ClassBuilder<splashScript>& cls);
 
-private:
+  private:
     platform::Routine loadingMain();
     platform::Routine loadingMain_;
 };

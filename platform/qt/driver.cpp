@@ -1,10 +1,10 @@
 #include "platform/qt/driver.h"
 
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <cstdio>
-#include <unistd.h>
 
 namespace platform::qt {
 
@@ -118,7 +118,8 @@ QByteArray Driver::handle(const QString& line) {
     }
     if (command == "open") {
         if (argument.isEmpty()) return jsonText(answer(false, "open needs a scene name"));
-        if (!session_.requestOpen(argument)) return jsonText(answer(false, "no scene named " + argument));
+        if (!session_.requestOpen(argument))
+            return jsonText(answer(false, "no scene named " + argument));
         return jsonText(answer(true));
     }
     if (command == "load") {
@@ -128,9 +129,11 @@ QByteArray Driver::handle(const QString& line) {
     }
     if (command == "call") {
         const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (words.size() != 2) return jsonText(answer(false, "call needs a class and an operation"));
+        if (words.size() != 2)
+            return jsonText(answer(false, "call needs a class and an operation"));
         if (!host.invoke(words[0], words[1])) {
-            return jsonText(answer(false, "no controller " + words[0] + " with operation " + words[1]));
+            return jsonText(
+                answer(false, "no controller " + words[0] + " with operation " + words[1]));
         }
         host.performPendingSwitch();
         return jsonText(answer(true));
@@ -162,13 +165,15 @@ QByteArray Driver::handle(const QString& line) {
     if (command == "wait") {
         bool isNumber = false;
         const double seconds = argument.toDouble(&isNumber);
-        if (!isNumber || seconds < 0) return jsonText(answer(false, "wait needs a number of seconds"));
+        if (!isNumber || seconds < 0)
+            return jsonText(answer(false, "wait needs a number of seconds"));
         session_.waitSeconds(seconds);
         return jsonText(answer(true));
     }
     if (command == "shot") {
         if (argument.isEmpty()) return jsonText(answer(false, "shot needs a path"));
-        if (!session_.grab().save(argument, "PNG")) return jsonText(answer(false, "cannot write " + argument));
+        if (!session_.grab().save(argument, "PNG"))
+            return jsonText(answer(false, "cannot write " + argument));
         return jsonText(answer(true));
     }
     if (command == "quit") {

@@ -14,7 +14,7 @@ namespace platform::qt {
 class Driver : public QObject {
     Q_OBJECT
 
-public:
+  public:
     explicit Driver(Session& session);
 
     // Answers one command line with one line of JSON. Sets quitRequested() on "quit".
@@ -28,7 +28,7 @@ public:
     QJsonArray controlsJson();
     QByteArray stateJson();
 
-private:
+  private:
     QJsonObject answer(bool ok, const QString& error = {});
     void readInput();
 

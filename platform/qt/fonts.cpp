@@ -9,8 +9,8 @@
 namespace platform::qt {
 
 void useBundledFonts() {
-    for (const char* face : {"NotoSans-Regular", "NotoSans-Bold", "NotoSansThai-Regular",
-                             "NotoSansThai-Bold"}) {
+    for (const char* face :
+         {"NotoSans-Regular", "NotoSans-Bold", "NotoSansThai-Regular", "NotoSansThai-Bold"}) {
         const QString path = QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(face));
         if (QFontDatabase::addApplicationFont(path) < 0) {
             qCWarning(lcGuide) << "cannot load the bundled font" << path;

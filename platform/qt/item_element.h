@@ -10,7 +10,7 @@ namespace platform::qt {
 // A ViewObject's element: any Qt Quick item. Its active flag is the item's own
 // `visible`; whether it is shown also depends on its parents.
 class ItemElement : public TextElement {
-public:
+  public:
     explicit ItemElement(QQuickItem* item) : item_(item) {}
 
     void setActive(bool active) override;
@@ -25,7 +25,7 @@ public:
     QQuickItem* item() const { return item_; }
     static bool isText(const QQuickItem* item);
 
-private:
+  private:
     QPointer<QQuickItem> item_;
 };
 

@@ -55,7 +55,9 @@ void TapControl::mouseReleaseEvent(QMouseEvent* event) {
     if (wasPressed && inside) activate();
 }
 
-void TapControl::mouseUngrabEvent() { setPressed(false); }
+void TapControl::mouseUngrabEvent() {
+    setPressed(false);
+}
 
 void TapControl::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {

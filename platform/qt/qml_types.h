@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QJSValue>
 #include <QObject>
 #include <QQuickItem>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 namespace platform::qt {
 
@@ -17,7 +17,7 @@ class SceneController : public QObject {
     Q_PROPERTY(QString className READ className WRITE setClassName NOTIFY declarationChanged)
     Q_PROPERTY(QJSValue fields READ fields WRITE setFields NOTIFY declarationChanged)
 
-public:
+  public:
     using QObject::QObject;
 
     QString className() const { return className_; }
@@ -25,10 +25,10 @@ public:
     QJSValue fields() const { return fields_; }
     void setFields(const QJSValue& fields);
 
-signals:
+  signals:
     void declarationChanged();
 
-private:
+  private:
     QString className_;
     QJSValue fields_;
 };
@@ -38,12 +38,12 @@ private:
 class TapControl : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(platform::qt::SceneController* controller READ controller WRITE setController
-                   NOTIFY bindingChanged)
+    Q_PROPERTY(platform::qt::SceneController* controller READ controller WRITE setController NOTIFY
+                   bindingChanged)
     Q_PROPERTY(QString operation READ operation WRITE setOperation NOTIFY bindingChanged)
     Q_PROPERTY(bool pressed READ pressed NOTIFY pressedChanged)
 
-public:
+  public:
     explicit TapControl(QQuickItem* parent = nullptr);
 
     SceneController* controller() const { return controller_; }
@@ -55,17 +55,17 @@ public:
     // Calls the bound operation, as a completed tap does.
     Q_INVOKABLE void activate();
 
-signals:
+  signals:
     void bindingChanged();
     void pressedChanged();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void setPressed(bool pressed);
     SceneController* controller_ = nullptr;
     QString operation_;

@@ -10,11 +10,11 @@ namespace platform::qt {
 
 // Real waits on Qt timers of the UI thread.
 class QtClock : public QObject, public Clock {
-public:
+  public:
     TimerId schedule(double seconds, std::function<void()> due) override;
     void cancel(TimerId id) override;
 
-private:
+  private:
     TimerId nextId_ = 1;
     std::map<TimerId, QTimer*> timers_;
 };

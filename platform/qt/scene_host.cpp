@@ -1,8 +1,8 @@
 #include "platform/qt/scene_host.h"
 
+#include <QtQuick/private/qquickwindow_p.h>
 #include <QFileInfo>
 #include <QQmlComponent>
-#include <QtQuick/private/qquickwindow_p.h>
 
 #include "platform/qt/log.h"
 
@@ -40,7 +40,9 @@ SceneHost::~SceneHost() {
     if (currentHost == this) currentHost = nullptr;
 }
 
-SceneHost* SceneHost::current() { return currentHost; }
+SceneHost* SceneHost::current() {
+    return currentHost;
+}
 
 QUrl SceneHost::sceneUrl(const QString& canonicalName) const {
     return QUrl(urlPrefix_ + canonicalName + QStringLiteral(".qml"));
@@ -115,8 +117,9 @@ void SceneHost::bindController(BoundController& bound) {
     bound.instance = cls.create();
     const QJSValue fields = bound.declaration->fields();
     for (const FieldInfo& field : cls.fields) {
-        const QString where = QStringLiteral("%1: %2.%3").arg(
-            name_, QString::fromStdString(cls.name), QString::fromStdString(field.name));
+        const QString where =
+            QStringLiteral("%1: %2.%3")
+                .arg(name_, QString::fromStdString(cls.name), QString::fromStdString(field.name));
         const QJSValue value = fields.property(QString::fromStdString(field.name));
         auto bindingValue = fieldValue(field, value, where);
         if (bindingValue) field.bind(*bound.instance, *bindingValue);
@@ -194,16 +197,17 @@ void SceneHost::invoke(SceneController* declaration, const QString& operation) {
         if (!bound.instance) break;
         const OperationInfo* op = bound.cls->operation(operation.toStdString());
         if (op == nullptr) {
-            qCWarning(lcGuide).noquote() << QStringLiteral("%1: %2 has no operation \"%3\"")
-                                                .arg(name_, QString::fromStdString(bound.cls->name),
-                                                     operation);
+            qCWarning(lcGuide).noquote()
+                << QStringLiteral("%1: %2 has no operation \"%3\"")
+                       .arg(name_, QString::fromStdString(bound.cls->name), operation);
             return;
         }
         Controller& instance = *bound.instance;
         dispatcher_.run(bound.cls->name + "." + op->name, [&] { op->call(instance); });
         return;
     }
-    qCWarning(lcGuide).noquote() << QStringLiteral("%1: control for \"%2\" has no controller of this scene")
+    qCWarning(lcGuide).noquote() << QStringLiteral(
+                                        "%1: control for \"%2\" has no controller of this scene")
                                         .arg(name_, operation);
 }
 
@@ -224,7 +228,9 @@ std::vector<TapControl*> SceneHost::controls() const {
     return out;
 }
 
-void SceneHost::settle() { QQuickWindowPrivate::get(&window_)->polishItems(); }
+void SceneHost::settle() {
+    QQuickWindowPrivate::get(&window_)->polishItems();
+}
 
 void SceneHost::fitRoot() {
     if (root_) root_->setSize(window_.size());

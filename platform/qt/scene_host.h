@@ -34,7 +34,7 @@ struct BoundController {
 class SceneHost : public QObject {
     Q_OBJECT
 
-public:
+  public:
     SceneHost(QQmlEngine& engine, QQuickWindow& window, const ClassRegistry& registry,
               Dispatcher& dispatcher, QString sceneUrlPrefix);
     ~SceneHost() override;
@@ -68,10 +68,10 @@ public:
     // Lays out the scene (polish) so that geometry is final, without rendering.
     void settle();
 
-signals:
+  signals:
     void sceneBuilt();
 
-private:
+  private:
     bool build(const QUrl& url, const QString& name);
     void destroyScene();
     void bindController(BoundController& bound);

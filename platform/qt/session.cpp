@@ -23,11 +23,10 @@ Session::Session(const ClassRegistry& registry, SceneDirectory directory, bool v
         realClock_ = std::make_unique<QtClock>();
         clock = realClock_.get();
     }
-    dispatcher_ = std::make_unique<Dispatcher>(
-        *clock, [](std::string_view message) {
-            qCWarning(lcGuide).noquote()
-                << QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
-        });
+    dispatcher_ = std::make_unique<Dispatcher>(*clock, [](std::string_view message) {
+        qCWarning(lcGuide).noquote()
+            << QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+    });
     engine_ = std::make_unique<QQmlEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
     window_ = std::make_unique<QQuickWindow>();
@@ -44,7 +43,9 @@ Session::~Session() {
     engine_.reset();
 }
 
-void Session::start() { host_->open(directory_.startScene); }
+void Session::start() {
+    host_->open(directory_.startScene);
+}
 
 bool Session::requestOpen(const QString& name) {
     const std::string utf8 = name.toStdString();
@@ -62,7 +63,8 @@ void Session::waitSeconds(double seconds) {
         return;
     }
     QEventLoop loop;
-    QTimer::singleShot(static_cast<int>(seconds * 1000.0), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    QTimer::singleShot(static_cast<int>(seconds * 1000.0), Qt::PreciseTimer, &loop,
+                       &QEventLoop::quit);
     loop.exec();
     host_->performPendingSwitch();
 }
@@ -79,8 +81,8 @@ void scrollIntoView(QQuickItem* control) {
         const QPointF centre =
             control->mapToItem(content, QPointF(control->width() / 2, control->height() / 2));
         const qreal top = parent->property("contentY").toReal();
-        const qreal maxY = std::max<qreal>(0.0, parent->property("contentHeight").toReal() -
-                                                    parent->height());
+        const qreal maxY =
+            std::max<qreal>(0.0, parent->property("contentHeight").toReal() - parent->height());
         if (centre.y() < top || centre.y() > top + parent->height()) {
             const qreal y = std::clamp<qreal>(centre.y() - parent->height() / 2, 0.0, maxY);
             parent->setProperty("contentY", y);

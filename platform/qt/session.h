@@ -10,17 +10,17 @@
 
 #include "platform/class_registry.h"
 #include "platform/dispatcher.h"
-#include "platform/virtual_clock.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/scene_host.h"
+#include "platform/virtual_clock.h"
 
 namespace platform::qt {
 
 // What the platform needs to know of the system's scenes.
 struct SceneDirectory {
-    QStringList catalogue;    // canonical names, the start scene first
+    QStringList catalogue;  // canonical names, the start scene first
     QString startScene;
-    QString urlPrefix;        // where the scene files are: prefix + name + ".qml"
+    QString urlPrefix;  // where the scene files are: prefix + name + ".qml"
     // The system's own way of opening a scene by name (resolution included).
     std::function<void(std::string_view)> open;
 };
@@ -28,7 +28,7 @@ struct SceneDirectory {
 // One window running the guide's scenes: the engine, the clock, the dispatcher and
 // the scene host, wired together. Used by the app, the driver, the tools and tests.
 class Session {
-public:
+  public:
     Session(const ClassRegistry& registry, SceneDirectory directory, bool virtualClock,
             QSize size = QSize(360, 640));
     ~Session();
@@ -51,7 +51,7 @@ public:
     // Renders the window as it stands.
     QImage grab();
 
-private:
+  private:
     SceneDirectory directory_;
     std::unique_ptr<VirtualClock> virtualClock_;
     std::unique_ptr<QtClock> realClock_;

@@ -11,17 +11,19 @@ QStringList writeTour(Session& session, const QString& dir) {
     QStringList written;
     int sceneIndex = 0;
     for (const QString& scene : session.directory().catalogue) {
-        const QString prefix = QStringLiteral("%1_%2").arg(sceneIndex++, 2, 10, QLatin1Char('0')).arg(scene);
+        const QString prefix =
+            QStringLiteral("%1_%2").arg(sceneIndex++, 2, 10, QLatin1Char('0')).arg(scene);
         QStringList labels;
-        walkScene(session, scene, 2,
-                  [&](const TapPath& path) {
-                      QString label = path.label.isEmpty() ? QString() : "--" + path.label;
-                      if (labels.contains(label)) label += QStringLiteral("-%1").arg(labels.size());
-                      labels << label;
-                      const QString file = QDir(dir).filePath(prefix + label + ".png");
-                      if (session.grab().save(file, "PNG")) written << file;
-                  },
-                  [](const TapPath&, const QString&) {});
+        walkScene(
+            session, scene, 2,
+            [&](const TapPath& path) {
+                QString label = path.label.isEmpty() ? QString() : "--" + path.label;
+                if (labels.contains(label)) label += QStringLiteral("-%1").arg(labels.size());
+                labels << label;
+                const QString file = QDir(dir).filePath(prefix + label + ".png");
+                if (session.grab().save(file, "PNG")) written << file;
+            },
+            [](const TapPath&, const QString&) {});
     }
     return written;
 }

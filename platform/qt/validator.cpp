@@ -103,8 +103,9 @@ CheckReport checkScenes(Session& session, const ClassRegistry& registry) {
         auto arrive = [&](const QString& target) {
             if (reached.insert(target).second) queue.push_back(target);
         };
-        walkScene(session, scene, 2, [](const TapPath&) {},
-                  [&](const TapPath&, const QString& target) { arrive(target); });
+        walkScene(
+            session, scene, 2, [](const TapPath&) {},
+            [&](const TapPath&, const QString& target) { arrive(target); });
         if (host.open(scene)) {
             const int builds = host.builds();
             session.waitSeconds(60.0);

@@ -9,7 +9,7 @@ namespace {
 
 // The driver as a separate process, one command and one answer a line.
 class DriverProcess {
-public:
+  public:
     DriverProcess() {
         process_.setProgram(QStringLiteral(GUIDE_BINARY));
         process_.setArguments({"--driver", "--virtual-clock"});
@@ -30,9 +30,11 @@ public:
         }
         return process_.readLine().trimmed();
     }
-    QJsonObject send(const QByteArray& command) { return QJsonDocument::fromJson(raw(command)).object(); }
+    QJsonObject send(const QByteArray& command) {
+        return QJsonDocument::fromJson(raw(command)).object();
+    }
 
-private:
+  private:
     QProcess process_;
     bool started_ = false;
 };
@@ -56,7 +58,8 @@ TEST(Driver, AnswersEachCommandWithOneJsonLine) {
     // Fields come in their class's declaration order, not sorted.
     const QByteArray state = driver.raw("state");
     EXPECT_LT(state.indexOf("\"panel\""), state.indexOf("\"btclose\"")) << state.constData();
-    EXPECT_TRUE(state.contains("\"btclose\":{\"active\":true,\"shown\":true}")) << state.constData();
+    EXPECT_TRUE(state.contains("\"btclose\":{\"active\":true,\"shown\":true}"))
+        << state.constData();
 
     // A hidden control cannot be tapped; a shown one can.
     int hidden = -1, language = -1;

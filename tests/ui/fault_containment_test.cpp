@@ -35,7 +35,8 @@ TEST(FaultContainment, MissingElementEndsTheTapAndTheNextTapWorks) {
 TEST(FaultContainment, ShortArrayKeepsWhatWasShownBeforeTheMissingElement) {
     auto s = makeSession();
     ASSERT_TRUE(s->host().load(fixture("ShortArray.qml")));
-    EXPECT_TRUE(s->host().bindingProblems().join('\n').contains("has 2 elements; the class walks 3"));
+    EXPECT_TRUE(
+        s->host().bindingProblems().join('\n').contains("has 2 elements; the class walks 3"));
     s->tap(controls(*s)[0]);
     EXPECT_TRUE(active(*s, 0, 0, 0));
     EXPECT_TRUE(active(*s, 0, 0, 1));

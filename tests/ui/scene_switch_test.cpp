@@ -25,9 +25,15 @@ bool fieldActive(Session& s, const char* cls, std::size_t field) {
 TEST(SceneSwitch, EveryFormOfANameOpensItsScene) {
     auto s = makeSession();
     const std::pair<const char*, const char*> cases[] = {
-        {"Main_Th", "Main_TH"},     {"Main_TH", "Main_TH"},     {"Main_MY", "Main_My"},
-        {"Main_My", "Main_My"},     {"AiMainEn", "AiMainEN"},   {"AiMainEN", "AiMainEN"},
-        {"PhuMainEn", "PhuMainEN"}, {"PhuMainEN", "PhuMainEN"}, {"ai4_activityth", "Ai4_ActivityTh"},
+        {"Main_Th", "Main_TH"},
+        {"Main_TH", "Main_TH"},
+        {"Main_MY", "Main_My"},
+        {"Main_My", "Main_My"},
+        {"AiMainEn", "AiMainEN"},
+        {"AiMainEN", "AiMainEN"},
+        {"PhuMainEn", "PhuMainEN"},
+        {"PhuMainEN", "PhuMainEN"},
+        {"ai4_activityth", "Ai4_ActivityTh"},
     };
     for (const auto& [asked, scene] : cases) {
         EXPECT_TRUE(s->requestOpen(asked)) << asked;

@@ -27,6 +27,8 @@ std::unique_ptr<platform::qt::Session> makeSession() {
     return session;
 }
 
-QString fixture(const char* name) { return QStringLiteral(GUIDE_FIXTURES "/") + name; }
+QString fixture(const char* name) {
+    return QStringLiteral(GUIDE_FIXTURES "/") + name;
+}
 
 }  // namespace ui_test

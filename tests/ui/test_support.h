@@ -10,7 +10,7 @@ namespace ui_test {
 
 // A controller for fixtures: walks an array of three and marks its scene start.
 class ArrayWalker : public platform::Controller {
-public:
+  public:
     platform::ViewObjectArray items;
     platform::ViewObject marker;
     void showAll() {

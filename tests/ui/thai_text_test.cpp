@@ -25,9 +25,10 @@ TEST(ThaiText, LineBreaksFallBetweenWordsWithoutSpaces) {
 TEST(ThaiText, ALongThaiTextWrapsWithinItsWidth) {
     QQmlEngine engine;
     QQmlComponent component(&engine);
-    component.setData("import QtQuick\nText { width: 140; wrapMode: Text.WordWrap; "
-                      "textFormat: Text.PlainText; font.pixelSize: 16 }",
-                      QUrl());
+    component.setData(
+        "import QtQuick\nText { width: 140; wrapMode: Text.WordWrap; "
+        "textFormat: Text.PlainText; font.pixelSize: 16 }",
+        QUrl());
     std::unique_ptr<QObject> object(component.create());
     ASSERT_NE(object, nullptr) << component.errorString().toStdString();
     object->setProperty("text", kThai);

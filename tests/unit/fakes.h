@@ -12,7 +12,7 @@ namespace testing_support {
 
 // A scene element with its own active flag and, for text, its text.
 class FakeElement : public platform::TextElement {
-public:
+  public:
     explicit FakeElement(bool active = true) : active_(active) {}
     void setActive(bool active) override { active_ = active; }
     bool active() const override { return active_; }
@@ -21,7 +21,7 @@ public:
     void setText(std::string_view utf8) override { text_ = utf8; }
     std::string text() const override { return text_; }
 
-private:
+  private:
     bool active_;
     std::string text_;
 };
@@ -30,9 +30,8 @@ private:
 struct Harness {
     platform::VirtualClock clock;
     std::vector<std::string> diagnostics;
-    platform::Dispatcher dispatcher{clock, [this](std::string_view m) {
-                                        diagnostics.emplace_back(m);
-                                    }};
+    platform::Dispatcher dispatcher{clock,
+                                    [this](std::string_view m) { diagnostics.emplace_back(m); }};
 };
 
 // Binds each named field to the given elements, in the class's own field order.

@@ -18,7 +18,8 @@ const platform::ClassRegistry& shellClasses() {
     return registry;
 }
 
-bool call(Harness& h, platform::Controller& instance, const std::string& cls, const std::string& op) {
+bool call(Harness& h, platform::Controller& instance, const std::string& cls,
+          const std::string& op) {
     const platform::OperationInfo* operation = shellClasses().find(cls)->operation(op);
     return h.dispatcher.run(cls + "." + op, [&] { operation->call(instance); });
 }
@@ -56,8 +57,10 @@ TEST(VideoPanel, ShowAndHideFromEitherState) {
         bool initial;
         bool shown;
     } cases[] = {
-        {{"OpenVDO"}, false, true},        {{"OpenVDO", "OpenVDO"}, false, true},
-        {{"OpenVDO", "closeVDO"}, false, false}, {{"closeVDO"}, true, false},
+        {{"OpenVDO"}, false, true},
+        {{"OpenVDO", "OpenVDO"}, false, true},
+        {{"OpenVDO", "closeVDO"}, false, false},
+        {{"closeVDO"}, true, false},
         {{"closeVDO", "closeVDO"}, true, false},
     };
     for (const auto& c : cases) {

@@ -91,8 +91,8 @@ TEST(MenuRoutes, EveryRouteNamesACatalogueScene) {
 
 TEST(MenuRoutes, ThreeLanguageControllersFollowTheirRule) {
     const char* languages[] = {"EN", "My", "Th"};
-    const char* categories[] = {"1_Nature", "2_Cultural", "3_ImportantEvents",
-                                "4_Activity", "5_Service", "6_preparation"};
+    const char* categories[] = {"1_Nature",   "2_Cultural", "3_ImportantEvents",
+                                "4_Activity", "5_Service",  "6_preparation"};
     for (int j = 0; j < 3; ++j) {
         for (int c = 1; c <= 6; ++c) {
             const auto& ai = shell::ScenceLodingAiMain3l::kRoutes[6 * j + c - 1];

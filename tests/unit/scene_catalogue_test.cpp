@@ -25,10 +25,17 @@ TEST(SceneCatalogue, NoTwoScenesDifferInLetterCaseAlone) {
 
 TEST(SceneCatalogue, ResolvesOtherFormsWithoutRegardToAsciiCase) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"Main_Th", "Main_TH"},     {"Main_TH", "Main_TH"},     {"Main_MY", "Main_My"},
-        {"Main_My", "Main_My"},     {"AiMainEn", "AiMainEN"},   {"AiMainEN", "AiMainEN"},
-        {"PhuMainEn", "PhuMainEN"}, {"PhuMainEN", "PhuMainEN"}, {"main_en", "Main_EN"},
-        {"AI1_NATUREEN", "Ai1_NatureEN"}, {"phu6_PREPARATIONth", "Phu6_preparationTh"},
+        {"Main_Th", "Main_TH"},
+        {"Main_TH", "Main_TH"},
+        {"Main_MY", "Main_My"},
+        {"Main_My", "Main_My"},
+        {"AiMainEn", "AiMainEN"},
+        {"AiMainEN", "AiMainEN"},
+        {"PhuMainEn", "PhuMainEN"},
+        {"PhuMainEN", "PhuMainEN"},
+        {"main_en", "Main_EN"},
+        {"AI1_NATUREEN", "Ai1_NatureEN"},
+        {"phu6_PREPARATIONth", "Phu6_preparationTh"},
     };
     for (const auto& [asked, scene] : cases) {
         EXPECT_EQ(resolveSceneName(asked), scene) << asked;
