@@ -40,9 +40,12 @@ QSize parseSize(const QString& text) {
 int main(int argc, char** argv) {
     const bool tool = wantsTool(argc, argv);
     if (tool) {
-        // The tools draw offscreen with the software renderer, the same on every machine.
+        // The tools draw offscreen with the software renderer, the same on every machine,
+        // unless a platform is named (QT_QPA_PLATFORM=xcb under Xvfb draws with OpenGL).
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        }
     }
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("guide"));

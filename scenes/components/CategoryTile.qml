@@ -20,8 +20,9 @@ Rectangle {
     TapControl {
         id: main
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        // Two lines for the name and two for the note, so that tiles in a row line up.
-        height: Theme.gap + icon.height + 8 + nameText.height + 2 + noteText.height + Theme.gap
+        // Room for two lines of name and two of note, so that tiles in a row line up.
+        height: Theme.gap + icon.height + 8 + Math.ceil(17 * 1.5) * 2 + 2
+                + Math.ceil(Theme.small * 1.5) * 2 + Theme.gap
         controller: tile.controller
         operation: tile.operation
         Accessible.role: Accessible.Button
@@ -45,7 +46,6 @@ Rectangle {
             anchors { left: parent.left; right: parent.right; top: icon.bottom
                       leftMargin: Theme.gap; rightMargin: Theme.gap; topMargin: 8 }
             text: tile.t.categories[tile.category - 1]
-            height: Math.ceil(font.pixelSize * 1.7) * 2
             maximumLineCount: 2
             elide: Text.ElideRight
             wrapMode: Text.WordWrap
@@ -57,7 +57,6 @@ Rectangle {
             id: noteText
             anchors { left: nameText.left; right: nameText.right; top: nameText.bottom; topMargin: 2 }
             text: tile.t.categoryNotes[tile.category - 1]
-            height: Math.ceil(font.pixelSize * 1.7) * 2
             maximumLineCount: 2
             elide: Text.ElideRight
             wrapMode: Text.WordWrap
