@@ -21,6 +21,17 @@ struct FieldValue {
     std::vector<Element*> elements;
 };
 
+// The handles that a field value makes.
+inline ViewObject viewOf(const FieldValue& v) {
+    return ViewObject(v.elements.empty() ? nullptr : v.elements.front());
+}
+inline ViewObjectArray arrayOf(const FieldValue& v) {
+    return ViewObjectArray(v.elements);
+}
+inline TextLabel textOf(const FieldValue& v) {
+    return TextLabel(v.elements.empty() ? nullptr : dynamic_cast<TextElement*>(v.elements.front()));
+}
+
 struct FieldInfo {
     std::string name;
     FieldKind kind;
@@ -52,22 +63,36 @@ class ClassBuilder {
     ClassBuilder& field(std::string name, ViewObject C::*member) {
         info_.fields.push_back(
             {std::move(name), FieldKind::View, 0, [member](Controller& c, const FieldValue& v) {
-                 static_cast<C&>(c).*member = ViewObject(first(v));
+                 static_cast<C&>(c).*member = viewOf(v);
              }});
         return *this;
     }
     ClassBuilder& field(std::string name, ViewObjectArray C::*member, std::size_t minLength) {
         info_.fields.push_back({std::move(name), FieldKind::ViewArray, minLength,
                                 [member](Controller& c, const FieldValue& v) {
-                                    static_cast<C&>(c).*member = ViewObjectArray(v.elements);
+                                    static_cast<C&>(c).*member = arrayOf(v);
                                 }});
         return *this;
     }
     ClassBuilder& field(std::string name, TextLabel C::*member) {
         info_.fields.push_back(
             {std::move(name), FieldKind::Text, 0, [member](Controller& c, const FieldValue& v) {
-                 static_cast<C&>(c).*member = TextLabel(dynamic_cast<TextElement*>(first(v)));
+                 static_cast<C&>(c).*member = textOf(v);
              }});
+        return *this;
+    }
+    // A field bound through a function of the class's own, for fields that are not
+    // plain members (an element of a member array, say).
+    ClassBuilder& field(std::string name, FieldKind kind, std::size_t minLength,
+                        std::function<void(C&, const FieldValue&)> bind) {
+        info_.fields.push_back({std::move(name), kind, minLength,
+                                [bind = std::move(bind)](Controller& c, const FieldValue& v) {
+                                    bind(static_cast<C&>(c), v);
+                                }});
+        return *this;
+    }
+    ClassBuilder& sceneStart(std::function<void(C&)> fn) {
+        info_.sceneStart = [fn = std::move(fn)](Controller& c) { fn(static_cast<C&>(c)); };
         return *this;
     }
     ClassBuilder& operation(std::string name, void (C::*fn)()) {
@@ -86,9 +111,6 @@ class ClassBuilder {
     }
 
   private:
-    static Element* first(const FieldValue& v) {
-        return v.elements.empty() ? nullptr : v.elements.front();
-    }
     ClassInfo& info_;
 };
 

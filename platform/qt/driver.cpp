@@ -61,17 +61,23 @@ QJsonArray Driver::controlsJson() {
     const auto controls = session_.host().controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
         TapControl* control = controls[i];
-        QString className;
-        for (const auto& bound : session_.host().controllers()) {
-            if (bound.declaration == control->controller()) {
-                className = bound.declaration->className();
-                break;
+        QJsonObject entry{{"id", static_cast<int>(i)}, {"shown", control->isVisible()}};
+        if (const auto* link = qobject_cast<const SceneLink*>(control)) {
+            entry.insert("controller", "SceneRegistry");
+            entry.insert("operation", "open");
+            entry.insert("scene", link->scene());
+        } else {
+            QJsonValue className = QJsonValue::Null;
+            for (const auto& bound : session_.host().controllers()) {
+                if (bound.declaration && bound.declaration == control->controller()) {
+                    className = bound.declaration->className();
+                    break;
+                }
             }
+            entry.insert("controller", className);
+            entry.insert("operation", control->operation());
         }
-        list.append(QJsonObject{{"id", static_cast<int>(i)},
-                                {"controller", className},
-                                {"operation", control->operation()},
-                                {"shown", control->isVisible()}});
+        list.append(entry);
     }
     return list;
 }
@@ -175,6 +181,13 @@ QByteArray Driver::handle(const QString& line) {
         if (!session_.grab().save(argument, "PNG"))
             return jsonText(answer(false, "cannot write " + argument));
         return jsonText(answer(true));
+    }
+    if (command == "back") {
+        const bool stays = host.back();
+        host.performPendingSwitch();
+        QJsonObject out = answer(true);
+        out.insert("left", !stays);
+        return jsonText(out);
     }
     if (command == "quit") {
         quit_ = true;

@@ -36,6 +36,33 @@ void TapControl::activate() {
     if (SceneHost* host = SceneHost::current()) host->invoke(controller_, operation_);
 }
 
+void SceneLink::setScene(const QString& scene) {
+    scene_ = scene;
+    emit sceneChanged();
+}
+
+void SceneLink::activate() {
+    if (SceneHost* host = SceneHost::current()) host->openLink(scene_);
+}
+
+void BackKey::setTargets(const QVariantList& targets) {
+    targets_ = targets;
+    emit targetsChanged();
+}
+
+QList<TapControl*> BackKey::targetList() const {
+    QList<TapControl*> list;
+    for (const QVariant& target : targets_) {
+        if (auto* control = qobject_cast<TapControl*>(target.value<QObject*>())) list << control;
+    }
+    return list;
+}
+
+void BackKey::setLeaves(bool leaves) {
+    leaves_ = leaves;
+    emit leavesChanged();
+}
+
 void TapControl::setPressed(bool pressed) {
     if (pressed_ == pressed) return;
     pressed_ = pressed;

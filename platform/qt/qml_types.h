@@ -2,9 +2,11 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QJSValue>
+#include <QList>
 #include <QObject>
 #include <QQuickItem>
 #include <QString>
+#include <QVariantList>
 
 namespace platform::qt {
 
@@ -53,7 +55,7 @@ class TapControl : public QQuickItem {
     bool pressed() const { return pressed_; }
 
     // Calls the bound operation, as a completed tap does.
-    Q_INVOKABLE void activate();
+    Q_INVOKABLE virtual void activate();
 
   signals:
     void bindingChanged();
@@ -70,6 +72,54 @@ class TapControl : public QQuickItem {
     SceneController* controller_ = nullptr;
     QString operation_;
     bool pressed_ = false;
+};
+
+// A control that opens a scene of the catalogue by name, as an operation of the
+// system would: for example a page's return control, which opens the page afresh.
+class SceneLink : public TapControl {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString scene READ scene WRITE setScene NOTIFY sceneChanged)
+
+  public:
+    using TapControl::TapControl;
+
+    QString scene() const { return scene_; }
+    void setScene(const QString& scene);
+    void activate() override;
+
+  signals:
+    void sceneChanged();
+
+  private:
+    QString scene_;
+};
+
+// What the back key (Android back, Escape on a desktop) does in a scene: it taps the
+// first of `targets` that is shown; where none is, it leaves the app if `leaves`.
+class BackKey : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantList targets READ targets WRITE setTargets NOTIFY targetsChanged)
+    Q_PROPERTY(bool leaves READ leaves WRITE setLeaves NOTIFY leavesChanged)
+
+  public:
+    using QObject::QObject;
+
+    QVariantList targets() const { return targets_; }
+    void setTargets(const QVariantList& targets);
+    // The targets that are controls, in their order.
+    QList<TapControl*> targetList() const;
+    bool leaves() const { return leaves_; }
+    void setLeaves(bool leaves);
+
+  signals:
+    void leavesChanged();
+    void targetsChanged();
+
+  private:
+    QVariantList targets_;
+    bool leaves_ = false;
 };
 
 }  // namespace platform::qt

@@ -1,7 +1,9 @@
 #include "platform/qt/scene_host.h"
 
 #include <QtQuick/private/qquickwindow_p.h>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QQmlComponent>
 
 #include "platform/qt/log.h"
@@ -30,6 +32,7 @@ SceneHost::SceneHost(QQmlEngine& engine, QQuickWindow& window, const ClassRegist
         switchPosted_ = true;
         QMetaObject::invokeMethod(this, &SceneHost::performPendingSwitch, Qt::QueuedConnection);
     });
+    window_.installEventFilter(this);
     connect(&window_, &QWindow::widthChanged, this, &SceneHost::fitRoot);
     connect(&window_, &QWindow::heightChanged, this, &SceneHost::fitRoot);
 }
@@ -86,6 +89,8 @@ bool SceneHost::build(const QUrl& url, const QString& name) {
     fitRoot();
     ++builds_;
 
+    const auto backKeys = root_->findChildren<BackKey*>();
+    backKey_ = backKeys.isEmpty() ? nullptr : backKeys.front();
     const auto declarations = root_->findChildren<SceneController*>();
     controllers_.reserve(static_cast<std::size_t>(declarations.size()));
     for (SceneController* declaration : declarations) {
@@ -186,6 +191,7 @@ void SceneHost::destroyScene() {
     controllers_.clear();
     elements_.clear();
     problems_.clear();
+    backKey_ = nullptr;
     delete root_;
     root_ = nullptr;
     name_.clear();
@@ -220,6 +226,34 @@ bool SceneHost::invoke(const QString& className, const QString& operation) {
         }
     }
     return false;
+}
+
+void SceneHost::openLink(const QString& scene) {
+    if (!opener_) return;
+    const std::string name = scene.toStdString();
+    dispatcher_.run("SceneLink " + name, [&] { opener_(name); });
+}
+
+bool SceneHost::back() {
+    if (backKey_ == nullptr) return true;
+    for (TapControl* target : backKey_->targetList()) {
+        if (target != nullptr && target->isVisible()) {
+            target->activate();
+            return true;
+        }
+    }
+    return !backKey_->leaves();
+}
+
+bool SceneHost::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Back || key == Qt::Key_Escape) {
+            if (!back()) QCoreApplication::quit();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 std::vector<TapControl*> SceneHost::controls() const {

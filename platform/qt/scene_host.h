@@ -8,8 +8,10 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/class_registry.h"
@@ -49,6 +51,14 @@ class SceneHost : public QObject {
     // the running scene is on the stack (the host itself posts it that way).
     void performPendingSwitch();
 
+    // The system's own way of opening a scene by name, for scene links.
+    void setSceneOpener(std::function<void(std::string_view)> open) { opener_ = std::move(open); }
+    // Asks for a scene by name through the dispatcher, as a scene link does.
+    void openLink(const QString& scene);
+    // The back key: taps the scene's first shown back target. False when the scene
+    // has none shown and asks to leave the app.
+    bool back();
+
     // Calls an operation of one of the running scene's controllers through the dispatcher.
     void invoke(SceneController* declaration, const QString& operation);
     bool invoke(const QString& className, const QString& operation);
@@ -79,6 +89,7 @@ class SceneHost : public QObject {
                                          const QString& where);
     Element* elementFor(QObject* object, bool wantText, const QString& where);
     void fitRoot();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QQmlEngine& engine_;
     QQuickWindow& window_;
@@ -91,6 +102,8 @@ class SceneHost : public QObject {
     std::vector<BoundController> controllers_;
     std::vector<std::unique_ptr<ItemElement>> elements_;
     QStringList problems_;
+    QPointer<BackKey> backKey_;
+    std::function<void(std::string_view)> opener_;
     QString lastError_;
     int builds_ = 0;
     bool switchPosted_ = false;

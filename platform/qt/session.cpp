@@ -35,6 +35,7 @@ Session::Session(const ClassRegistry& registry, SceneDirectory directory, bool v
     window_->setTitle(QStringLiteral("Aiyerweng & Phu Khao Thong"));
     host_ = std::make_unique<SceneHost>(*engine_, *window_, registry, *dispatcher_,
                                         directory_.urlPrefix);
+    host_->setSceneOpener(directory_.open);
 }
 
 Session::~Session() {

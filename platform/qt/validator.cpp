@@ -26,6 +26,16 @@ void checkControls(Session& session, const QString& scene, CheckReport& report,
     report.controls += static_cast<int>(controls.size());
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const TapControl* control = controls[i];
+        if (const auto* link = qobject_cast<const SceneLink*>(control)) {
+            if (!session.directory().catalogue.contains(link->scene(), Qt::CaseInsensitive)) {
+                report.problems << QStringLiteral(
+                                       "%1: control %2 links to \"%3\", no scene of the catalogue")
+                                       .arg(scene)
+                                       .arg(i)
+                                       .arg(link->scene());
+            }
+            continue;
+        }
         const QString where =
             QStringLiteral("%1: control %2 (\"%3\")").arg(scene).arg(i).arg(control->operation());
         const BoundController* owner = nullptr;

@@ -103,4 +103,6 @@ Rectangle {
             }
         }
     }
+
+    BackKey { targets: [header.homeControl] }
 }

@@ -47,4 +47,6 @@ Rectangle {
             font.pixelSize: Theme.body
         }
     }
+
+    BackKey { targets: [header.homeControl] }
 }

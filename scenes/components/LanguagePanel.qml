@@ -6,6 +6,7 @@ Scrim {
     id: panel
     property var t
     property Controller languages
+    readonly property TapControl closeControl: closeButton
 
     Rectangle {
         id: sheet
@@ -42,6 +43,7 @@ Scrim {
                 }
             }
             TapButton {
+                id: closeButton
                 width: content.width
                 controller: panel.languages
                 operation: "loseLanguage"

@@ -132,4 +132,10 @@ Rectangle {
         t: menu.t
         languages: menu.languages
     }
+
+    // Back closes an open panel; otherwise it leaves the app.
+    BackKey {
+        targets: [videoPanel.closeControl, languagePanel.closeControl]
+        leaves: true
+    }
 }

@@ -9,6 +9,7 @@ Rectangle {
     property Controller controller
     property string homeOperation
     property string homeLabel
+    readonly property TapControl homeControl: home
 
     implicitHeight: Math.max(64, texts.implicitHeight + Theme.gap * 2)
     color: Theme.forest

@@ -7,6 +7,7 @@ Scrim {
     id: panel
     property var t
     property Controller buttons
+    readonly property TapControl closeControl: closeButton
 
     // Playing follows the panel's own visibility, so hiding it stops the film.
     onVisibleChanged: visible ? player.play() : player.stop()
@@ -42,6 +43,7 @@ Scrim {
             }
         }
         TapButton {
+            id: closeButton
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(parent.width, 240)
             controller: panel.buttons

@@ -1,14 +1,30 @@
 import Guide
 
-CategoryPlaceholder {
+TopicPage {
+    className: "ControlPhu1_NatureMy"
     t: Lang.my
     area: "phu"
     category: 1
-    menus: menus
-    homeOperation: "gotoMainMY"
-
-    Controller {
-        id: menus
-        className: "ScenceLodingPhuMainMy"
-    }
+    sceneName: "Phu1_NatureMy"
+    mainMenuOperation: "gotoMainMy"
+    areaMenuOperation: "gotoMainPhuMy"
+    topics: [
+        { operation: "halabala1", caption: "Hutan Halabala", picture: 0,
+          slots: ["text_Feature1", "text_Torist1", "text_Contact1"] },
+        { operation: "water2", caption: "Air Terjun Loji Janakuasa", picture: 1,
+          slots: ["text_Feature2", "text_Torist2", "text_Contact2"] },
+        { operation: "pusala3", caption: "Sudut Pandangan Kabus Pusala", picture: 2,
+          slots: ["text_Feature3", "text_Torist3", "text_Contact3"] },
+        { operation: "papb4", caption: "Tebing Pha Pob Son", picture: 3,
+          slots: ["text_Feature4", "text_Torist4", "text_Contact4"] },
+        { operation: "tonkapong5", caption: "Pokok Gergasi Krapong", picture: 4,
+          slots: ["text_Feature5", "text_Torist5", "text_Contact5"] }
+    ]
+    pictures: [
+        { source: "nature_phu_1_halabala_hornbill.svg", caption: "Hutan Halabala" },
+        { source: "nature_phu_2_power_plant_waterfall.svg", caption: "Air Terjun Loji Janakuasa" },
+        { source: "nature_phu_3_pusala_viewpoint.svg", caption: "Sudut Pandangan Kabus Pusala" },
+        { source: "nature_phu_4_pha_pob_son.svg", caption: "Tebing Pha Pob Son" },
+        { source: "nature_phu_5_krapong_tree.svg", caption: "Pokok Gergasi Krapong" }
+    ]
 }

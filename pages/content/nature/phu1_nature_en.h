@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string_view>
+
+#include "pages/content/shared_texts.h"
+#include "pages/topic_page.h"
+
+namespace pages::content {
+
+// The Nature page of Phu Khao Thong in English.
+class ControlPhu1_NatureEN : public platform::Controller {
+  public:
+    static constexpr std::string_view kFeature1 =
+        "Feature\r\n\r\nThe Halabala forest is the largest tropical rainforest of the Malay "
+        "Peninsula and the main home of hornbills in Thailand, with up to 10 species.\r\n\r\n";
+    static constexpr std::string_view kTorist1 =
+        "Tourist information\r\n\r\nThe best time to visit is from late February to "
+        "September.\r\n\r\n";
+    static constexpr std::string_view kFeature2 =
+        "Feature\r\n\r\nThis waterfall is at the former power plant of a gold mine, which was "
+        "later turned into a hydropower plant for the households of the area.\r\n\r\n";
+    static constexpr std::string_view kTorist2 =
+        "Tourist information\r\n\r\nThe road to the waterfall is narrow, and the water is "
+        "cold.\r\n\r\n";
+    static constexpr std::string_view kFeature3 =
+        "Feature\r\n\r\nA well-known mist viewpoint facing the Thailand–Malaysia border, where "
+        "visitors can also watch the sunrise.\r\n\r\n";
+    static constexpr std::string_view kTorist3 =
+        "Tourist information\r\n\r\nCamping is possible. There are restrooms and bamboo benches, "
+        "and tents can be rented.\r\n";
+    static constexpr std::string_view kFeature4 =
+        "Feature\r\n\r\nPha Pob Son is a cliff and mist viewpoint with views of the "
+        "Thailand–Malaysia border.\r\n\r\n";
+    static constexpr std::string_view kTorist4 =
+        "Tourist information\r\n\r\nThe climb is steep: about two hours up and one hour down. A "
+        "porter service is available.\r\n";
+    static constexpr std::string_view kFeature5 =
+        "Feature\r\n\r\nKrapong or Sompong Giant Tree is a hundred-year-old tree with 30 meters "
+        "high and 25 meters in perimeter or 27 men’s embrace. Its roots spread out covering 4 "
+        "meters area. It was registered as 1 of 65 notable trees of the nation.\r\n\r\n";
+    static constexpr std::string_view kTorist5 =
+        "Tourist information\r\n\r\nIt’s about 200 meters from the main road.\r\n";
+
+    static constexpr Topic kTopics[] = {
+        {"halabala1",
+         {{"text_Feature1", kFeature1},
+          {"text_Torist1", kTorist1},
+          {"text_Contact1", kPhuOfficeContactEN}}},
+        {"water2",
+         {{"text_Feature2", kFeature2},
+          {"text_Torist2", kTorist2},
+          {"text_Contact2", kPhuOfficeContactEN}}},
+        {"pusala3",
+         {{"text_Feature3", kFeature3},
+          {"text_Torist3", kTorist3},
+          {"text_Contact3", kPhuOfficeContactEN}}},
+        {"papb4",
+         {{"text_Feature4", kFeature4},
+          {"text_Torist4", kTorist4},
+          {"text_Contact4", kPhuOfficeContactEN}}},
+        {"tonkapong5",
+         {{"text_Feature5", kFeature5},
+          {"text_Torist5", kTorist5},
+          {"text_Contact5", kPhuOfficeContactEN}}},
+    };
+    static constexpr Page kPage{
+        kTopics, 5, {"gotoMainEN", "Main_EN"}, {"gotoMainPhuEN", "PhuMainEN"}};
+
+    PageElements elements{kPage};
+};
+
+}  // namespace pages::content

@@ -1,0 +1,53 @@
+#include "pages/topic_page.h"
+
+namespace pages {
+
+std::size_t Topic::slotCount() const {
+    std::size_t count = 0;
+    while (count < kMaxSlotsPerTopic && !slots[count].slot.empty()) ++count;
+    return count;
+}
+
+std::size_t Page::slotCount() const {
+    std::size_t count = 0;
+    for (const Topic& topic : topics) count += topic.slotCount();
+    return count;
+}
+
+void startPage(PageElements& page) {
+    page.bt.hide();
+}
+
+void openTopic(PageElements& page, const Page& spec, std::size_t position) {
+    std::size_t first = 0;
+    for (std::size_t p = 1; p < position; ++p) first += spec.topics[p - 1].slotCount();
+    const Topic& topic = spec.topics[position - 1];
+    for (std::size_t k = 0; k < topic.slotCount(); ++k) {
+        page.slots[first + k].setText(topic.slots[k].text);
+    }
+    page.bt.show();
+    page.buttons.hide();
+    for (std::size_t i = 0; i < spec.topics.size(); ++i) {
+        if (i == position - 1) {
+            page.panel[i].show();
+        } else {
+            page.panel[i].hide();
+        }
+    }
+}
+
+void showPicture(PageElements& page, const Page& spec, std::size_t picture) {
+    for (std::size_t i = 0; i < spec.pictures; ++i) {
+        if (i == picture - 1) {
+            page.image[i].show();
+        } else {
+            page.image[i].hide();
+        }
+    }
+}
+
+void closePictures(PageElements& page, const Page& spec) {
+    for (std::size_t i = 0; i < spec.pictures; ++i) page.image[i].hide();
+}
+
+}  // namespace pages

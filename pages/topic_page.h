@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/class_registry.h"
+#include "platform/view.h"
+#include "shell/route.h"
+
+namespace pages {
+
+// One text slot of a topic and the fixed text that the topic sets in it.
+struct SlotText {
+    std::string_view slot;
+    std::string_view text;
+};
+
+inline constexpr std::size_t kMaxSlotsPerTopic = 4;
+
+// One topic of a page: its operation and the texts it sets, in the order it sets
+// them. Unused entries stay empty.
+struct Topic {
+    std::string_view operation;
+    SlotText slots[kMaxSlotsPerTopic];
+
+    std::size_t slotCount() const;
+};
+
+// A category page: its topics in topic order (their number is the panel count),
+// its gallery size and its two returns.
+struct Page {
+    std::span<const Topic> topics;
+    std::size_t pictures;
+    shell::Route mainMenu;
+    shell::Route areaMenu;
+
+    std::size_t slotCount() const;
+};
+
+// What the scene binds on a page: the topic panels, the topic list, the return
+// control, the gallery pictures and the text slots in field order.
+struct PageElements {
+    explicit PageElements(const Page& page) : slots(page.slotCount()) {}
+
+    platform::ViewObjectArray panel;
+    platform::ViewObject buttons;
+    platform::ViewObject bt;
+    platform::ViewObjectArray image;
+    std::vector<platform::TextLabel> slots;
+};
+
+// Scene start: hide the return control.
+void startPage(PageElements& page);
+// The topic at `position` (from 1): set its texts, show the return control, hide the
+// topic list, then show its panel and hide every other of the page's panels.
+void openTopic(PageElements& page, const Page& spec, std::size_t position);
+// Picture `picture` (from 1) alone, walking the gallery from its first picture.
+void showPicture(PageElements& page, const Page& spec, std::size_t picture);
+void closePictures(PageElements& page, const Page& spec);
+
+// Registers a page class C, which holds `static constexpr Page kPage` and a
+// `PageElements elements` member: its fields panel, buttons, bt, image and its text
+// slots; its scene-start hook; its topic operations; image1 to image<n> and
+// closeImage; then its two returns.
+template <class C>
+void registerPage(platform::ClassRegistry& registry, std::string name) {
+    using platform::FieldKind;
+    using platform::FieldValue;
+    const Page& spec = C::kPage;
+    auto cls = registry.add<C>(std::move(name));
+    cls.field("panel", FieldKind::ViewArray, spec.topics.size(),
+              [](C& c, const FieldValue& v) { c.elements.panel = platform::arrayOf(v); });
+    cls.field("buttons", FieldKind::View, 0,
+              [](C& c, const FieldValue& v) { c.elements.buttons = platform::viewOf(v); });
+    cls.field("bt", FieldKind::View, 0,
+              [](C& c, const FieldValue& v) { c.elements.bt = platform::viewOf(v); });
+    cls.field("image", FieldKind::ViewArray, spec.pictures,
+              [](C& c, const FieldValue& v) { c.elements.image = platform::arrayOf(v); });
+    std::size_t slot = 0;
+    for (const Topic& topic : spec.topics) {
+        for (std::size_t k = 0; k < topic.slotCount(); ++k, ++slot) {
+            cls.field(std::string(topic.slots[k].slot), FieldKind::Text, 0,
+                      [slot](C& c, const FieldValue& v) {
+                          c.elements.slots[slot] = platform::textOf(v);
+                      });
+        }
+    }
+    cls.sceneStart([](C& c) { startPage(c.elements); });
+    for (std::size_t p = 1; p <= spec.topics.size(); ++p) {
+        cls.operation(std::string(spec.topics[p - 1].operation),
+                      [p](C& c) { openTopic(c.elements, C::kPage, p); });
+    }
+    for (std::size_t j = 1; j <= spec.pictures; ++j) {
+        cls.operation("image" + std::to_string(j),
+                      [j](C& c) { showPicture(c.elements, C::kPage, j); });
+    }
+    cls.operation("closeImage", [](C& c) { closePictures(c.elements, C::kPage); });
+    shell::addRoutes(cls, std::array{spec.mainMenu, spec.areaMenu});
+}
+
+}  // namespace pages

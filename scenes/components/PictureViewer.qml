@@ -1,0 +1,77 @@
+import QtQuick
+import Guide
+
+// One gallery picture, full screen, with its caption, the way to the pictures
+// beside it and a close control.
+Scrim {
+    id: viewer
+    property Controller controller
+    property int number          // from 1
+    property int count
+    property url source
+    property string caption
+    property var t
+    readonly property TapControl closeControl: close
+
+    color: "#f2081f18"
+
+    Image {
+        id: picture
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: captionText.top
+                  margins: Theme.margin; topMargin: Theme.touch + 2 * Theme.margin }
+        source: viewer.visible ? viewer.source : ""
+        sourceSize { width: picture.width; height: picture.height }
+        fillMode: Image.PreserveAspectFit
+        Accessible.role: Accessible.Graphic
+        Accessible.name: viewer.caption
+    }
+    Text {
+        id: captionText
+        anchors { left: parent.left; right: parent.right; bottom: controls.top; margins: Theme.margin }
+        text: viewer.caption + "   " + viewer.number + " / " + viewer.count
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.onDark
+        font.pixelSize: Theme.body
+        font.bold: true
+    }
+    Row {
+        id: controls
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom
+                  bottomMargin: Theme.margin }
+        spacing: Theme.gap
+        Repeater {
+            model: viewer.number > 1 ? 1 : 0
+            TapButton {
+                controller: viewer.controller
+                operation: "image" + (viewer.number - 1)
+                text: "‹"
+                fontSize: Theme.title
+                fill: "#2c5a4b"
+                width: Theme.touch + 16
+                Accessible.name: viewer.t.previous
+            }
+        }
+        TapButton {
+            id: close
+            controller: viewer.controller
+            operation: "closeImage"
+            text: viewer.t.close
+            fill: Theme.goldLight
+            textColor: Theme.ink
+            width: 140
+        }
+        Repeater {
+            model: viewer.number < viewer.count ? 1 : 0
+            TapButton {
+                controller: viewer.controller
+                operation: "image" + (viewer.number + 1)
+                text: "›"
+                fontSize: Theme.title
+                fill: "#2c5a4b"
+                width: Theme.touch + 16
+                Accessible.name: viewer.t.next
+            }
+        }
+    }
+}

@@ -1,0 +1,297 @@
+import QtQuick
+import Guide
+
+// A category page: the topic list with the gallery, one panel per topic holding
+// its text slots, the return control, a full-screen viewer per picture, and the
+// ways back to the menus. A page's scene file gives only what is its own: the
+// class, captions, slot names, pictures and return operations. This component
+// hands the controller its elements; the controller does everything else.
+Rectangle {
+    id: page
+    property string className
+    property var t                      // Lang.en, Lang.my or Lang.th
+    property string area                // "ai" or "phu"
+    property int category               // 1 to 6
+    property string sceneName           // this page's scene: its return control reopens it
+    property var topics                 // [{ operation, caption, slots: [slot names], picture }]
+    property var pictures               // [{ source, caption }]
+    property string mainMenuOperation
+    property string areaMenuOperation
+
+    readonly property string areaName: area === "ai" ? t.ai : t.phu
+    readonly property string categoryName: t.categories[category - 1]
+
+    color: Theme.mist
+
+    Controller {
+        id: pageController
+        className: page.className
+        fields: page.elements(panels.count, viewers.count)
+    }
+
+    // The controller's fields: the panels, the topic list, the return control, the
+    // pictures and every text slot by its name.
+    function elements(panelCount, pictureCount) {
+        var map = { buttons: topicList, bt: backToList, panel: [], image: [] };
+        for (var p = 0; p < panelCount; ++p) {
+            var panel = panels.itemAt(p);
+            map.panel.push(panel);
+            for (var k = 0; k < page.topics[p].slots.length; ++k)
+                map[page.topics[p].slots[k]] = panel.slot(k);
+        }
+        for (var j = 0; j < pictureCount; ++j)
+            map.image.push(viewers.itemAt(j));
+        return map;
+    }
+    function closeControls(pictureCount) {
+        var list = [];
+        for (var j = 0; j < pictureCount; ++j)
+            list.push(viewers.itemAt(j).closeControl);
+        return list;
+    }
+
+    BackKey {
+        targets: page.closeControls(viewers.count).concat([backToList, areaReturn])
+    }
+
+    Rectangle {
+        id: header
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: Math.max(64, titles.implicitHeight + Theme.gap * 2)
+        color: Theme.forest
+
+        TapButton {
+            id: areaReturn
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: 8 }
+            controller: pageController
+            operation: page.areaMenuOperation
+            text: "‹ " + page.areaName
+            fill: "transparent"
+            outline: "#5d8f7f"
+            fontSize: Theme.small
+            width: Math.min(implicitWidth, header.width * 0.36)
+            Accessible.name: page.areaName
+        }
+        Column {
+            id: titles
+            anchors { left: areaReturn.right; right: home.left; verticalCenter: parent.verticalCenter
+                      leftMargin: Theme.gap; rightMargin: 8 }
+            Text {
+                width: parent.width
+                text: page.categoryName
+                wrapMode: Text.WordWrap
+                color: Theme.onDark
+                font.pixelSize: Theme.title
+                font.bold: true
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            Text {
+                width: parent.width
+                text: page.areaName
+                wrapMode: Text.WordWrap
+                color: Theme.onDarkSoft
+                font.pixelSize: Theme.small
+            }
+        }
+        TapButton {
+            id: home
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: 8 }
+            controller: pageController
+            operation: page.mainMenuOperation
+            text: page.t.mainMenu
+            fill: Theme.forestLight
+            fontSize: Theme.small
+        }
+    }
+
+    SceneLink {
+        id: backToList
+        anchors { left: parent.left; right: parent.right; top: header.bottom }
+        height: visible ? Theme.touch + 8 : 0
+        scene: page.sceneName
+        Accessible.role: Accessible.Button
+        Accessible.name: page.t.allTopics
+        Accessible.onPressAction: backToList.activate()
+        Rectangle {
+            anchors.fill: parent
+            color: backToList.pressed ? "#d7e6df" : "#e3eee9"
+        }
+        Text {
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: Theme.margin }
+            text: "‹  " + page.t.allTopics
+            color: Theme.forest
+            font.pixelSize: Theme.body
+            font.bold: true
+        }
+    }
+
+    Item {
+        id: body
+        anchors { left: parent.left; right: parent.right; top: backToList.bottom; bottom: parent.bottom }
+
+        Flickable {
+            id: topicList
+            anchors.fill: parent
+            contentHeight: listColumn.height + Theme.margin
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            Column {
+                id: listColumn
+                width: parent.width
+                spacing: Theme.gap
+                topPadding: Theme.margin
+
+                Text {
+                    x: Theme.margin
+                    text: page.t.pictures
+                    color: Theme.inkSoft
+                    font.pixelSize: Theme.small
+                    font.bold: true
+                }
+                Flickable {
+                    width: parent.width
+                    height: 150
+                    contentWidth: thumbs.width + 2 * Theme.margin
+                    flickableDirection: Flickable.HorizontalFlick
+                    boundsBehavior: Flickable.StopAtBounds
+                    clip: true
+                    Row {
+                        id: thumbs
+                        x: Theme.margin
+                        spacing: Theme.gap
+                        Repeater {
+                            model: page.pictures
+                            TapControl {
+                                required property var modelData
+                                required property int index
+                                width: 150
+                                height: 150
+                                controller: pageController
+                                operation: "image" + (index + 1)
+                                Accessible.role: Accessible.Button
+                                Accessible.name: modelData.caption
+                                Accessible.onPressAction: activate()
+                                Rectangle {
+                                    anchors.fill: parent
+                                    radius: Theme.radius
+                                    color: Theme.card
+                                    border.color: "#d5e2dc"
+                                }
+                                Image {
+                                    id: thumb
+                                    x: 6; y: 6
+                                    width: parent.width - 12
+                                    height: 94
+                                    source: "qrc:/qt/qml/Guide/images/" + modelData.source
+                                    sourceSize { width: 276; height: 188 }
+                                    fillMode: Image.PreserveAspectCrop
+                                }
+                                Text {
+                                    anchors { left: parent.left; right: parent.right; top: thumb.bottom
+                                              margins: 8; topMargin: 4 }
+                                    text: modelData.caption
+                                    wrapMode: Text.WordWrap
+                                    maximumLineCount: 2
+                                    elide: Text.ElideRight
+                                    color: Theme.ink
+                                    font.pixelSize: Theme.small
+                                }
+                            }
+                        }
+                    }
+                }
+                Text {
+                    x: Theme.margin
+                    topPadding: 4
+                    text: page.t.topics
+                    color: Theme.inkSoft
+                    font.pixelSize: Theme.small
+                    font.bold: true
+                }
+                Repeater {
+                    model: page.topics
+                    TapControl {
+                        required property var modelData
+                        x: Theme.margin
+                        width: listColumn.width - 2 * Theme.margin
+                        height: Math.max(72, captionText.implicitHeight + 2 * Theme.gap)
+                        controller: pageController
+                        operation: modelData.operation
+                        Accessible.role: Accessible.Button
+                        Accessible.name: modelData.caption
+                        Accessible.onPressAction: activate()
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: Theme.radius
+                            color: parent.pressed ? "#e3ece8" : Theme.card
+                            border.color: "#d5e2dc"
+                        }
+                        Image {
+                            id: cardPicture
+                            anchors { left: parent.left; verticalCenter: parent.verticalCenter
+                                      leftMargin: 8 }
+                            width: 72; height: 56
+                            visible: modelData.picture !== undefined
+                            source: visible ? "qrc:/qt/qml/Guide/images/"
+                                              + page.pictures[modelData.picture].source : ""
+                            sourceSize { width: 144; height: 112 }
+                            fillMode: Image.PreserveAspectCrop
+                        }
+                        Text {
+                            id: captionText
+                            anchors { left: cardPicture.visible ? cardPicture.right : parent.left
+                                      right: chevron.left; verticalCenter: parent.verticalCenter
+                                      leftMargin: Theme.gap }
+                            text: modelData.caption
+                            wrapMode: Text.WordWrap
+                            color: Theme.ink
+                            font.pixelSize: 17
+                            font.bold: true
+                        }
+                        Text {
+                            id: chevron
+                            anchors { right: parent.right; verticalCenter: parent.verticalCenter
+                                      rightMargin: Theme.margin }
+                            text: "›"
+                            color: Theme.forestLight
+                            font.pixelSize: 30
+                        }
+                    }
+                }
+            }
+        }
+
+        Repeater {
+            id: panels
+            model: page.topics
+            TopicPanel {
+                required property var modelData
+                anchors.fill: parent
+                visible: false
+                title: modelData.caption
+                picture: modelData.picture !== undefined
+                         ? "qrc:/qt/qml/Guide/images/" + page.pictures[modelData.picture].source : ""
+                slotCount: modelData.slots.length
+            }
+        }
+    }
+
+    Repeater {
+        id: viewers
+        model: page.pictures
+        PictureViewer {
+            required property var modelData
+            required property int index
+            anchors.fill: parent
+            visible: false
+            controller: pageController
+            number: index + 1
+            count: page.pictures.length
+            source: "qrc:/qt/qml/Guide/images/" + modelData.source
+            caption: modelData.caption
+            t: page.t
+        }
+    }
+}

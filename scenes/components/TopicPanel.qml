@@ -1,0 +1,73 @@
+import QtQuick
+import Guide
+
+// One topic's panel: its title, its picture and its text slots, scrolling.
+Item {
+    id: panel
+    property string title
+    property url picture
+    property int slotCount
+
+    // The text slot at `index`, for the page's controller.
+    function slot(index) { return slots.itemAt(index).label; }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.height + Theme.margin
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: column
+            x: Theme.margin
+            width: parent.width - 2 * Theme.margin
+            spacing: Theme.gap
+            topPadding: Theme.margin
+
+            Text {
+                width: parent.width
+                text: panel.title
+                wrapMode: Text.WordWrap
+                color: Theme.ink
+                font.pixelSize: Theme.headline
+                font.bold: true
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            Image {
+                width: parent.width
+                height: visible ? Math.round(width * 0.5) : 0
+                visible: panel.picture != ""
+                source: panel.picture
+                sourceSize { width: 720; height: 360 }
+                fillMode: Image.PreserveAspectCrop
+            }
+            Repeater {
+                id: slots
+                model: panel.slotCount
+                Rectangle {
+                    readonly property alias label: label
+                    width: column.width
+                    height: label.implicitHeight + 2 * Theme.margin
+                    visible: label.text.length > 0
+                    radius: Theme.radius
+                    color: Theme.card
+                    border.color: "#d5e2dc"
+                    Text {
+                        id: label
+                        x: Theme.margin
+                        y: Theme.margin
+                        width: parent.width - 2 * Theme.margin
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        color: Theme.ink
+                        font.pixelSize: Theme.body
+                        lineHeight: 1.15
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "fakes.h"
+#include "pages/page_classes.h"
+#include "shell/scene_catalogue.h"
+
+using testing_support::FakeElement;
+using testing_support::Harness;
+
+namespace {
+
+const platform::ClassRegistry& pageClasses() {
+    static const platform::ClassRegistry registry = [] {
+        platform::ClassRegistry r;
+        pages::registerPageClasses(r);
+        return r;
+    }();
+    return registry;
+}
+
+struct PageCase {
+    const char* cls;
+    std::size_t topics;
+    std::size_t pictures;
+    const char* mainReturn;
+    const char* mainScene;
+    const char* areaReturn;
+    const char* areaScene;
+};
+
+const PageCase kNaturePages[] = {
+    {"ControlAi1_NatureEN", 7, 7, "gotoMainEN", "Main_EN", "gotoMainAiEN", "AiMainEN"},
+    {"ControlAi1_NatureMy", 7, 7, "gotoMainMy", "Main_My", "gotoMainAiMy", "AiMainMy"},
+    {"ControlAi1_NatureTh", 7, 7, "gotoMainTh", "Main_Th", "gotoMainAiTh", "AiMainTh"},
+    {"ControlPhu1_NatureEN", 5, 5, "gotoMainEN", "Main_EN", "gotoMainPhuEN", "PhuMainEN"},
+    {"ControlPhu1_NatureMy", 5, 5, "gotoMainMy", "Main_My", "gotoMainPhuMy", "PhuMainMy"},
+    {"ControlPhu1_NatureTH", 5, 5, "gotoMainTH", "Main_TH", "gotoMainPhuTH", "PhuMainTh"},
+};
+
+// A page controller bound to fake elements: `extra` more panels and pictures than the
+// class walks, and every text slot except those named in `unbound`.
+struct BoundPage {
+    Harness h;
+    const platform::ClassInfo& cls;
+    std::vector<std::unique_ptr<FakeElement>> panels, pictures;
+    FakeElement buttons{true}, bt{true};
+    std::map<std::string, std::unique_ptr<FakeElement>> slots;
+    std::unique_ptr<platform::Controller> instance;
+
+    BoundPage(const PageCase& page, std::size_t panelCount, std::size_t pictureCount,
+              std::set<std::string> unbound = {})
+        : cls(*pageClasses().find(page.cls)) {
+        instance = cls.create();
+        for (std::size_t i = 0; i < panelCount; ++i)
+            panels.push_back(std::make_unique<FakeElement>(true));
+        for (std::size_t i = 0; i < pictureCount; ++i)
+            pictures.push_back(std::make_unique<FakeElement>(true));
+        for (const auto& field : cls.fields) {
+            platform::FieldValue value;
+            if (field.name == "panel") {
+                for (auto& e : panels) value.elements.push_back(e.get());
+            } else if (field.name == "image") {
+                for (auto& e : pictures) value.elements.push_back(e.get());
+            } else if (field.name == "buttons") {
+                value.elements.push_back(&buttons);
+            } else if (field.name == "bt") {
+                value.elements.push_back(&bt);
+            } else if (!unbound.count(field.name)) {
+                auto& slot = slots[field.name] = std::make_unique<FakeElement>();
+                slot->setText("scene text");
+                value.elements.push_back(slot.get());
+            }
+            field.bind(*instance, value);
+        }
+        start();
+    }
+    void start() {
+        h.dispatcher.run("start", [&] { cls.sceneStart(*instance); });
+    }
+    bool call(const std::string& op) {
+        const platform::OperationInfo* operation = cls.operation(op);
+        EXPECT_NE(operation, nullptr) << cls.name << "." << op;
+        return operation && h.dispatcher.run(op, [&] { operation->call(*instance); });
+    }
+    std::string topicOperation(std::size_t position) const {
+        return cls.operations.at(position - 1).name;
+    }
+    std::vector<bool> shown(const std::vector<std::unique_ptr<FakeElement>>& list) const {
+        std::vector<bool> out;
+        for (const auto& e : list) out.push_back(e->active());
+        return out;
+    }
+    std::string text(const std::string& slot) const { return slots.at(slot)->text(); }
+};
+
+std::vector<bool> only(std::size_t count, std::size_t index, std::size_t extra) {
+    std::vector<bool> out(count, false);
+    out[index] = true;
+    out.insert(out.end(), extra, true);  // elements past the class's count keep their state
+    return out;
+}
+
+// The slots of topic `position`: every third field from the fifth on.
+std::vector<std::string> topicSlots(const platform::ClassInfo& cls, std::size_t position) {
+    return {cls.fields[4 + 3 * (position - 1)].name, cls.fields[5 + 3 * (position - 1)].name,
+            cls.fields[6 + 3 * (position - 1)].name};
+}
+
+}  // namespace
+
+TEST(PageMechanism, FieldsAndOperationsComeInTheirOrder) {
+    for (const PageCase& page : kNaturePages) {
+        const platform::ClassInfo& cls = *pageClasses().find(page.cls);
+        ASSERT_EQ(cls.fields.size(), 4 + 3 * page.topics) << page.cls;
+        EXPECT_EQ(cls.fields[0].name, "panel");
+        EXPECT_EQ(cls.fields[0].minLength, page.topics);
+        EXPECT_EQ(cls.fields[1].name, "buttons");
+        EXPECT_EQ(cls.fields[2].name, "bt");
+        EXPECT_EQ(cls.fields[3].name, "image");
+        EXPECT_EQ(cls.fields[3].minLength, page.pictures);
+        for (std::size_t k = 1; k <= page.topics; ++k) {
+            const std::string n = std::to_string(k);
+            EXPECT_EQ(topicSlots(cls, k),
+                      (std::vector<std::string>{"text_Feature" + n, "text_Torist" + n,
+                                                "text_Contact" + n}));
+        }
+        ASSERT_EQ(cls.operations.size(), page.topics + page.pictures + 3);
+        for (std::size_t j = 1; j <= page.pictures; ++j) {
+            EXPECT_EQ(cls.operations[page.topics + j - 1].name, "image" + std::to_string(j));
+        }
+        EXPECT_EQ(cls.operations[page.topics + page.pictures].name, "closeImage");
+        EXPECT_EQ(cls.operations[page.topics + page.pictures + 1].name, page.mainReturn);
+        EXPECT_EQ(cls.operations[page.topics + page.pictures + 2].name, page.areaReturn);
+        EXPECT_TRUE(static_cast<bool>(cls.sceneStart));
+    }
+}
+
+TEST(PageMechanism, TopicsShowTheirOwnPanelAndSetTheirOwnSlots) {
+    const std::size_t extra = 2;
+    for (const PageCase& page : kNaturePages) {
+        BoundPage p(page, page.topics + extra, page.pictures + extra);
+        EXPECT_FALSE(p.bt.active()) << "the scene-start hook hides the return control";
+        EXPECT_TRUE(p.buttons.active());
+        for (std::size_t position = 1; position <= page.topics; ++position) {
+            SCOPED_TRACE(std::string(page.cls) + " topic " + std::to_string(position));
+            ASSERT_TRUE(p.call(p.topicOperation(position)));
+            EXPECT_TRUE(p.bt.active());
+            EXPECT_FALSE(p.buttons.active());
+            EXPECT_EQ(p.shown(p.panels), only(page.topics, position - 1, extra));
+            for (const auto& slot : topicSlots(p.cls, position))
+                EXPECT_NE(p.text(slot), "scene text");
+            if (position < page.topics) {
+                for (const auto& slot : topicSlots(p.cls, position + 1))
+                    EXPECT_EQ(p.text(slot), "scene text");
+            }
+            EXPECT_EQ(p.shown(p.pictures), std::vector<bool>(page.pictures + extra, true))
+                << "topics leave the gallery alone";
+        }
+        // Back to the first topic: the last topic's slots keep its texts.
+        const auto lastSlots = topicSlots(p.cls, page.topics);
+        const std::string lastFeature = p.text(lastSlots[0]);
+        ASSERT_TRUE(p.call(p.topicOperation(1)));
+        EXPECT_EQ(p.text(lastSlots[0]), lastFeature);
+        EXPECT_EQ(p.shown(p.panels), only(page.topics, 0, extra));
+    }
+}
+
+TEST(PageMechanism, ATopicOpenedTwiceLooksAsOpenedOnce) {
+    for (const PageCase& page : kNaturePages) {
+        BoundPage once(page, page.topics, page.pictures), twice(page, page.topics, page.pictures);
+        const std::string op = once.topicOperation(2);
+        once.call(op);
+        twice.call(op);
+        twice.call(op);
+        EXPECT_EQ(once.shown(once.panels), twice.shown(twice.panels)) << page.cls;
+        for (const auto& [name, slot] : once.slots) EXPECT_EQ(slot->text(), twice.text(name));
+        EXPECT_TRUE(twice.bt.active());
+        EXPECT_FALSE(twice.buttons.active());
+    }
+}
+
+TEST(PageMechanism, GalleryShowsOnePictureOrNone) {
+    const std::size_t extra = 1;
+    for (const PageCase& page : kNaturePages) {
+        SCOPED_TRACE(page.cls);
+        BoundPage p(page, page.topics, page.pictures + extra);
+        p.call(p.topicOperation(1));
+        const auto panelsBefore = p.shown(p.panels);
+        for (std::size_t j = 1; j <= page.pictures; ++j) {
+            ASSERT_TRUE(p.call("image" + std::to_string(j)));
+            EXPECT_EQ(p.shown(p.pictures), only(page.pictures, j - 1, extra));
+        }
+        ASSERT_TRUE(p.call("closeImage"));
+        ASSERT_TRUE(p.call("closeImage"));
+        std::vector<bool> none(page.pictures, false);
+        none.push_back(true);
+        EXPECT_EQ(p.shown(p.pictures), none);
+        ASSERT_TRUE(p.call("image1"));
+        EXPECT_EQ(p.shown(p.pictures), only(page.pictures, 0, extra));
+        EXPECT_EQ(p.shown(p.panels), panelsBefore) << "the gallery leaves the topic alone";
+        EXPECT_TRUE(p.bt.active());
+        EXPECT_FALSE(p.buttons.active());
+    }
+}
+
+TEST(PageMechanism, ReturnsOpenTheMenusOfThePageLanguage) {
+    for (const PageCase& page : kNaturePages) {
+        BoundPage p(page, page.topics, page.pictures);
+        ASSERT_TRUE(p.call(page.mainReturn));
+        EXPECT_EQ(p.h.dispatcher.takeRequestedScene(), shell::resolveSceneName(page.mainScene))
+            << page.cls;
+        ASSERT_TRUE(p.call(page.areaReturn));
+        EXPECT_EQ(p.h.dispatcher.takeRequestedScene(), shell::resolveSceneName(page.areaScene))
+            << page.cls;
+    }
+}
+
+TEST(PageMechanism, AFaultEndsTheTopicAtThatStep) {
+    for (const PageCase& page : kNaturePages) {
+        SCOPED_TRACE(page.cls);
+        // A missing tourist-information slot: the feature text is set, nothing after it.
+        BoundPage missing(page, page.topics, page.pictures, {"text_Torist2"});
+        EXPECT_FALSE(missing.call(missing.topicOperation(2)));
+        EXPECT_NE(missing.text("text_Feature2"), "scene text");
+        EXPECT_EQ(missing.text("text_Contact2"), "scene text");
+        EXPECT_FALSE(missing.bt.active());
+        EXPECT_TRUE(missing.buttons.active());
+        // ... and the next tap works.
+        EXPECT_TRUE(missing.call(missing.topicOperation(1)));
+        EXPECT_TRUE(missing.bt.active());
+
+        // One panel short: the last topic hides the panels before it, then stops.
+        BoundPage shortArray(page, page.topics - 1, page.pictures);
+        EXPECT_FALSE(shortArray.call(shortArray.topicOperation(page.topics)));
+        EXPECT_EQ(shortArray.shown(shortArray.panels), std::vector<bool>(page.topics - 1, false));
+        EXPECT_TRUE(shortArray.bt.active());
+        EXPECT_FALSE(shortArray.buttons.active());
+        EXPECT_EQ(shortArray.h.diagnostics.size(), 1u);
+    }
+}
