@@ -81,12 +81,20 @@ void scrollIntoView(QQuickItem* control) {
         if (content == nullptr) continue;
         const QPointF centre =
             control->mapToItem(content, QPointF(control->width() / 2, control->height() / 2));
-        const qreal top = parent->property("contentY").toReal();
-        const qreal maxY =
-            std::max<qreal>(0.0, parent->property("contentHeight").toReal() - parent->height());
-        if (centre.y() < top || centre.y() > top + parent->height()) {
-            const qreal y = std::clamp<qreal>(centre.y() - parent->height() / 2, 0.0, maxY);
-            parent->setProperty("contentY", y);
+        const struct {
+            const char* position;
+            const char* extent;
+            qreal centre;
+            qreal view;
+        } axes[] = {{"contentX", "contentWidth", centre.x(), parent->width()},
+                    {"contentY", "contentHeight", centre.y(), parent->height()}};
+        for (const auto& axis : axes) {
+            const qreal start = parent->property(axis.position).toReal();
+            if (axis.centre >= start && axis.centre <= start + axis.view) continue;
+            const qreal end =
+                std::max<qreal>(0.0, parent->property(axis.extent).toReal() - axis.view);
+            parent->setProperty(axis.position,
+                                std::clamp<qreal>(axis.centre - axis.view / 2, 0.0, end));
         }
     }
 }

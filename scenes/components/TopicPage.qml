@@ -57,51 +57,47 @@ Rectangle {
     Rectangle {
         id: header
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: Math.max(64, titles.implicitHeight + Theme.gap * 2)
+        height: returns.height + heading.implicitHeight + 14
         color: Theme.forest
 
-        TapButton {
-            id: areaReturn
-            anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: 8 }
-            controller: pageController
-            operation: page.areaMenuOperation
-            text: "‹ " + page.areaName
-            fill: "transparent"
-            outline: "#5d8f7f"
-            fontSize: Theme.small
-            width: Math.min(implicitWidth, header.width * 0.36)
-            Accessible.name: page.areaName
-        }
-        Column {
-            id: titles
-            anchors { left: areaReturn.right; right: home.left; verticalCenter: parent.verticalCenter
-                      leftMargin: Theme.gap; rightMargin: 8 }
-            Text {
-                width: parent.width
-                text: page.categoryName
-                wrapMode: Text.WordWrap
-                color: Theme.onDark
-                font.pixelSize: Theme.title
-                font.bold: true
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
+        Item {
+            id: returns
+            anchors { left: parent.left; right: parent.right; top: parent.top
+                      leftMargin: 8; rightMargin: 8; topMargin: 8 }
+            height: Theme.touch
+            TapButton {
+                id: areaReturn
+                anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                width: Math.min(implicitWidth, returns.width - home.width - Theme.gap)
+                controller: pageController
+                operation: page.areaMenuOperation
+                text: "‹ " + page.areaName
+                fill: "transparent"
+                outline: "#5d8f7f"
+                fontSize: Theme.small
+                Accessible.name: page.areaName
             }
-            Text {
-                width: parent.width
-                text: page.areaName
-                wrapMode: Text.WordWrap
-                color: Theme.onDarkSoft
-                font.pixelSize: Theme.small
+            TapButton {
+                id: home
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                controller: pageController
+                operation: page.mainMenuOperation
+                text: page.t.mainMenu
+                fill: Theme.forestLight
+                fontSize: Theme.small
             }
         }
-        TapButton {
-            id: home
-            anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: 8 }
-            controller: pageController
-            operation: page.mainMenuOperation
-            text: page.t.mainMenu
-            fill: Theme.forestLight
-            fontSize: Theme.small
+        Text {
+            id: heading
+            anchors { left: parent.left; right: parent.right; top: returns.bottom
+                      leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: 2 }
+            text: page.categoryName
+            wrapMode: Text.WordWrap
+            color: Theme.onDark
+            font.pixelSize: Theme.headline
+            font.bold: true
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
     }
 
