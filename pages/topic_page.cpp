@@ -4,7 +4,7 @@ namespace pages {
 
 std::size_t Topic::slotCount() const {
     std::size_t count = 0;
-    while (count < kMaxSlotsPerTopic && !slots[count].slot.empty()) ++count;
+    while (count < kMaxSlotsPerTopic && !texts[count].slot.empty()) ++count;
     return count;
 }
 
@@ -23,7 +23,7 @@ void openTopic(PageElements& page, const Page& spec, std::size_t position) {
     for (std::size_t p = 1; p < position; ++p) first += spec.topics[p - 1].slotCount();
     const Topic& topic = spec.topics[position - 1];
     for (std::size_t k = 0; k < topic.slotCount(); ++k) {
-        page.slots[first + k].setText(topic.slots[k].text);
+        page.labels[first + k].setText(topic.texts[k].text);
     }
     page.bt.show();
     page.buttons.hide();

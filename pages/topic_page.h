@@ -24,7 +24,7 @@ inline constexpr std::size_t kMaxSlotsPerTopic = 4;
 // them. Unused entries stay empty.
 struct Topic {
     std::string_view operation;
-    SlotText slots[kMaxSlotsPerTopic];
+    SlotText texts[kMaxSlotsPerTopic];
 
     std::size_t slotCount() const;
 };
@@ -43,13 +43,13 @@ struct Page {
 // What the scene binds on a page: the topic panels, the topic list, the return
 // control, the gallery pictures and the text slots in field order.
 struct PageElements {
-    explicit PageElements(const Page& page) : slots(page.slotCount()) {}
+    explicit PageElements(const Page& page) : labels(page.slotCount()) {}
 
     platform::ViewObjectArray panel;
     platform::ViewObject buttons;
     platform::ViewObject bt;
     platform::ViewObjectArray image;
-    std::vector<platform::TextLabel> slots;
+    std::vector<platform::TextLabel> labels;
 };
 
 // Scene start: hide the return control.
@@ -82,9 +82,9 @@ void registerPage(platform::ClassRegistry& registry, std::string name) {
     std::size_t slot = 0;
     for (const Topic& topic : spec.topics) {
         for (std::size_t k = 0; k < topic.slotCount(); ++k, ++slot) {
-            cls.field(std::string(topic.slots[k].slot), FieldKind::Text, 0,
+            cls.field(std::string(topic.texts[k].slot), FieldKind::Text, 0,
                       [slot](C& c, const FieldValue& v) {
-                          c.elements.slots[slot] = platform::textOf(v);
+                          c.elements.labels[slot] = platform::textOf(v);
                       });
         }
     }

@@ -43,7 +43,7 @@ bool endsWith(string_view text, string_view end) {
 }
 
 string_view text(const pages::Page& page, std::size_t position, std::size_t slot) {
-    return page.topics[position - 1].slots[slot].text;
+    return page.topics[position - 1].texts[slot].text;
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ TEST(NatureTexts, SharedTextsAreOneConstantAndTheRestAreTheirOwn) {
         std::set<const char*> constants;
         for (const auto& topic : p.page.topics) {
             for (std::size_t k = 0; k < topic.slotCount(); ++k)
-                constants.insert(topic.slots[k].text.data());
+                constants.insert(topic.texts[k].text.data());
         }
         EXPECT_EQ(constants.size(), p.distinctTexts) << p.cls;
     }
