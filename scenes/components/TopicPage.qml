@@ -20,6 +20,8 @@ Rectangle {
 
     readonly property string areaName: area === "ai" ? t.ai : t.phu
     readonly property string categoryName: t.categories[category - 1]
+    // In landscape the title shares the row of the two returns.
+    readonly property bool wide: width > height
 
     color: Theme.mist
 
@@ -57,7 +59,7 @@ Rectangle {
     Rectangle {
         id: header
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: returns.height + heading.implicitHeight + 14
+        height: page.wide ? returns.height + 16 : returns.height + heading.implicitHeight + 14
         color: Theme.forest
 
         Item {
@@ -89,8 +91,11 @@ Rectangle {
         }
         Text {
             id: heading
-            anchors { left: parent.left; right: parent.right; top: returns.bottom
-                      leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: 2 }
+            x: page.wide ? areaReturn.width + 24 : Theme.margin
+            y: page.wide ? returns.y + (returns.height - height) / 2 : returns.y + returns.height + 2
+            width: page.wide ? returns.width - areaReturn.width - home.width - 32
+                             : parent.width - 2 * Theme.margin
+            elide: page.wide ? Text.ElideRight : Text.ElideNone
             text: page.categoryName
             wrapMode: Text.WordWrap
             color: Theme.onDark

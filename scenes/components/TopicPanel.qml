@@ -36,7 +36,7 @@ Item {
             }
             Image {
                 width: parent.width
-                height: visible ? Math.round(width * 0.5) : 0
+                height: visible ? Math.round(Math.min(width * 0.5, panel.height * 0.45)) : 0
                 visible: panel.picture != ""
                 source: panel.picture
                 sourceSize { width: 720; height: 360 }
