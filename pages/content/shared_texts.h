@@ -15,6 +15,11 @@ inline constexpr std::string_view kPhuOfficeContactEN =
     "Contact person\r\n\r\nRuvarazidaz Ezoviduvize Duzuzodizoziva Dururaravadu\r\nPhukaothong, "
     "Sukhirin, Narathiwat 96190\r\nTel. 073 - 709725, 073 - 709726 \r\n";
 
+// The Phu Khao Thong subdistrict office, in Malay.
+inline constexpr std::string_view kPhuOfficeContactMy =
+    "Pejabat perhubungan\r\n\r\nPukaothong Subdistrict Administrative Organization Phukaothong, "
+    "Sukirin Narathiwas 96190 Tel. 073-709725, 073-709726\r\n";
+
 // The Phu Khao Thong subdistrict office, in Thai.
 inline constexpr std::string_view kPhuOfficeContactTh =
     "ชื่อผู้ที่จะติดต่อสถานที่  โทร/แฟกซ์\r\n\r\nองค์การบริหารส่วนตำบลภูเขาทองอำเภอสุคิริน จังหวัดนราธิวาส, "

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "fakes.h"
+#include "pages/content/cultural/ai2_cultural_en.h"
+#include "pages/content/cultural/ai2_cultural_my.h"
+#include "pages/content/cultural/ai2_cultural_th.h"
 #include "pages/page_classes.h"
 #include "shell/scene_catalogue.h"
 
@@ -25,6 +28,7 @@ const platform::ClassRegistry& pageClasses() {
 
 struct PageCase {
     const char* cls;
+    std::size_t firstNumber;  // of the topics' slots
     std::size_t topics;
     std::size_t pictures;
     const char* mainReturn;
@@ -33,13 +37,25 @@ struct PageCase {
     const char* areaScene;
 };
 
-const PageCase kNaturePages[] = {
-    {"ControlAi1_NatureEN", 7, 7, "gotoMainEN", "Main_EN", "gotoMainAiEN", "AiMainEN"},
-    {"ControlAi1_NatureMy", 7, 7, "gotoMainMy", "Main_My", "gotoMainAiMy", "AiMainMy"},
-    {"ControlAi1_NatureTh", 7, 7, "gotoMainTh", "Main_Th", "gotoMainAiTh", "AiMainTh"},
-    {"ControlPhu1_NatureEN", 5, 5, "gotoMainEN", "Main_EN", "gotoMainPhuEN", "PhuMainEN"},
-    {"ControlPhu1_NatureMy", 5, 5, "gotoMainMy", "Main_My", "gotoMainPhuMy", "PhuMainMy"},
-    {"ControlPhu1_NatureTH", 5, 5, "gotoMainTH", "Main_TH", "gotoMainPhuTH", "PhuMainTh"},
+const PageCase kPages[] = {
+    {"ControlAi1_NatureEN", 1, 7, 7, "gotoMainEN", "Main_EN", "gotoMainAiEN", "AiMainEN"},
+    {"ControlAi1_NatureMy", 1, 7, 7, "gotoMainMy", "Main_My", "gotoMainAiMy", "AiMainMy"},
+    {"ControlAi1_NatureTh", 1, 7, 7, "gotoMainTh", "Main_Th", "gotoMainAiTh", "AiMainTh"},
+    {"ControlPhu1_NatureEN", 1, 5, 5, "gotoMainEN", "Main_EN", "gotoMainPhuEN", "PhuMainEN"},
+    {"ControlPhu1_NatureMy", 1, 5, 5, "gotoMainMy", "Main_My", "gotoMainPhuMy", "PhuMainMy"},
+    {"ControlPhu1_NatureTH", 1, 5, 5, "gotoMainTH", "Main_TH", "gotoMainPhuTH", "PhuMainTh"},
+    {"ControlAi2_CulturalEN", 1, 4, 5, "gotoMainEN", "Main_EN", "gotoMainAIEN", "AiMainEN"},
+    {"ControlAi2_CulturalMy", 1, 4, 4, "gotoMainMy", "Main_My", "gotoMainAIMy", "AiMainMy"},
+    {"ControlAi2_CulturalTh", 2, 4, 4, "gotoMainTh", "Main_Th", "gotoMainAITh", "AiMainTh"},
+    {"ControlPhu2_CulturalEN", 1, 4, 4, "gotoMainEN", "Main_EN", "gotoMainPhuEN", "PhuMainEN"},
+    {"ControlPhu2_CulturalMy", 1, 4, 4, "gotoMainMy", "Main_My", "gotoMainPhuMy", "PhuMainMy"},
+    {"ControlPhu2_CulturalTh", 1, 4, 4, "gotoMainTH", "Main_TH", "gotoMainPhuTH", "PhuMainTh"},
+    {"Ai4_ActivityEN", 1, 5, 5, "gotoMainEN", "Main_EN", "gotoMainAIEN", "AiMainEN"},
+    {"Ai4_ActivityMy", 1, 5, 5, "gotoMainMy", "Main_My", "gotoMainAIMy", "AiMainMy"},
+    {"Ai4_ActivityTh", 1, 5, 5, "gotoMainTh", "Main_Th", "gotoMainAITh", "AiMainTh"},
+    {"Phu4_ActivityEN", 1, 5, 5, "gotoMainEN", "Main_EN", "gotoMainPhuEN", "PhuMainEN"},
+    {"Phu4_ActivityMy", 1, 5, 5, "gotoMainMy", "Main_My", "gotoMainPhuMy", "PhuMainMy"},
+    {"Phu4_ActivityTh", 1, 5, 5, "gotoMainTH", "Main_TH", "gotoMainPhuTH", "PhuMainTh"},
 };
 
 // A page controller bound to fake elements: `extra` more panels and pictures than the
@@ -114,7 +130,7 @@ std::vector<std::string> topicSlots(const platform::ClassInfo& cls, std::size_t 
 }  // namespace
 
 TEST(PageMechanism, FieldsAndOperationsComeInTheirOrder) {
-    for (const PageCase& page : kNaturePages) {
+    for (const PageCase& page : kPages) {
         const platform::ClassInfo& cls = *pageClasses().find(page.cls);
         ASSERT_EQ(cls.fields.size(), 4 + 3 * page.topics) << page.cls;
         EXPECT_EQ(cls.fields[0].name, "panel");
@@ -124,7 +140,7 @@ TEST(PageMechanism, FieldsAndOperationsComeInTheirOrder) {
         EXPECT_EQ(cls.fields[3].name, "image");
         EXPECT_EQ(cls.fields[3].minLength, page.pictures);
         for (std::size_t k = 1; k <= page.topics; ++k) {
-            const std::string n = std::to_string(k);
+            const std::string n = std::to_string(k + page.firstNumber - 1);
             EXPECT_EQ(topicSlots(cls, k),
                       (std::vector<std::string>{"text_Feature" + n, "text_Torist" + n,
                                                 "text_Contact" + n}));
@@ -142,7 +158,7 @@ TEST(PageMechanism, FieldsAndOperationsComeInTheirOrder) {
 
 TEST(PageMechanism, TopicsShowTheirOwnPanelAndSetTheirOwnSlots) {
     const std::size_t extra = 2;
-    for (const PageCase& page : kNaturePages) {
+    for (const PageCase& page : kPages) {
         BoundPage p(page, page.topics + extra, page.pictures + extra);
         EXPECT_FALSE(p.bt.active()) << "the scene-start hook hides the return control";
         EXPECT_TRUE(p.buttons.active());
@@ -171,7 +187,7 @@ TEST(PageMechanism, TopicsShowTheirOwnPanelAndSetTheirOwnSlots) {
 }
 
 TEST(PageMechanism, ATopicOpenedTwiceLooksAsOpenedOnce) {
-    for (const PageCase& page : kNaturePages) {
+    for (const PageCase& page : kPages) {
         BoundPage once(page, page.topics, page.pictures), twice(page, page.topics, page.pictures);
         const std::string op = once.topicOperation(2);
         once.call(op);
@@ -186,7 +202,7 @@ TEST(PageMechanism, ATopicOpenedTwiceLooksAsOpenedOnce) {
 
 TEST(PageMechanism, GalleryShowsOnePictureOrNone) {
     const std::size_t extra = 1;
-    for (const PageCase& page : kNaturePages) {
+    for (const PageCase& page : kPages) {
         SCOPED_TRACE(page.cls);
         BoundPage p(page, page.topics, page.pictures + extra);
         p.call(p.topicOperation(1));
@@ -209,7 +225,7 @@ TEST(PageMechanism, GalleryShowsOnePictureOrNone) {
 }
 
 TEST(PageMechanism, ReturnsOpenTheMenusOfThePageLanguage) {
-    for (const PageCase& page : kNaturePages) {
+    for (const PageCase& page : kPages) {
         BoundPage p(page, page.topics, page.pictures);
         ASSERT_TRUE(p.call(page.mainReturn));
         EXPECT_EQ(p.h.dispatcher.takeRequestedScene(), shell::resolveSceneName(page.mainScene))
@@ -221,13 +237,14 @@ TEST(PageMechanism, ReturnsOpenTheMenusOfThePageLanguage) {
 }
 
 TEST(PageMechanism, AFaultEndsTheTopicAtThatStep) {
-    for (const PageCase& page : kNaturePages) {
+    for (const PageCase& page : kPages) {
         SCOPED_TRACE(page.cls);
         // A missing tourist-information slot: the feature text is set, nothing after it.
-        BoundPage missing(page, page.topics, page.pictures, {"text_Torist2"});
+        const auto second = topicSlots(*pageClasses().find(page.cls), 2);
+        BoundPage missing(page, page.topics, page.pictures, {second[1]});
         EXPECT_FALSE(missing.call(missing.topicOperation(2)));
-        EXPECT_NE(missing.text("text_Feature2"), "scene text");
-        EXPECT_EQ(missing.text("text_Contact2"), "scene text");
+        EXPECT_NE(missing.text(second[0]), "scene text");
+        EXPECT_EQ(missing.text(second[2]), "scene text");
         EXPECT_FALSE(missing.bt.active());
         EXPECT_TRUE(missing.buttons.active());
         // ... and the next tap works.
@@ -242,4 +259,29 @@ TEST(PageMechanism, AFaultEndsTheTopicAtThatStep) {
         EXPECT_FALSE(shortArray.buttons.active());
         EXPECT_EQ(shortArray.h.diagnostics.size(), 1u);
     }
+}
+
+// The Thai Aiyerweng Cultural page numbers its topics and slots from 2: its
+// Cul_Sal_4 is the memorial, third in the list, where Cul_Sal_4 is the bridge,
+// fourth, on its English and Malay twins.
+TEST(PageMechanism, TopicsFollowTheirPositionNotTheNumberInTheirName) {
+    const struct {
+        const PageCase& page;
+        std::size_t panel;
+        std::string_view feature4;
+    } cases[] = {
+        {kPages[8], 2, pages::content::ControlAi2_CulturalTh::kFeature4},
+        {kPages[6], 3, pages::content::ControlAi2_CulturalEN::kFeature4},
+        {kPages[7], 3, pages::content::ControlAi2_CulturalMy::kFeature4},
+    };
+    for (const auto& c : cases) {
+        BoundPage p(c.page, c.page.topics, c.page.pictures);
+        ASSERT_TRUE(p.call("Cul_Sal_4"));
+        EXPECT_EQ(p.shown(p.panels), only(4, c.panel, 0)) << c.page.cls;
+        EXPECT_EQ(p.text("text_Feature4"), c.feature4) << c.page.cls;
+    }
+    BoundPage thai(kPages[8], 4, 4);
+    ASSERT_TRUE(thai.call("Chulaphon2"));
+    EXPECT_EQ(thai.shown(thai.panels), only(4, 0, 0));
+    EXPECT_NE(thai.text("text_Feature2"), "scene text");
 }

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string_view>
+
+#include "pages/content/shared_texts.h"
+#include "pages/topic_page.h"
+
+namespace pages::content {
+
+// The Cultural page of Phu Khao Thong in English.
+class ControlPhu2_CulturalEN : public platform::Controller {
+  public:
+    static constexpr std::string_view kFeature1 =
+        "Feature\r\n\r\nThe old gold mine at Baan Tomoh, Moo 3, was built by the French before "
+        "1931 and handed to the Thai government after the Indochina War. It has about 4 main "
+        "tunnels and many small ones, and is now abandoned.\r\n\r\n";
+    static constexpr std::string_view kTorist1 =
+        "Tourist information\r\n\r\nThe mine is 800 meters from the Thailand–Malaysia "
+        "border.\r\n\r\n";
+    static constexpr std::string_view kFeature2 =
+        "Feature\r\n\r\nA temple amid unspoilt nature. Visitors who do not want to climb can see "
+        "the morning mist here.\r\n\r\n";
+    static constexpr std::string_view kTorist2 =
+        "Tourist information\r\n\r\nThe temple is easy to reach by car.\r\n\r\n";
+    static constexpr std::string_view kFeature3 =
+        "Feature\r\n\r\nThe boundary stone separates Sukhirin District of Thailand from Bukit Jeli "
+        "of Malaysia. It was once opened as the border crossing.\r\n\r\n";
+    static constexpr std::string_view kTorist3 =
+        "Tourist information\r\n\r\nTaking  photos of Malay soldiers on duty at the Thailand – "
+        "Malaysian border is prohibited\r\n\r\n";
+    static constexpr std::string_view kFeature4 =
+        "Feature\r\n\r\nA shrine to a Chinese goddess, revered by local people, by people of "
+        "nearby provinces and by Chinese Malaysians.\r\n\r\n";
+    static constexpr std::string_view kTorist4 =
+        "Tourist information\r\n\r\nMany Thai and Malaysian visitors come to worship here.\r\n\r\n";
+
+    static constexpr Topic kTopics[] = {
+        {"Cul_Umong_1",
+         {{"text_Feature1", kFeature1},
+          {"text_Torist1", kTorist1},
+          {"text_Contact1", kPhuOfficeContactEN}}},
+        {"Cul_Wad_2",
+         {{"text_Feature2", kFeature2},
+          {"text_Torist2", kTorist2},
+          {"text_Contact2", kPhuOfficeContactEN}}},
+        {"Cul_Lak_3",
+         {{"text_Feature3", kFeature3},
+          {"text_Torist3", kTorist3},
+          {"text_Contact3", kPhuOfficeContactEN}}},
+        {"Cul_Sal_4",
+         {{"text_Feature4", kFeature4},
+          {"text_Torist4", kTorist4},
+          {"text_Contact4", kPhuOfficeContactEN}}},
+    };
+    static constexpr Page kPage{
+        kTopics, 4, {"gotoMainEN", "Main_EN"}, {"gotoMainPhuEN", "PhuMainEN"}};
+
+    PageElements elements{kPage};
+};
+
+}  // namespace pages::content

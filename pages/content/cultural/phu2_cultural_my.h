@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string_view>
+
+#include "pages/content/shared_texts.h"
+#include "pages/topic_page.h"
+
+namespace pages::content {
+
+// The Cultural page of Phu Khao Thong in Malay.
+class ControlPhu2_CulturalMy : public platform::Controller {
+  public:
+    static constexpr std::string_view kFeature1 =
+        "Ciri-ciri\r\n\r\nLombong emas lama di Baan Tomoh, Moo 3, dibina oleh Perancis sebelum "
+        "tahun 1931 dan diserahkan kepada kerajaan Thai selepas Perang Indochina. Terdapat "
+        "kira-kira 4 terowong utama dan banyak terowong kecil, kini terbiar.\r\n\r\n";
+    static constexpr std::string_view kTorist1 =
+        "Maklumat pelancongan\r\n\r\nLombong ini terletak 800 meter dari sempadan "
+        "Thailand–Malaysia.\r\n\r\n";
+    static constexpr std::string_view kFeature2 =
+        "Ciri-ciri\r\n\r\nSebuah kuil di tengah-tengah alam semula jadi yang masih asli. Pelawat "
+        "yang tidak mahu mendaki boleh melihat kabus pagi di sini.\r\n\r\n";
+    static constexpr std::string_view kTorist2 =
+        "Maklumat pelancongan\r\n\r\nKuil ini mudah dikunjungi dengan kereta.\r\n\r\n";
+    static constexpr std::string_view kFeature3 =
+        "Ciri-ciri\r\n\r\nBatu sempadan memisahkan daerah Sukirin, Thailand dari Bukit Jeli, "
+        "Malaysia. Ia pernah dibuka sebagai persimpangan sempadan.\r\n\r\n";
+    static constexpr std::string_view kTorist3 =
+        "Maklumat pelancongan\r\n\r\nMengambil gambar askar Melayu yang sedang bertugas di "
+        "Thailand- sempadan Malaysia adalah dilarang.\r\n\r\n";
+    static constexpr std::string_view kFeature4 =
+        "Ciri-ciri\r\n\r\nTokong dewi Cina yang dihormati oleh penduduk tempatan, penduduk wilayah "
+        "berhampiran dan masyarakat Cina Malaysia.\r\n\r\n";
+    static constexpr std::string_view kTorist4 =
+        "Maklumat pelancongan\r\n\r\nRamai pelawat dari Thailand dan Malaysia datang bersembahyang "
+        "di sini.\r\n\r\n";
+
+    static constexpr Topic kTopics[] = {
+        {"Cul_Umong_1",
+         {{"text_Feature1", kFeature1},
+          {"text_Torist1", kTorist1},
+          {"text_Contact1", kPhuOfficeContactMy}}},
+        {"Cul_Wad_2",
+         {{"text_Feature2", kFeature2},
+          {"text_Torist2", kTorist2},
+          {"text_Contact2", kPhuOfficeContactMy}}},
+        {"Cul_Lak_3",
+         {{"text_Feature3", kFeature3},
+          {"text_Torist3", kTorist3},
+          {"text_Contact3", kPhuOfficeContactMy}}},
+        {"Cul_Sal_4",
+         {{"text_Feature4", kFeature4},
+          {"text_Torist4", kTorist4},
+          {"text_Contact4", kPhuOfficeContactMy}}},
+    };
+    static constexpr Page kPage{
+        kTopics, 4, {"gotoMainMy", "Main_My"}, {"gotoMainPhuMy", "PhuMainMy"}};
+
+    PageElements elements{kPage};
+};
+
+}  // namespace pages::content
