@@ -12,36 +12,78 @@
 #include "pages/content/cultural/phu2_cultural_en.h"
 #include "pages/content/cultural/phu2_cultural_my.h"
 #include "pages/content/cultural/phu2_cultural_th.h"
+#include "pages/content/events/ai3_teskal_en.h"
+#include "pages/content/events/ai3_teskal_my.h"
+#include "pages/content/events/ai3_teskal_th.h"
+#include "pages/content/events/phu3_teskal_en.h"
+#include "pages/content/events/phu3_teskal_my.h"
+#include "pages/content/events/phu3_teskal_th.h"
 #include "pages/content/nature/ai1_nature_en.h"
 #include "pages/content/nature/ai1_nature_my.h"
 #include "pages/content/nature/ai1_nature_th.h"
 #include "pages/content/nature/phu1_nature_en.h"
 #include "pages/content/nature/phu1_nature_my.h"
 #include "pages/content/nature/phu1_nature_th.h"
+#include "pages/content/preparation/ai6_ready_en.h"
+#include "pages/content/preparation/ai6_ready_my.h"
+#include "pages/content/preparation/ai6_ready_th.h"
+#include "pages/content/preparation/phu6_ready_en.h"
+#include "pages/content/preparation/phu6_ready_my.h"
+#include "pages/content/preparation/phu6_ready_th.h"
 #include "pages/topic_page.h"
 
 namespace pages {
 
-void registerPageClasses(platform::ClassRegistry& registry) {
+namespace {
+
+// Calls `each` with every page class: its type (as a null pointer) and its name.
+template <class Each>
+void forEachPage(Each&& each) {
     using namespace content;
-    registerPage<ControlAi1_NatureEN>(registry, "ControlAi1_NatureEN");
-    registerPage<ControlAi1_NatureMy>(registry, "ControlAi1_NatureMy");
-    registerPage<ControlAi1_NatureTh>(registry, "ControlAi1_NatureTh");
-    registerPage<ControlPhu1_NatureEN>(registry, "ControlPhu1_NatureEN");
-    registerPage<ControlPhu1_NatureMy>(registry, "ControlPhu1_NatureMy");
-    registerPage<ControlPhu1_NatureTH>(registry, "ControlPhu1_NatureTH");
-    registerPage<ControlAi2_CulturalEN>(registry, "ControlAi2_CulturalEN");
-    registerPage<ControlAi2_CulturalMy>(registry, "ControlAi2_CulturalMy");
-    registerPage<ControlAi2_CulturalTh>(registry, "ControlAi2_CulturalTh");
-    registerPage<ControlPhu2_CulturalEN>(registry, "ControlPhu2_CulturalEN");
-    registerPage<ControlPhu2_CulturalMy>(registry, "ControlPhu2_CulturalMy");
-    registerPage<ControlPhu2_CulturalTh>(registry, "ControlPhu2_CulturalTh");
-    registerPage<Ai4_ActivityEN>(registry, "Ai4_ActivityEN");
-    registerPage<Ai4_ActivityMy>(registry, "Ai4_ActivityMy");
-    registerPage<Ai4_ActivityTh>(registry, "Ai4_ActivityTh");
-    registerPage<Phu4_ActivityEN>(registry, "Phu4_ActivityEN");
-    registerPage<Phu4_ActivityMy>(registry, "Phu4_ActivityMy");
-    registerPage<Phu4_ActivityTh>(registry, "Phu4_ActivityTh");
+    each(static_cast<ControlAi1_NatureEN*>(nullptr), "ControlAi1_NatureEN");
+    each(static_cast<ControlAi1_NatureMy*>(nullptr), "ControlAi1_NatureMy");
+    each(static_cast<ControlAi1_NatureTh*>(nullptr), "ControlAi1_NatureTh");
+    each(static_cast<ControlPhu1_NatureEN*>(nullptr), "ControlPhu1_NatureEN");
+    each(static_cast<ControlPhu1_NatureMy*>(nullptr), "ControlPhu1_NatureMy");
+    each(static_cast<ControlPhu1_NatureTH*>(nullptr), "ControlPhu1_NatureTH");
+    each(static_cast<ControlAi2_CulturalEN*>(nullptr), "ControlAi2_CulturalEN");
+    each(static_cast<ControlAi2_CulturalMy*>(nullptr), "ControlAi2_CulturalMy");
+    each(static_cast<ControlAi2_CulturalTh*>(nullptr), "ControlAi2_CulturalTh");
+    each(static_cast<ControlPhu2_CulturalEN*>(nullptr), "ControlPhu2_CulturalEN");
+    each(static_cast<ControlPhu2_CulturalMy*>(nullptr), "ControlPhu2_CulturalMy");
+    each(static_cast<ControlPhu2_CulturalTh*>(nullptr), "ControlPhu2_CulturalTh");
+    each(static_cast<Ai4_ActivityEN*>(nullptr), "Ai4_ActivityEN");
+    each(static_cast<Ai4_ActivityMy*>(nullptr), "Ai4_ActivityMy");
+    each(static_cast<Ai4_ActivityTh*>(nullptr), "Ai4_ActivityTh");
+    each(static_cast<Phu4_ActivityEN*>(nullptr), "Phu4_ActivityEN");
+    each(static_cast<Phu4_ActivityMy*>(nullptr), "Phu4_ActivityMy");
+    each(static_cast<Phu4_ActivityTh*>(nullptr), "Phu4_ActivityTh");
+    each(static_cast<ControlAi3_TeskalEN*>(nullptr), "ControlAi3_TeskalEN");
+    each(static_cast<ControlAi3_TeskalMy*>(nullptr), "ControlAi3_TeskalMy");
+    each(static_cast<ControlAi3_TeskalTh*>(nullptr), "ControlAi3_TeskalTh");
+    each(static_cast<ControlPhu3_TeskalEN*>(nullptr), "ControlPhu3_TeskalEN");
+    each(static_cast<ControlPhu3_TeskalMy*>(nullptr), "ControlPhu3_TeskalMy");
+    each(static_cast<ControlPhu3_TeskalTh*>(nullptr), "ControlPhu3_TeskalTh");
+    each(static_cast<Ai6_ReadyEN*>(nullptr), "Ai6_ReadyEN");
+    each(static_cast<Ai6_ReadyMy*>(nullptr), "Ai6_ReadyMy");
+    each(static_cast<Ai6_ReadyTh*>(nullptr), "Ai6_ReadyTh");
+    each(static_cast<Phu6_ReadyEN*>(nullptr), "Phu6_ReadyEN");
+    each(static_cast<Phu6_ReadyMy*>(nullptr), "Phu6_ReadyMy");
+    each(static_cast<Phu6_ReadyTh*>(nullptr), "Phu6_ReadyTh");
+}
+
+}  // namespace
+
+void registerPageClasses(platform::ClassRegistry& registry) {
+    forEachPage([&]<class C>(C*, const char* name) { registerPage<C>(registry, name); });
+}
+
+const Page* pageOf(std::string_view className) {
+    const Page* found = nullptr;
+    forEachPage([&]<class C>(C*, const char* name) {
+        if (className == name) found = &C::kPage;
+    });
+    return found;
 }
 
 }  // namespace pages

@@ -1,14 +1,33 @@
 import Guide
 
-CategoryPlaceholder {
+TopicPage {
+    className: "Ai6_ReadyMy"
     t: Lang.my
     area: "ai"
     category: 6
-    menus: menus
-    homeOperation: "gotoMainMY"
-
-    Controller {
-        id: menus
-        className: "ScenceLodingPhuMainMy"
-    }
+    sceneName: "Ai6_preparationMy"
+    mainMenuOperation: "gotoMainMy"
+    areaMenuOperation: "gotoMainAIMy"
+    topics: [
+        { operation: "Hiking1", caption: "Kembara", picture: 0,
+          slots: ["text_Feature1"] },
+        { operation: "Rafting2", caption: "Berakit", picture: 1,
+          slots: ["text_Feature2"] },
+        { operation: "SeeofFog3", caption: "Lautan Kabus", picture: 2,
+          slots: ["text_Feature3"] },
+        { operation: "BirdWatching4", caption: "Memerhati Burung", picture: 3,
+          slots: ["text_Feature4"] },
+        { operation: "Climbing5", caption: "Mendaki", picture: 4,
+          slots: ["text_Feature5"] },
+        { operation: "Fishing6", caption: "Memancing", picture: 5,
+          slots: ["text_Feature6"] }
+    ]
+    pictures: [
+        { source: "ready_ai_1_hiking.svg", caption: "Kembara" },
+        { source: "ready_ai_2_rafting.svg", caption: "Berakit" },
+        { source: "ready_ai_3_sea_of_fog.svg", caption: "Lautan Kabus" },
+        { source: "ready_ai_4_bird_watching.svg", caption: "Memerhati Burung" },
+        { source: "ready_ai_5_climbing.svg", caption: "Mendaki" },
+        { source: "ready_ai_6_fishing.svg", caption: "Memancing" }
+    ]
 }

@@ -1,14 +1,27 @@
 import Guide
 
-CategoryPlaceholder {
+TopicPage {
+    className: "Phu6_ReadyTh"
     t: Lang.th
     area: "phu"
     category: 6
-    menus: menus
-    homeOperation: "gotoMainTH"
-
-    Controller {
-        id: menus
-        className: "ScenceLodingPhuMainTh"
-    }
+    sceneName: "Phu6_preparationTh"
+    mainMenuOperation: "gotoMainTH"
+    areaMenuOperation: "gotoMainPhuTH"
+    topics: [
+        { operation: "Walk_1", caption: "เดินป่า", picture: 0,
+          slots: ["text_Feature1"] },
+        { operation: "Longan_2", caption: "ล่องแก่ง", picture: 1,
+          slots: ["text_Feature2"] },
+        { operation: "Pea_3", caption: "พายเรือคายัค", picture: 2,
+          slots: ["text_Feature3"] },
+        { operation: "Bird_4", caption: "ดูนก", picture: 3,
+          slots: ["text_Feature4"] }
+    ]
+    pictures: [
+        { source: "ready_phu_1_trekking.svg", caption: "เดินป่า" },
+        { source: "ready_phu_2_rafting.svg", caption: "ล่องแก่ง" },
+        { source: "ready_phu_3_kayaking.svg", caption: "พายเรือคายัค" },
+        { source: "ready_phu_4_bird_watching.svg", caption: "ดูนก" }
+    ]
 }

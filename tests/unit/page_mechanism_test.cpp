@@ -28,7 +28,7 @@ const platform::ClassRegistry& pageClasses() {
 
 struct PageCase {
     const char* cls;
-    std::size_t firstNumber;  // of the topics' slots
+    std::size_t firstNumber;  // of the topics' slots; 0 where they are not Feature/Torist/Contact
     std::size_t topics;
     std::size_t pictures;
     const char* mainReturn;
@@ -56,6 +56,18 @@ const PageCase kPages[] = {
     {"Phu4_ActivityEN", 1, 5, 5, "gotoMainEN", "Main_EN", "gotoMainPhuEN", "PhuMainEN"},
     {"Phu4_ActivityMy", 1, 5, 5, "gotoMainMy", "Main_My", "gotoMainPhuMy", "PhuMainMy"},
     {"Phu4_ActivityTh", 1, 5, 5, "gotoMainTH", "Main_TH", "gotoMainPhuTH", "PhuMainTh"},
+    {"ControlAi3_TeskalEN", 1, 4, 4, "gotoMainEN", "Main_EN", "gotoMainAiEN", "AiMainEN"},
+    {"ControlAi3_TeskalMy", 1, 4, 4, "gotoMainMy", "Main_My", "gotoMainAiMy", "AiMainMy"},
+    {"ControlAi3_TeskalTh", 1, 4, 4, "gotoMainTh", "Main_Th", "gotoMainAiTh", "AiMainTh"},
+    {"ControlPhu3_TeskalEN", 1, 3, 3, "gotoMainEN", "Main_EN", "gotoMainPhuEN", "PhuMainEN"},
+    {"ControlPhu3_TeskalMy", 1, 3, 3, "gotoMainMy", "Main_My", "gotoMainPhuMy", "PhuMainMy"},
+    {"ControlPhu3_TeskalTh", 1, 3, 3, "gotoMainTH", "Main_TH", "gotoMainPhuTH", "PhuMainTh"},
+    {"Ai6_ReadyEN", 0, 6, 6, "gotoMainEN", "Main_EN", "gotoMainAIEN", "AiMainEN"},
+    {"Ai6_ReadyMy", 0, 6, 6, "gotoMainMy", "Main_My", "gotoMainAIMy", "AiMainMy"},
+    {"Ai6_ReadyTh", 0, 6, 6, "gotoMainTh", "Main_Th", "gotoMainAITh", "AiMainTh"},
+    {"Phu6_ReadyEN", 0, 4, 4, "gotoMainEN", "Main_EN", "gotoMainPhuEN", "PhuMainEN"},
+    {"Phu6_ReadyMy", 0, 4, 4, "gotoMainMy", "Main_My", "gotoMainPhuMy", "PhuMainMy"},
+    {"Phu6_ReadyTh", 0, 4, 4, "gotoMainTH", "Main_TH", "gotoMainPhuTH", "PhuMainTh"},
 };
 
 // A page controller bound to fake elements: `extra` more panels and pictures than the
@@ -121,10 +133,17 @@ std::vector<bool> only(std::size_t count, std::size_t index, std::size_t extra) 
     return out;
 }
 
-// The slots of topic `position`: every third field from the fifth on.
+// The slots of topic `position`: the class's fields after the four elements, in
+// topic order, as many to a topic as the page's table gives it.
 std::vector<std::string> topicSlots(const platform::ClassInfo& cls, std::size_t position) {
-    return {cls.fields[4 + 3 * (position - 1)].name, cls.fields[5 + 3 * (position - 1)].name,
-            cls.fields[6 + 3 * (position - 1)].name};
+    const pages::Page* page = pages::pageOf(cls.name);
+    std::size_t first = 4;
+    for (std::size_t p = 1; p < position; ++p) first += page->topics[p - 1].slotCount();
+    std::vector<std::string> names;
+    for (std::size_t k = 0; k < page->topics[position - 1].slotCount(); ++k) {
+        names.push_back(cls.fields.at(first + k).name);
+    }
+    return names;
 }
 
 }  // namespace
@@ -132,7 +151,9 @@ std::vector<std::string> topicSlots(const platform::ClassInfo& cls, std::size_t 
 TEST(PageMechanism, FieldsAndOperationsComeInTheirOrder) {
     for (const PageCase& page : kPages) {
         const platform::ClassInfo& cls = *pageClasses().find(page.cls);
-        ASSERT_EQ(cls.fields.size(), 4 + 3 * page.topics) << page.cls;
+        const pages::Page& spec = *pages::pageOf(page.cls);
+        ASSERT_EQ(spec.topics.size(), page.topics) << page.cls;
+        ASSERT_EQ(cls.fields.size(), 4 + spec.slotCount()) << page.cls;
         EXPECT_EQ(cls.fields[0].name, "panel");
         EXPECT_EQ(cls.fields[0].minLength, page.topics);
         EXPECT_EQ(cls.fields[1].name, "buttons");
@@ -140,10 +161,18 @@ TEST(PageMechanism, FieldsAndOperationsComeInTheirOrder) {
         EXPECT_EQ(cls.fields[3].name, "image");
         EXPECT_EQ(cls.fields[3].minLength, page.pictures);
         for (std::size_t k = 1; k <= page.topics; ++k) {
+            std::vector<std::string> expected;
+            for (std::size_t slot = 0; slot < spec.topics[k - 1].slotCount(); ++slot) {
+                expected.emplace_back(spec.topics[k - 1].texts[slot].slot);
+            }
+            EXPECT_EQ(topicSlots(cls, k), expected) << "fields follow the table";
             const std::string n = std::to_string(k + page.firstNumber - 1);
-            EXPECT_EQ(topicSlots(cls, k),
-                      (std::vector<std::string>{"text_Feature" + n, "text_Torist" + n,
-                                                "text_Contact" + n}));
+            if (page.firstNumber == 0) {
+                EXPECT_EQ(expected, std::vector<std::string>{"text_Feature" + std::to_string(k)});
+            } else {
+                EXPECT_EQ(expected, (std::vector<std::string>{"text_Feature" + n, "text_Torist" + n,
+                                                              "text_Contact" + n}));
+            }
         }
         ASSERT_EQ(cls.operations.size(), page.topics + page.pictures + 3);
         for (std::size_t j = 1; j <= page.pictures; ++j) {
@@ -239,12 +268,13 @@ TEST(PageMechanism, ReturnsOpenTheMenusOfThePageLanguage) {
 TEST(PageMechanism, AFaultEndsTheTopicAtThatStep) {
     for (const PageCase& page : kPages) {
         SCOPED_TRACE(page.cls);
-        // A missing tourist-information slot: the feature text is set, nothing after it.
         const auto second = topicSlots(*pageClasses().find(page.cls), 2);
-        BoundPage missing(page, page.topics, page.pictures, {second[1]});
+        // The second topic's last slot is missing: the slots before it are set.
+        BoundPage missing(page, page.topics, page.pictures, {second.back()});
         EXPECT_FALSE(missing.call(missing.topicOperation(2)));
-        EXPECT_NE(missing.text(second[0]), "scene text");
-        EXPECT_EQ(missing.text(second[2]), "scene text");
+        for (std::size_t k = 0; k + 1 < second.size(); ++k) {
+            EXPECT_NE(missing.text(second[k]), "scene text");
+        }
         EXPECT_FALSE(missing.bt.active());
         EXPECT_TRUE(missing.buttons.active());
         // ... and the next tap works.

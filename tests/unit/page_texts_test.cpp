@@ -15,12 +15,24 @@
 #include "pages/content/cultural/phu2_cultural_en.h"
 #include "pages/content/cultural/phu2_cultural_my.h"
 #include "pages/content/cultural/phu2_cultural_th.h"
+#include "pages/content/events/ai3_teskal_en.h"
+#include "pages/content/events/ai3_teskal_my.h"
+#include "pages/content/events/ai3_teskal_th.h"
+#include "pages/content/events/phu3_teskal_en.h"
+#include "pages/content/events/phu3_teskal_my.h"
+#include "pages/content/events/phu3_teskal_th.h"
 #include "pages/content/nature/ai1_nature_en.h"
 #include "pages/content/nature/ai1_nature_my.h"
 #include "pages/content/nature/ai1_nature_th.h"
 #include "pages/content/nature/phu1_nature_en.h"
 #include "pages/content/nature/phu1_nature_my.h"
 #include "pages/content/nature/phu1_nature_th.h"
+#include "pages/content/preparation/ai6_ready_en.h"
+#include "pages/content/preparation/ai6_ready_my.h"
+#include "pages/content/preparation/ai6_ready_th.h"
+#include "pages/content/preparation/phu6_ready_en.h"
+#include "pages/content/preparation/phu6_ready_my.h"
+#include "pages/content/preparation/phu6_ready_th.h"
 
 using namespace pages::content;
 using std::string_view;
@@ -163,6 +175,15 @@ TEST(PageTexts, SharedTextsAreOneConstantAndTheRestAreTheirOwn) {
         EXPECT_EQ(text(Phu4_ActivityMy::kPage, position + 1, 2).data(), kPhuOfficeContactMy.data());
     }
     EXPECT_EQ(text(ControlPhu1_NatureEN::kPage, 5, 2).data(), kPhuOfficeContactEN.data());
+    EXPECT_EQ(text(ControlAi3_TeskalMy::kPage, 3, 2).data(), kAiOfficeContactMy.data());
+    EXPECT_EQ(text(ControlAi3_TeskalMy::kPage, 1, 2).data(),
+              text(ControlAi3_TeskalMy::kPage, 2, 2).data());
+    for (std::size_t position : {1, 3}) {
+        EXPECT_EQ(text(ControlPhu3_TeskalMy::kPage, position, 2).data(),
+                  kPhuOfficeContactMy.data());
+        EXPECT_EQ(text(ControlPhu3_TeskalTh::kPage, position, 2).data(),
+                  kPhuOfficeContactTh.data());
+    }
     EXPECT_EQ(text(ControlPhu1_NatureTH::kPage, 1, 2).data(), kPhuOfficeContactTh.data());
     // Near twins that stay two constants.
     EXPECT_NE(text(Phu4_ActivityMy::kPage, 1, 2), text(Phu4_ActivityMy::kPage, 2, 2));
@@ -199,4 +220,41 @@ TEST(PageTexts, FragileTextsKeepEveryByte) {
             << position;
     }
     EXPECT_FALSE(endsWith(text(ControlAi2_CulturalMy::kPage, 4, 1), " *\r\n\r\n"));
+}
+
+TEST(PageTexts, PreparationTextsKeepTheirHeadingsListsAndEndings) {
+    const struct {
+        const pages::Page& page;
+        string_view heading;
+    } aiPages[] = {{Ai6_ReadyEN::kPage, "Preparing items list"},
+                   {Ai6_ReadyMy::kPage, "Perkara yang perlu disediakan"},
+                   {Ai6_ReadyTh::kPage, "รายการสิ่งที่ต้องเตรียม"}};
+    for (const auto& p : aiPages) {
+        for (std::size_t position = 1; position <= 6; ++position) {
+            const std::string t(text(p.page, position, 0));
+            const std::string head = std::string(p.heading) + "\r\n\r\n";
+            ASSERT_EQ(t.substr(0, head.size()), head) << position;
+            const std::string items = t.substr(head.size());
+            EXPECT_EQ(items.find("\r\n"), items.size() - 2) << "one line of items, then CR LF";
+        }
+    }
+    EXPECT_EQ(text(Ai6_ReadyEN::kPage, 1, 0),
+              "Preparing items list\r\n\r\nsneakers, torch, tent, first aid kit, canned food\r\n");
+    for (std::size_t position = 1; position <= 6; ++position) {
+        EXPECT_EQ(std::string(text(Ai6_ReadyTh::kPage, position, 0)).find(','), std::string::npos);
+    }
+
+    for (const auto* page : {&Phu6_ReadyEN::kPage, &Phu6_ReadyMy::kPage, &Phu6_ReadyTh::kPage}) {
+        for (std::size_t position = 1; position <= 4; ++position) {
+            const string_view t = text(*page, position, 0);
+            EXPECT_EQ(endsWith(t, "\r\n"), position != 2)
+                << position;  // Longan_2 has no final break
+            EXPECT_EQ(bareLineFeeds(t), 0u);
+        }
+    }
+    const string_view twoHeadings =
+        "Perkara yang perlu disediakan \r\nPakaian untuk dipakai\r\n\r\n1.";
+    EXPECT_EQ(text(Phu6_ReadyMy::kPage, 2, 0).substr(0, twoHeadings.size()), twoHeadings);
+    EXPECT_EQ(std::string(text(Phu6_ReadyTh::kPage, 1, 0)).find("\r\n\r\nในป่า"),
+              std::string("รายการสิ่งที่ต้องเตรียม").size());
 }

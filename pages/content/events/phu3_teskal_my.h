@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string_view>
+
+#include "pages/content/shared_texts.h"
+#include "pages/topic_page.h"
+
+namespace pages::content {
+
+// The Important-events page of Phu Khao Thong in Malay.
+class ControlPhu3_TeskalMy : public platform::Controller {
+  public:
+    static constexpr std::string_view kFeature1 =
+        "Ciri-ciri\r\n\r\nSatu-satunya festival di kawasan Selatan untuk mengekalkan budaya "
+        "daripada kawasan/rantau yang asal, Isan, supaya generasi akan datang menyedari  tentang "
+        "kepentingannya  yang membawa kepada penerusan pada masa akan datang.\r\n\r\n";
+    static constexpr std::string_view kTorist1 =
+        "Maklumat pelancongan\r\n\r\nDiadakan secara tahunan pada hari Sabtu, minggu kedua pada "
+        "bulan Jun\r\n\r\n";
+    static constexpr std::string_view kFeature2 =
+        "Ciri-ciri\r\n\r\nProjek ladang contoh menawarkan aktiviti berkanu, berakit dan memandu "
+        "ATV kepada pelawat, serta hasil ladang pada harga yang rendah.\r\n\r\n";
+    static constexpr std::string_view kTorist2 =
+        "Maklumat pelancongan\r\n\r\nPelancong perlu menghubungi pegawai projek secara "
+        "terus.\r\n\r\n";
+    static constexpr std::string_view kContact2 =
+        "Pejabat perhubungan\r\n\r\nPukaothong Subdistrict Administrative Organization, Moo 1, Ban "
+        "Aipajo, Phukaothong, Sukirin Narathiwas 96190 Tel. 073-709725, 073-709726\r\n";
+    static constexpr std::string_view kFeature3 =
+        "Ciri-ciri\r\n\r\nPelancong boleh mencuba mendulang emas bersama penduduk kampung atau "
+        "membeli emas yang baru didulang.\r\n\r\n";
+    static constexpr std::string_view kTorist3 =
+        "Maklumat pelancongan\r\n\r\nLebih banyak emas dihanyutkan pada musim hujan.\r\n\r\n";
+
+    static constexpr Topic kTopics[] = {
+        {"Teskal_Bunbagfi_1",
+         {{"text_Feature1", kFeature1},
+          {"text_Torist1", kTorist1},
+          {"text_Contact1", kPhuOfficeContactMy}}},
+        {"Teskal_Farm_2",
+         {{"text_Feature2", kFeature2}, {"text_Torist2", kTorist2}, {"text_Contact2", kContact2}}},
+        {"Teskal_ronthon_3",
+         {{"text_Feature3", kFeature3},
+          {"text_Torist3", kTorist3},
+          {"text_Contact3", kPhuOfficeContactMy}}},
+    };
+    static constexpr Page kPage{
+        kTopics, 3, {"gotoMainMy", "Main_My"}, {"gotoMainPhuMy", "PhuMainMy"}};
+
+    PageElements elements{kPage};
+};
+
+}  // namespace pages::content

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string_view>
+
+#include "pages/content/shared_texts.h"
+#include "pages/topic_page.h"
+
+namespace pages::content {
+
+// The Important-events page of Phu Khao Thong in Thai.
+class ControlPhu3_TeskalTh : public platform::Controller {
+  public:
+    static constexpr std::string_view kFeature1 =
+        "ลักษณะ\r\n\r\nงานประเพณีบุญบั้งไฟหนึ่งเดียวแห่งดินแดนด้ามขวานเพื่อเป็นการอนุรักษ์วัฒนธรรมจากรากเหง้าดั้งเดิม "
+        "ให้ยังคงสืบต่อจากรุ่นสู่รุ่น ให้ยังคงระลึกถึงรากเหง้าของตัวเอง ของชาวอีสานในภาคใต้แห่งนี้\r\n\r\n";
+    static constexpr std::string_view kTorist1 =
+        "ข้อมูลนักท่องเที่ยว\r\n\r\nกำหนดจัดขึ้นเป็นประจำทุกปีในวันเสาร์ สัปดาห์ที่2 ของเดือนมิถุนายน\r\n\r\n";
+    static constexpr std::string_view kFeature2 =
+        "ลักษณะ\r\n\r\nโครงการฟาร์มตัวอย่าง มีกิจกรรมพายเรือแคนู ล่องแพ และขับรถเอทีวีให้นักท่องเที่ยว "
+        "และมีผลผลิตจากฟาร์มจำหน่ายในราคาถูก\r\n\r\n";
+    static constexpr std::string_view kTorist2 =
+        "ข้อมูลนักท่องเที่ยว\r\n\r\n-\tนักท่องเที่ยวควรประสานงานกับเจ้าหน้าที่โครงการโดยตรง\r\n\r\n";
+    static constexpr std::string_view kContact2 =
+        "ชื่อผู้ที่จะติดต่อสถานที่  โทร/แฟกซ์\r\n\r\nองค์การบริหารส่วนตำบลภูเขาทอง หมู่ที่ 1 อำเภอสุคิริน จังหวัดนราธิวาส "
+        "96190\r\nโทรศัพท์ 073-709725, 073-709726\r\n";
+    static constexpr std::string_view kFeature3 =
+        "ลักษณะ\r\n\r\nนักท่องเที่ยวสามารถร่อนทองกับชาวบ้าน หรือซื้อทองที่เพิ่งร่อนได้\r\n\r\n";
+    static constexpr std::string_view kTorist3 =
+        "ข้อมูลนักท่องเที่ยว\r\n\r\nในฤดูฝนน้ำจะพัดพาทองลงมามากขึ้น\r\n\r\n";
+
+    static constexpr Topic kTopics[] = {
+        {"Teskal_Bunbagfi_1",
+         {{"text_Feature1", kFeature1},
+          {"text_Torist1", kTorist1},
+          {"text_Contact1", kPhuOfficeContactTh}}},
+        {"Teskal_Farm_2",
+         {{"text_Feature2", kFeature2}, {"text_Torist2", kTorist2}, {"text_Contact2", kContact2}}},
+        {"Teskal_ronthon_3",
+         {{"text_Feature3", kFeature3},
+          {"text_Torist3", kTorist3},
+          {"text_Contact3", kPhuOfficeContactTh}}},
+    };
+    static constexpr Page kPage{
+        kTopics, 3, {"gotoMainTH", "Main_TH"}, {"gotoMainPhuTH", "PhuMainTh"}};
+
+    PageElements elements{kPage};
+};
+
+}  // namespace pages::content

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+#include "pages/topic_page.h"
+
+namespace pages::content {
+
+// The Preparation page of Aiyerweng in English.
+class Ai6_ReadyEN : public platform::Controller {
+  public:
+    static constexpr std::string_view kFeature1 =
+        "Preparing items list\r\n\r\nsneakers, torch, tent, first aid kit, canned food\r\n";
+    static constexpr std::string_view kFeature2 = "Preparing items list\r\n\r\nshirt, trousers\r\n";
+    static constexpr std::string_view kFeature3 =
+        "Preparing items list\r\n\r\njacket, gloves, camera\r\n";
+    static constexpr std::string_view kFeature4 = "Preparing items list\r\n\r\nbinoculars\r\n";
+    static constexpr std::string_view kFeature5 = "Preparing items list\r\n\r\nrope, sneakers\r\n";
+    static constexpr std::string_view kFeature6 =
+        "Preparing items list\r\n\r\nfishing pole, fishing baits, fishing equipment\r\n";
+
+    static constexpr Topic kTopics[] = {
+        {"Hiking1", {{"text_Feature1", kFeature1}}},
+        {"Rafting2", {{"text_Feature2", kFeature2}}},
+        {"SeeofFog3", {{"text_Feature3", kFeature3}}},
+        {"BirdWatching4", {{"text_Feature4", kFeature4}}},
+        {"Climbing5", {{"text_Feature5", kFeature5}}},
+        {"Fishing6", {{"text_Feature6", kFeature6}}},
+    };
+    static constexpr Page kPage{
+        kTopics, 6, {"gotoMainEN", "Main_EN"}, {"gotoMainAIEN", "AiMainEN"}};
+
+    PageElements elements{kPage};
+};
+
+}  // namespace pages::content

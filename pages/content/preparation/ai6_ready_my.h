@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string_view>
+
+#include "pages/topic_page.h"
+
+namespace pages::content {
+
+// The Preparation page of Aiyerweng in Malay.
+class Ai6_ReadyMy : public platform::Controller {
+  public:
+    static constexpr std::string_view kFeature1 =
+        "Perkara yang perlu disediakan\r\n\r\nKasut, Lampu suluh, khemah, Ubat peribadi, makanan "
+        "dan minuman\r\n";
+    static constexpr std::string_view kFeature2 =
+        "Perkara yang perlu disediakan\r\n\r\nBaju, Seluar\r\n";
+    static constexpr std::string_view kFeature3 =
+        "Perkara yang perlu disediakan\r\n\r\nBaju sejuk, Sarung tangan, Kamera\r\n";
+    static constexpr std::string_view kFeature4 =
+        "Perkara yang perlu disediakan\r\n\r\nKamera menonton burung\r\n";
+    static constexpr std::string_view kFeature5 =
+        "Perkara yang perlu disediakan\r\n\r\nTali, Kasut ropes\r\n";
+    static constexpr std::string_view kFeature6 =
+        "Perkara yang perlu disediakan\r\n\r\nBatang memancing, Umpan ikan, Peralatan "
+        "memancing\r\n";
+
+    static constexpr Topic kTopics[] = {
+        {"Hiking1", {{"text_Feature1", kFeature1}}},
+        {"Rafting2", {{"text_Feature2", kFeature2}}},
+        {"SeeofFog3", {{"text_Feature3", kFeature3}}},
+        {"BirdWatching4", {{"text_Feature4", kFeature4}}},
+        {"Climbing5", {{"text_Feature5", kFeature5}}},
+        {"Fishing6", {{"text_Feature6", kFeature6}}},
+    };
+    static constexpr Page kPage{
+        kTopics, 6, {"gotoMainMy", "Main_My"}, {"gotoMainAIMy", "AiMainMy"}};
+
+    PageElements elements{kPage};
+};
+
+}  // namespace pages::content

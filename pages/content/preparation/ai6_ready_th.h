@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+#include "pages/topic_page.h"
+
+namespace pages::content {
+
+// The Preparation page of Aiyerweng in Thai.
+class Ai6_ReadyTh : public platform::Controller {
+  public:
+    static constexpr std::string_view kFeature1 =
+        "รายการสิ่งที่ต้องเตรียม\r\n\r\nรองเท้า ไฟฉาย เต๊น ยาประจำตัว อาหารกระป๋อง\r\n";
+    static constexpr std::string_view kFeature2 = "รายการสิ่งที่ต้องเตรียม\r\n\r\nเสื้อ กางเกง\r\n";
+    static constexpr std::string_view kFeature3 =
+        "รายการสิ่งที่ต้องเตรียม\r\n\r\nเสื้อกันหนาว ถุงมือ กล้องถ่ายรูป\r\n";
+    static constexpr std::string_view kFeature4 = "รายการสิ่งที่ต้องเตรียม\r\n\r\nกล้องส่องดูนก\r\n";
+    static constexpr std::string_view kFeature5 = "รายการสิ่งที่ต้องเตรียม\r\n\r\nเชือก ร้องเท้าผ้าใบ\r\n";
+    static constexpr std::string_view kFeature6 =
+        "รายการสิ่งที่ต้องเตรียม\r\n\r\nเบ็ดตกปลา อาหารปลา อุปกรณ์ตกปลา\r\n";
+
+    static constexpr Topic kTopics[] = {
+        {"Hiking1", {{"text_Feature1", kFeature1}}},
+        {"Rafting2", {{"text_Feature2", kFeature2}}},
+        {"SeeofFog3", {{"text_Feature3", kFeature3}}},
+        {"BirdWatching4", {{"text_Feature4", kFeature4}}},
+        {"Climbing5", {{"text_Feature5", kFeature5}}},
+        {"Fishing6", {{"text_Feature6", kFeature6}}},
+    };
+    static constexpr Page kPage{
+        kTopics, 6, {"gotoMainTh", "Main_Th"}, {"gotoMainAITh", "AiMainTh"}};
+
+    PageElements elements{kPage};
+};
+
+}  // namespace pages::content
