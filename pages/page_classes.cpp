@@ -30,6 +30,12 @@
 #include "pages/content/preparation/phu6_ready_en.h"
 #include "pages/content/preparation/phu6_ready_my.h"
 #include "pages/content/preparation/phu6_ready_th.h"
+#include "pages/content/service/ai5_service_en.h"
+#include "pages/content/service/ai5_service_my.h"
+#include "pages/content/service/ai5_service_th.h"
+#include "pages/content/service/phu5_service_en.h"
+#include "pages/content/service/phu5_service_my.h"
+#include "pages/content/service/phu5_service_th.h"
 #include "pages/topic_page.h"
 
 namespace pages {
@@ -70,6 +76,12 @@ void forEachPage(Each&& each) {
     each(static_cast<Phu6_ReadyEN*>(nullptr), "Phu6_ReadyEN");
     each(static_cast<Phu6_ReadyMy*>(nullptr), "Phu6_ReadyMy");
     each(static_cast<Phu6_ReadyTh*>(nullptr), "Phu6_ReadyTh");
+    each(static_cast<Ai5_ServiceEN*>(nullptr), "Ai5_ServiceEN");
+    each(static_cast<Ai5_ServiceMy*>(nullptr), "Ai5_ServiceMy");
+    each(static_cast<Ai5_ServiceTh*>(nullptr), "Ai5_ServiceTh");
+    each(static_cast<Phu5_ServiceEN*>(nullptr), "Phu5_ServiceEN");
+    each(static_cast<Phu5_ServiceMy*>(nullptr), "Phu5_ServiceMy");
+    each(static_cast<Phu5_ServiceTh*>(nullptr), "Phu5_ServiceTh");
 }
 
 }  // namespace

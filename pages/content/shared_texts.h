@@ -25,4 +25,9 @@ inline constexpr std::string_view kPhuOfficeContactTh =
     "ชื่อผู้ที่จะติดต่อสถานที่  โทร/แฟกซ์\r\n\r\nองค์การบริหารส่วนตำบลภูเขาทองอำเภอสุคิริน จังหวัดนราธิวาส, "
     "96190\r\nโทรศัพท์ 073-709725, 073-709726\r\n";
 
+// The Aiyerweng homestays, in the English and the Malay Service pages.
+inline constexpr std::string_view kAiHomestayText =
+    "3.Homestay\r\nAiyerweng Subdistrict Administration Organization\r\nLocation: 11/8 Moo 2, "
+    "Aiyerweng, Betong, Yala 95110, Tel.0-7328-5111\r\n";
+
 }  // namespace pages::content

@@ -18,8 +18,7 @@ QtObject {
                      "What to prepare"],
         categoryNotes: ["Forests, mountains and waterfalls", "Ways of life and places of worship",
                         "Festivals through the year", "Things to do outdoors",
-                        "Getting there, staying and eating", "What to bring for each activity"],
-        comingSoon: "The texts and pictures of this page are being prepared."
+                        "Getting there, staying and eating", "What to bring for each activity"]
     })
     readonly property var my: ({
         code: "My",
@@ -36,8 +35,7 @@ QtObject {
                      "Persediaan"],
         categoryNotes: ["Hutan, gunung dan air terjun", "Cara hidup dan rumah ibadat",
                         "Perayaan sepanjang tahun", "Aktiviti luar",
-                        "Perjalanan, penginapan dan makanan", "Apa yang perlu dibawa"],
-        comingSoon: "Teks dan gambar halaman ini sedang disediakan."
+                        "Perjalanan, penginapan dan makanan", "Apa yang perlu dibawa"]
     })
     readonly property var th: ({
         code: "Th",
@@ -53,8 +51,7 @@ QtObject {
         categories: ["ธรรมชาติ", "วัฒนธรรม", "เทศกาลและงานสำคัญ", "กิจกรรม", "บริการ",
                      "การเตรียมตัว"],
         categoryNotes: ["ป่า ภูเขา และน้ำตก", "วิถีชีวิตและศาสนสถาน", "งานประเพณีตลอดปี",
-                        "กิจกรรมกลางแจ้ง", "การเดินทาง ที่พัก และอาหาร", "สิ่งที่ควรเตรียมไป"],
-        comingSoon: "ข้อความและภาพของหน้านี้กำลังจัดเตรียม"
+                        "กิจกรรมกลางแจ้ง", "การเดินทาง ที่พัก และอาหาร", "สิ่งที่ควรเตรียมไป"]
     })
     readonly property var languageNames: ["English", "Bahasa Melayu", "ไทย"]
 }

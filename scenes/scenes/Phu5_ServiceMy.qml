@@ -1,14 +1,27 @@
 import Guide
 
-CategoryPlaceholder {
+TopicPage {
+    className: "Phu5_ServiceMy"
     t: Lang.my
     area: "phu"
     category: 5
-    menus: menus
-    homeOperation: "gotoMainMY"
-
-    Controller {
-        id: menus
-        className: "ScenceLodingPhuMainMy"
-    }
+    sceneName: "Phu5_ServiceMy"
+    mainMenuOperation: "gotoMainEN"
+    areaMenuOperation: "gotoMainPhuEN"
+    topics: [
+        { operation: "Transport_1", caption: "Pengangkutan", picture: 0,
+          slots: ["text1_1", "text1_2", "text1_3", "text1_4"] },
+        { operation: "Hotel_2", caption: "Penginapan", picture: 1,
+          slots: ["text2_1", "text2_2", "text2_3"] },
+        { operation: "Restoren_3", caption: "Restoran", picture: 2,
+          slots: ["text3_1"] },
+        { operation: "Other_4", caption: "Perkhidmatan Lain", picture: 3,
+          slots: ["text_Feature4"] }
+    ]
+    pictures: [
+        { source: "service_phu_1_transport.svg", caption: "Perjalanan" },
+        { source: "service_phu_2_farm_stay.svg", caption: "Farmstay" },
+        { source: "service_phu_3_thai_food.svg", caption: "Makanan Thai" },
+        { source: "service_phu_4_health_centre.svg", caption: "Pusat Kesihatan" }
+    ]
 }

@@ -37,6 +37,9 @@ struct PageCase {
     const char* areaScene;
 };
 
+// Service slots are named text<t>_<e>; their names are checked against the table only.
+constexpr std::size_t kServiceSlots = 99;
+
 const PageCase kPages[] = {
     {"ControlAi1_NatureEN", 1, 7, 7, "gotoMainEN", "Main_EN", "gotoMainAiEN", "AiMainEN"},
     {"ControlAi1_NatureMy", 1, 7, 7, "gotoMainMy", "Main_My", "gotoMainAiMy", "AiMainMy"},
@@ -68,6 +71,12 @@ const PageCase kPages[] = {
     {"Phu6_ReadyEN", 0, 4, 4, "gotoMainEN", "Main_EN", "gotoMainPhuEN", "PhuMainEN"},
     {"Phu6_ReadyMy", 0, 4, 4, "gotoMainMy", "Main_My", "gotoMainPhuMy", "PhuMainMy"},
     {"Phu6_ReadyTh", 0, 4, 4, "gotoMainTH", "Main_TH", "gotoMainPhuTH", "PhuMainTh"},
+    {"Ai5_ServiceEN", kServiceSlots, 4, 8, "gotoMainEN", "Main_EN", "gotoMainAiEN", "AiMainEN"},
+    {"Ai5_ServiceMy", kServiceSlots, 4, 8, "gotoMainEN", "Main_My", "gotoMainAiEN", "AiMainMy"},
+    {"Ai5_ServiceTh", kServiceSlots, 4, 8, "gotoMainEN", "Main_Th", "gotoMainAiEN", "AiMainTh"},
+    {"Phu5_ServiceEN", kServiceSlots, 4, 4, "gotoMainEN", "Main_EN", "gotoMainPhuEN", "PhuMainEN"},
+    {"Phu5_ServiceMy", kServiceSlots, 4, 4, "gotoMainEN", "Main_My", "gotoMainPhuEN", "PhuMainMy"},
+    {"Phu5_ServiceTh", kServiceSlots, 4, 4, "gotoMainEN", "Main_TH", "gotoMainPhuEN", "PhuMainTh"},
 };
 
 // A page controller bound to fake elements: `extra` more panels and pictures than the
@@ -167,6 +176,7 @@ TEST(PageMechanism, FieldsAndOperationsComeInTheirOrder) {
             }
             EXPECT_EQ(topicSlots(cls, k), expected) << "fields follow the table";
             const std::string n = std::to_string(k + page.firstNumber - 1);
+            if (page.firstNumber == kServiceSlots) continue;
             if (page.firstNumber == 0) {
                 EXPECT_EQ(expected, std::vector<std::string>{"text_Feature" + std::to_string(k)});
             } else {

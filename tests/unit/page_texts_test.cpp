@@ -33,6 +33,12 @@
 #include "pages/content/preparation/phu6_ready_en.h"
 #include "pages/content/preparation/phu6_ready_my.h"
 #include "pages/content/preparation/phu6_ready_th.h"
+#include "pages/content/service/ai5_service_en.h"
+#include "pages/content/service/ai5_service_my.h"
+#include "pages/content/service/ai5_service_th.h"
+#include "pages/content/service/phu5_service_en.h"
+#include "pages/content/service/phu5_service_my.h"
+#include "pages/content/service/phu5_service_th.h"
 
 using namespace pages::content;
 using std::string_view;
@@ -257,4 +263,51 @@ TEST(PageTexts, PreparationTextsKeepTheirHeadingsListsAndEndings) {
     EXPECT_EQ(text(Phu6_ReadyMy::kPage, 2, 0).substr(0, twoHeadings.size()), twoHeadings);
     EXPECT_EQ(std::string(text(Phu6_ReadyTh::kPage, 1, 0)).find("\r\n\r\nในป่า"),
               std::string("รายการสิ่งที่ต้องเตรียม").size());
+}
+
+TEST(PageTexts, ServiceTextsKeepTheirShapes) {
+    const pages::Page* ai[] = {&Ai5_ServiceEN::kPage, &Ai5_ServiceMy::kPage, &Ai5_ServiceTh::kPage};
+    const pages::Page* phu[] = {&Phu5_ServiceEN::kPage, &Phu5_ServiceMy::kPage,
+                                &Phu5_ServiceTh::kPage};
+    for (const auto* pages : {ai, phu}) {
+        for (std::size_t l = 0; l < 3; ++l) {
+            const pages::Page& page = *pages[l];
+            // Transport texts have no heading: two empty lines, then the entry's title.
+            for (std::size_t e = 0; e < 4; ++e) {
+                const string_view t = text(page, 1, e);
+                EXPECT_EQ(t.substr(0, 4), "\r\n\r\n");
+                EXPECT_EQ(t[4], static_cast<char>('1' + e));
+                EXPECT_EQ(bareLineFeeds(t), 0u);
+            }
+        }
+        EXPECT_EQ(pages[0]->topics[1].slotCount(), pages == ai ? 4u : 3u) << "Hotel_2";
+    }
+    // Phu order of accommodation: the farm stay before the homestays, except in Thai.
+    EXPECT_EQ(text(Phu5_ServiceEN::kPage, 2, 1).substr(0, 10), "3.Farmstay");
+    EXPECT_EQ(text(Phu5_ServiceMy::kPage, 2, 1).substr(0, 10), "3.Farmstay");
+    EXPECT_EQ(text(Phu5_ServiceEN::kPage, 2, 2).substr(0, 11), "2. Homestay");
+    EXPECT_EQ(text(Phu5_ServiceTh::kPage, 2, 1).substr(0, 3), "2. ");
+    EXPECT_EQ(text(Phu5_ServiceTh::kPage, 2, 2).substr(0, 2), "3.");
+    // One homestay text for the English and Malay Aiyerweng pages.
+    EXPECT_EQ(text(Ai5_ServiceEN::kPage, 2, 2).data(), kAiHomestayText.data());
+    EXPECT_EQ(text(Ai5_ServiceMy::kPage, 2, 2).data(), kAiHomestayText.data());
+    EXPECT_NE(text(Ai5_ServiceTh::kPage, 2, 2).data(), kAiHomestayText.data());
+    // Texts that end without a final CR LF.
+    const struct {
+        const pages::Page& page;
+        std::size_t topic, slot;
+        bool finalBreak;
+    } endings[] = {
+        {Phu5_ServiceEN::kPage, 1, 1, false}, {Phu5_ServiceEN::kPage, 1, 3, false},
+        {Phu5_ServiceTh::kPage, 1, 2, false}, {Phu5_ServiceEN::kPage, 1, 0, true},
+        {Ai5_ServiceEN::kPage, 2, 1, false},  {Ai5_ServiceEN::kPage, 2, 3, false},
+        {Ai5_ServiceEN::kPage, 2, 0, true},   {Ai5_ServiceEN::kPage, 3, 0, false},
+        {Phu5_ServiceTh::kPage, 3, 0, false}, {Phu5_ServiceMy::kPage, 3, 0, true},
+        {Ai5_ServiceTh::kPage, 4, 0, false},  {Phu5_ServiceTh::kPage, 4, 0, false},
+        {Ai5_ServiceMy::kPage, 4, 0, true},
+    };
+    for (const auto& e : endings) {
+        EXPECT_EQ(endsWith(text(e.page, e.topic, e.slot), "\r\n"), e.finalBreak)
+            << text(e.page, e.topic, e.slot);
+    }
 }
