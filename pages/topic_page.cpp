@@ -18,16 +18,16 @@ void startPage(PageElements& page) {
     page.bt.hide();
 }
 
-void openTopic(PageElements& page, const Page& spec, std::size_t position) {
+void openTopic(PageElements& page, const Page& table, std::size_t position) {
     std::size_t first = 0;
-    for (std::size_t p = 1; p < position; ++p) first += spec.topics[p - 1].slotCount();
-    const Topic& topic = spec.topics[position - 1];
+    for (std::size_t p = 1; p < position; ++p) first += table.topics[p - 1].slotCount();
+    const Topic& topic = table.topics[position - 1];
     for (std::size_t k = 0; k < topic.slotCount(); ++k) {
         page.labels[first + k].setText(topic.texts[k].text);
     }
     page.bt.show();
     page.buttons.hide();
-    for (std::size_t i = 0; i < spec.topics.size(); ++i) {
+    for (std::size_t i = 0; i < table.topics.size(); ++i) {
         if (i == position - 1) {
             page.panel[i].show();
         } else {
@@ -36,8 +36,8 @@ void openTopic(PageElements& page, const Page& spec, std::size_t position) {
     }
 }
 
-void showPicture(PageElements& page, const Page& spec, std::size_t picture) {
-    for (std::size_t i = 0; i < spec.pictures; ++i) {
+void showPicture(PageElements& page, const Page& table, std::size_t picture) {
+    for (std::size_t i = 0; i < table.pictures; ++i) {
         if (i == picture - 1) {
             page.image[i].show();
         } else {
@@ -46,8 +46,8 @@ void showPicture(PageElements& page, const Page& spec, std::size_t picture) {
     }
 }
 
-void closePictures(PageElements& page, const Page& spec) {
-    for (std::size_t i = 0; i < spec.pictures; ++i) page.image[i].hide();
+void closePictures(PageElements& page, const Page& table) {
+    for (std::size_t i = 0; i < table.pictures; ++i) page.image[i].hide();
 }
 
 }  // namespace pages

@@ -56,10 +56,10 @@ struct PageElements {
 void startPage(PageElements& page);
 // The topic at `position` (from 1): set its texts, show the return control, hide the
 // topic list, then show its panel and hide every other of the page's panels.
-void openTopic(PageElements& page, const Page& spec, std::size_t position);
+void openTopic(PageElements& page, const Page& table, std::size_t position);
 // Picture `picture` (from 1) alone, walking the gallery from its first picture.
-void showPicture(PageElements& page, const Page& spec, std::size_t picture);
-void closePictures(PageElements& page, const Page& spec);
+void showPicture(PageElements& page, const Page& table, std::size_t picture);
+void closePictures(PageElements& page, const Page& table);
 
 // Registers a page class C, which holds `static constexpr Page kPage` and a
 // `PageElements elements` member: its fields panel, buttons, bt, image and its text
@@ -69,18 +69,18 @@ template <class C>
 void registerPage(platform::ClassRegistry& registry, std::string name) {
     using platform::FieldKind;
     using platform::FieldValue;
-    const Page& spec = C::kPage;
+    const Page& table = C::kPage;
     auto cls = registry.add<C>(std::move(name));
-    cls.field("panel", FieldKind::ViewArray, spec.topics.size(),
+    cls.field("panel", FieldKind::ViewArray, table.topics.size(),
               [](C& c, const FieldValue& v) { c.elements.panel = platform::arrayOf(v); });
     cls.field("buttons", FieldKind::View, 0,
               [](C& c, const FieldValue& v) { c.elements.buttons = platform::viewOf(v); });
     cls.field("bt", FieldKind::View, 0,
               [](C& c, const FieldValue& v) { c.elements.bt = platform::viewOf(v); });
-    cls.field("image", FieldKind::ViewArray, spec.pictures,
+    cls.field("image", FieldKind::ViewArray, table.pictures,
               [](C& c, const FieldValue& v) { c.elements.image = platform::arrayOf(v); });
     std::size_t slot = 0;
-    for (const Topic& topic : spec.topics) {
+    for (const Topic& topic : table.topics) {
         for (std::size_t k = 0; k < topic.slotCount(); ++k, ++slot) {
             cls.field(std::string(topic.texts[k].slot), FieldKind::Text, 0,
                       [slot](C& c, const FieldValue& v) {
@@ -89,16 +89,16 @@ void registerPage(platform::ClassRegistry& registry, std::string name) {
         }
     }
     cls.sceneStart([](C& c) { startPage(c.elements); });
-    for (std::size_t p = 1; p <= spec.topics.size(); ++p) {
-        cls.operation(std::string(spec.topics[p - 1].operation),
+    for (std::size_t p = 1; p <= table.topics.size(); ++p) {
+        cls.operation(std::string(table.topics[p - 1].operation),
                       [p](C& c) { openTopic(c.elements, C::kPage, p); });
     }
-    for (std::size_t j = 1; j <= spec.pictures; ++j) {
+    for (std::size_t j = 1; j <= table.pictures; ++j) {
         cls.operation("image" + std::to_string(j),
                       [j](C& c) { showPicture(c.elements, C::kPage, j); });
     }
     cls.operation("closeImage", [](C& c) { closePictures(c.elements, C::kPage); });
-    shell::addRoutes(cls, std::array{spec.mainMenu, spec.areaMenu});
+    shell::addRoutes(cls, std::array{table.mainMenu, table.areaMenu});
 }
 
 }  // namespace pages

@@ -160,9 +160,9 @@ std::vector<std::string> topicSlots(const platform::ClassInfo& cls, std::size_t 
 TEST(PageMechanism, FieldsAndOperationsComeInTheirOrder) {
     for (const PageCase& page : kPages) {
         const platform::ClassInfo& cls = *pageClasses().find(page.cls);
-        const pages::Page& spec = *pages::pageOf(page.cls);
-        ASSERT_EQ(spec.topics.size(), page.topics) << page.cls;
-        ASSERT_EQ(cls.fields.size(), 4 + spec.slotCount()) << page.cls;
+        const pages::Page& table = *pages::pageOf(page.cls);
+        ASSERT_EQ(table.topics.size(), page.topics) << page.cls;
+        ASSERT_EQ(cls.fields.size(), 4 + table.slotCount()) << page.cls;
         EXPECT_EQ(cls.fields[0].name, "panel");
         EXPECT_EQ(cls.fields[0].minLength, page.topics);
         EXPECT_EQ(cls.fields[1].name, "buttons");
@@ -171,8 +171,8 @@ TEST(PageMechanism, FieldsAndOperationsComeInTheirOrder) {
         EXPECT_EQ(cls.fields[3].minLength, page.pictures);
         for (std::size_t k = 1; k <= page.topics; ++k) {
             std::vector<std::string> expected;
-            for (std::size_t slot = 0; slot < spec.topics[k - 1].slotCount(); ++slot) {
-                expected.emplace_back(spec.topics[k - 1].texts[slot].slot);
+            for (std::size_t slot = 0; slot < table.topics[k - 1].slotCount(); ++slot) {
+                expected.emplace_back(table.topics[k - 1].texts[slot].slot);
             }
             EXPECT_EQ(topicSlots(cls, k), expected) << "fields follow the table";
             const std::string n = std::to_string(k + page.firstNumber - 1);
