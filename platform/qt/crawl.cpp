@@ -1,5 +1,6 @@
 #include "platform/qt/crawl.h"
 
+#include <map>
 #include <set>
 
 namespace platform::qt {
@@ -16,6 +17,14 @@ std::set<int> shownControls(Session& session) {
     return shown;
 }
 
+// What a control does: the same operation of the same controller, or a link to the
+// same scene, does the same thing wherever it is tapped.
+QString actionOf(const TapControl* control) {
+    if (const auto* link = qobject_cast<const SceneLink*>(control)) return "open " + link->scene();
+    const QString cls = control->controller() ? control->controller()->className() : QString();
+    return cls + "." + control->operation();
+}
+
 }  // namespace
 
 bool replay(Session& session, const TapPath& path) {
@@ -25,7 +34,7 @@ bool replay(Session& session, const TapPath& path) {
         const auto controls = host.controls();
         if (index >= static_cast<int>(controls.size())) return false;
         const int builds = host.builds();
-        session.tap(controls[static_cast<std::size_t>(index)]);
+        if (!session.tap(controls[static_cast<std::size_t>(index)])) return false;
         if (host.builds() != builds) return false;
     }
     return true;
@@ -35,6 +44,7 @@ void walkScene(Session& session, const QString& scene, int depth,
                const std::function<void(const TapPath&)>& onState,
                const std::function<void(const TapPath&, const QString&)>& onSwitch) {
     SceneHost& host = session.host();
+    std::set<QString> triedActions;
     std::vector<std::pair<TapPath, std::set<int>>> frontier;
     TapPath start{scene, {}, {}};
     if (!replay(session, start)) return;
@@ -45,8 +55,14 @@ void walkScene(Session& session, const QString& scene, int depth,
         for (const auto& [path, tried] : frontier) {
             if (!replay(session, path)) continue;
             const std::set<int> shown = shownControls(session);
+            // Read before any tap: each replay below rebuilds the scene and its controls.
+            std::map<int, QString> actions;
+            const auto before = host.controls();
+            for (int index : shown)
+                actions[index] = actionOf(before[static_cast<std::size_t>(index)]);
             for (int index : shown) {
                 if (tried.count(index)) continue;
+                if (!triedActions.insert(actions[index]).second) continue;
                 if (!replay(session, path)) break;
                 const auto controls = host.controls();
                 TapControl* control = controls[static_cast<std::size_t>(index)];
@@ -54,7 +70,7 @@ void walkScene(Session& session, const QString& scene, int depth,
                 extended.taps.push_back(index);
                 extended.label += (extended.label.isEmpty() ? "" : "+") + control->operation();
                 const int builds = host.builds();
-                session.tap(control);
+                if (!session.tap(control)) continue;
                 if (host.builds() != builds) {
                     onSwitch(extended, host.sceneName());
                     continue;

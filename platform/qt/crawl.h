@@ -20,8 +20,8 @@ struct TapPath {
 bool replay(Session& session, const TapPath& path);
 
 // Walks every state of `scene` that taps reach without leaving it, up to `depth`
-// taps deep. Only controls shown first in a state are tried there, so each
-// control is tried in the first state that reveals it. `onState` sees each state
+// taps deep. Each action (an operation of a controller, or a link to a scene) is
+// tried once, from the first state that shows a control for it. `onState` sees each state
 // left open in the session; `onSwitch` each scene that a tap switched to.
 void walkScene(Session& session, const QString& scene, int depth,
                const std::function<void(const TapPath&)>& onState,

@@ -160,7 +160,9 @@ QByteArray Driver::handle(const QString& line) {
         if (!controls[static_cast<std::size_t>(id)]->isVisible()) {
             return jsonText(answer(false, "control " + argument + " is not shown"));
         }
-        session_.tap(controls[static_cast<std::size_t>(id)]);
+        if (!session_.tap(controls[static_cast<std::size_t>(id)])) {
+            return jsonText(answer(false, "control " + argument + " is off the window"));
+        }
         return jsonText(answer(true));
     }
     if (command == "state") {

@@ -90,7 +90,10 @@ void scrollIntoView(QQuickItem* control) {
                     {"contentY", "contentHeight", centre.y(), parent->height()}};
         for (const auto& axis : axes) {
             const qreal start = parent->property(axis.position).toReal();
-            if (axis.centre >= start && axis.centre <= start + axis.view) continue;
+            // Well inside the view, not on its edge, where a press may miss the window.
+            const qreal margin = std::min<qreal>(8.0, axis.view / 4);
+            if (axis.centre >= start + margin && axis.centre <= start + axis.view - margin)
+                continue;
             const qreal end =
                 std::max<qreal>(0.0, parent->property(axis.extent).toReal() - axis.view);
             parent->setProperty(axis.position,
@@ -101,11 +104,12 @@ void scrollIntoView(QQuickItem* control) {
 
 }  // namespace
 
-void Session::tap(TapControl* control) {
+bool Session::tap(TapControl* control) {
     host_->settle();
     scrollIntoView(control);
     const QPointF local(control->width() / 2.0, control->height() / 2.0);
     const QPointF scene = control->mapToScene(local);
+    if (!QRectF(QPointF(0, 0), window_->size()).contains(scene)) return false;
     const QPointF global = window_->mapToGlobal(scene);
     QMouseEvent press(QEvent::MouseButtonPress, scene, scene, global, Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
@@ -114,6 +118,7 @@ void Session::tap(TapControl* control) {
                         Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window_.get(), &release);
     host_->performPendingSwitch();
+    return true;
 }
 
 QImage Session::grab() {

@@ -46,8 +46,9 @@ class Session {
     bool requestOpen(const QString& name);
     // Lets time pass, running the timed steps that fall due and the switches they ask for.
     void waitSeconds(double seconds);
-    // A real pointer press and release at the centre of the control.
-    void tap(TapControl* control);
+    // A real pointer press and release at the centre of the control, scrolled into
+    // view first; false when the control cannot be brought onto the window.
+    bool tap(TapControl* control);
     // Renders the window as it stands.
     QImage grab();
 

@@ -13,12 +13,13 @@ Scrim {
     property var t
     readonly property TapControl closeControl: close
 
-    color: "#f2081f18"
+    color: "#081f18"
 
     Image {
         id: picture
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: captionText.top
                   margins: Theme.margin; topMargin: Theme.touch + 2 * Theme.margin }
+        verticalAlignment: Image.AlignBottom
         source: viewer.visible ? viewer.source : ""
         sourceSize { width: picture.width; height: picture.height }
         fillMode: Image.PreserveAspectFit
@@ -40,6 +41,11 @@ Scrim {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom
                   bottomMargin: Theme.margin }
         spacing: Theme.gap
+        Item {
+            visible: viewer.number === 1
+            width: Theme.touch + 16
+            height: Theme.touch
+        }
         Repeater {
             model: viewer.number > 1 ? 1 : 0
             TapButton {
@@ -60,6 +66,11 @@ Scrim {
             fill: Theme.goldLight
             textColor: Theme.ink
             width: 140
+        }
+        Item {
+            visible: viewer.number === viewer.count
+            width: Theme.touch + 16
+            height: Theme.touch
         }
         Repeater {
             model: viewer.number < viewer.count ? 1 : 0

@@ -36,7 +36,7 @@ std::string text(Session& s, const std::string& slot) {
 void tap(Session& s, const QString& operation) {
     TapControl* c = control(s, operation);
     ASSERT_NE(c, nullptr) << operation.toStdString();
-    s.tap(c);
+    ASSERT_TRUE(s.tap(c)) << operation.toStdString();
 }
 
 }  // namespace
