@@ -26,6 +26,9 @@ class FakeElement : public platform::TextElement {
     std::string text_;
 };
 
+// Every controller class of the system, registered once.
+const platform::ClassRegistry& systemClasses();
+
 // A dispatcher on a virtual clock that keeps its diagnostics.
 struct Harness {
     platform::VirtualClock clock;

@@ -9,18 +9,10 @@ using testing_support::makeController;
 
 namespace {
 
-const platform::ClassRegistry& shellClasses() {
-    static const platform::ClassRegistry registry = [] {
-        platform::ClassRegistry r;
-        shell::registerShellClasses(r);
-        return r;
-    }();
-    return registry;
-}
-
 bool call(Harness& h, platform::Controller& instance, const std::string& cls,
           const std::string& op) {
-    const platform::OperationInfo* operation = shellClasses().find(cls)->operation(op);
+    const platform::OperationInfo* operation =
+        testing_support::systemClasses().find(cls)->operation(op);
     return h.dispatcher.run(cls + "." + op, [&] { operation->call(instance); });
 }
 
@@ -42,7 +34,7 @@ TEST(LanguagePanel, OpenAndCloseFromEitherState) {
     for (const auto& c : cases) {
         Harness h;
         FakeElement panel(false), btclose(true);
-        auto menu = makeController(*shellClasses().find("lgSetting"),
+        auto menu = makeController(*testing_support::systemClasses().find("lgSetting"),
                                    {{"panel", {&panel}}, {"btclose", {&btclose}}});
         for (const auto& op : c.ops) EXPECT_TRUE(call(h, *menu, "lgSetting", op));
         EXPECT_EQ(panel.active(), c.panel) << ::testing::PrintToString(c.ops);
@@ -66,7 +58,8 @@ TEST(VideoPanel, ShowAndHideFromEitherState) {
     for (const auto& c : cases) {
         Harness h;
         FakeElement video(c.initial);
-        auto menu = makeController(*shellClasses().find("ButtonControl"), {{"video", {&video}}});
+        auto menu = makeController(*testing_support::systemClasses().find("ButtonControl"),
+                                   {{"video", {&video}}});
         for (const auto& op : c.ops) EXPECT_TRUE(call(h, *menu, "ButtonControl", op));
         EXPECT_EQ(video.active(), c.shown) << ::testing::PrintToString(c.ops);
     }
@@ -75,7 +68,8 @@ TEST(VideoPanel, ShowAndHideFromEitherState) {
 TEST(SceneDataFaults, OperationEndsAtTheMissingElementAndEarlierStepsStay) {
     Harness h;
     FakeElement panel(false);
-    auto menu = makeController(*shellClasses().find("lgSetting"), {{"panel", {&panel}}});
+    auto menu =
+        makeController(*testing_support::systemClasses().find("lgSetting"), {{"panel", {&panel}}});
 
     EXPECT_FALSE(call(h, *menu, "lgSetting", "openLanguage"));
     EXPECT_TRUE(panel.active()) << "the step before the fault stays done";
@@ -94,7 +88,8 @@ TEST(SceneDataFaults, OperationEndsAtTheMissingElementAndEarlierStepsStay) {
 TEST(SceneDataFaults, LaterStepsDoNotRun) {
     Harness h;
     FakeElement btclose(true);
-    auto menu = makeController(*shellClasses().find("lgSetting"), {{"btclose", {&btclose}}});
+    auto menu = makeController(*testing_support::systemClasses().find("lgSetting"),
+                               {{"btclose", {&btclose}}});
     btclose.setActive(false);
     EXPECT_FALSE(call(h, *menu, "lgSetting", "loseLanguage"));  // faults on the panel
     EXPECT_FALSE(btclose.active()) << "btclose is shown only after the panel is hidden";

@@ -11,12 +11,6 @@ using testing_support::Harness;
 
 namespace {
 
-platform::ClassRegistry shellClasses() {
-    platform::ClassRegistry registry;
-    shell::registerShellClasses(registry);
-    return registry;
-}
-
 // Calls an operation by name, as a control bound to it would, and returns the
 // scene it asked for ("" for none).
 std::string sceneOpenedBy(const platform::ClassRegistry& registry, const std::string& cls,
@@ -36,7 +30,7 @@ std::string sceneOpenedBy(const platform::ClassRegistry& registry, const std::st
 }  // namespace
 
 TEST(MenuRoutes, OperationsOpenTheirScenes) {
-    const auto registry = shellClasses();
+    const auto& registry = testing_support::systemClasses();
     const struct {
         const char* cls;
         const char* op;
@@ -106,7 +100,7 @@ TEST(MenuRoutes, ThreeLanguageControllersFollowTheirRule) {
 }
 
 TEST(MenuRoutes, OperationsAreDeclaredInTheirOrder) {
-    const auto registry = shellClasses();
+    const auto& registry = testing_support::systemClasses();
     std::vector<std::string> names;
     for (const auto& op : registry.find("ButtonControl")->operations) names.push_back(op.name);
     EXPECT_EQ(names, (std::vector<std::string>{"goToAiMainTh", "goToPhuMainTh", "goToAiMainEn",

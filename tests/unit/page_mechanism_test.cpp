@@ -17,15 +17,6 @@ using testing_support::Harness;
 
 namespace {
 
-const platform::ClassRegistry& pageClasses() {
-    static const platform::ClassRegistry registry = [] {
-        platform::ClassRegistry r;
-        pages::registerPageClasses(r);
-        return r;
-    }();
-    return registry;
-}
-
 struct PageCase {
     const char* cls;
     std::size_t firstNumber;  // of the topics' slots; 0 where they are not Feature/Torist/Contact
@@ -91,7 +82,7 @@ struct BoundPage {
 
     BoundPage(const PageCase& page, std::size_t panelCount, std::size_t pictureCount,
               std::set<std::string> unbound = {})
-        : cls(*pageClasses().find(page.cls)) {
+        : cls(*testing_support::systemClasses().find(page.cls)) {
         instance = cls.create();
         for (std::size_t i = 0; i < panelCount; ++i)
             panels.push_back(std::make_unique<FakeElement>(true));
@@ -159,7 +150,7 @@ std::vector<std::string> topicSlots(const platform::ClassInfo& cls, std::size_t 
 
 TEST(PageMechanism, FieldsAndOperationsComeInTheirOrder) {
     for (const PageCase& page : kPages) {
-        const platform::ClassInfo& cls = *pageClasses().find(page.cls);
+        const platform::ClassInfo& cls = *testing_support::systemClasses().find(page.cls);
         const pages::Page& table = *pages::pageOf(page.cls);
         ASSERT_EQ(table.topics.size(), page.topics) << page.cls;
         ASSERT_EQ(cls.fields.size(), 4 + table.slotCount()) << page.cls;
@@ -278,7 +269,7 @@ TEST(PageMechanism, ReturnsOpenTheMenusOfThePageLanguage) {
 TEST(PageMechanism, AFaultEndsTheTopicAtThatStep) {
     for (const PageCase& page : kPages) {
         SCOPED_TRACE(page.cls);
-        const auto second = topicSlots(*pageClasses().find(page.cls), 2);
+        const auto second = topicSlots(*testing_support::systemClasses().find(page.cls), 2);
         // The second topic's last slot is missing: the slots before it are set.
         BoundPage missing(page, page.topics, page.pictures, {second.back()});
         EXPECT_FALSE(missing.call(missing.topicOperation(2)));
