@@ -67,14 +67,9 @@ QJsonArray Driver::controlsJson() {
             entry.insert("operation", "open");
             entry.insert("scene", link->scene());
         } else {
-            QJsonValue className = QJsonValue::Null;
-            for (const auto& bound : session_.host().controllers()) {
-                if (bound.declaration && bound.declaration == control->controller()) {
-                    className = bound.declaration->className();
-                    break;
-                }
-            }
-            entry.insert("controller", className);
+            const BoundController* bound = session_.host().controllerOf(control->controller());
+            entry.insert("controller", bound ? QJsonValue(bound->declaration->className())
+                                             : QJsonValue(QJsonValue::Null));
             entry.insert("operation", control->operation());
         }
         list.append(entry);

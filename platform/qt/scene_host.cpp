@@ -197,24 +197,32 @@ void SceneHost::destroyScene() {
     name_.clear();
 }
 
+const BoundController* SceneHost::controllerOf(const SceneController* declaration) const {
+    if (declaration == nullptr) return nullptr;
+    for (const auto& bound : controllers_) {
+        if (bound.declaration == declaration) return &bound;
+    }
+    return nullptr;
+}
+
 void SceneHost::invoke(SceneController* declaration, const QString& operation) {
-    for (auto& bound : controllers_) {
-        if (bound.declaration != declaration) continue;
-        if (!bound.instance) break;
-        const OperationInfo* op = bound.cls->operation(operation.toStdString());
-        if (op == nullptr) {
-            qCWarning(lcGuide).noquote()
-                << QStringLiteral("%1: %2 has no operation \"%3\"")
-                       .arg(name_, QString::fromStdString(bound.cls->name), operation);
-            return;
-        }
-        Controller& instance = *bound.instance;
-        dispatcher_.run(bound.cls->name + "." + op->name, [&] { op->call(instance); });
+    const BoundController* bound = controllerOf(declaration);
+    if (bound == nullptr) {
+        qCWarning(lcGuide).noquote()
+            << QStringLiteral("%1: control for \"%2\" has no controller of this scene")
+                   .arg(name_, operation);
         return;
     }
-    qCWarning(lcGuide).noquote() << QStringLiteral(
-                                        "%1: control for \"%2\" has no controller of this scene")
-                                        .arg(name_, operation);
+    if (!bound->instance) return;  // its class is unknown, reported when the scene was built
+    const OperationInfo* op = bound->cls->operation(operation.toStdString());
+    if (op == nullptr) {
+        qCWarning(lcGuide).noquote()
+            << QStringLiteral("%1: %2 has no operation \"%3\"")
+                   .arg(name_, QString::fromStdString(bound->cls->name), operation);
+        return;
+    }
+    Controller& instance = *bound->instance;
+    dispatcher_.run(bound->cls->name + "." + op->name, [&] { op->call(instance); });
 }
 
 bool SceneHost::invoke(const QString& className, const QString& operation) {

@@ -69,6 +69,8 @@ class SceneHost : public QObject {
     QQuickItem* root() const { return root_; }
     QUrl sceneUrl(const QString& canonicalName) const;
     const std::vector<BoundController>& controllers() const { return controllers_; }
+    // The running scene's controller that a declaration made; null for none.
+    const BoundController* controllerOf(const SceneController* declaration) const;
     // The bound controls of the running scene, in tree order.
     std::vector<TapControl*> controls() const;
     // What was wrong with the running scene's declarations when it was built.

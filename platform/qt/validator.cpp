@@ -38,12 +38,7 @@ void checkControls(Session& session, const QString& scene, CheckReport& report,
         }
         const QString where =
             QStringLiteral("%1: control %2 (\"%3\")").arg(scene).arg(i).arg(control->operation());
-        const BoundController* owner = nullptr;
-        for (const auto& candidate : host.controllers()) {
-            if (candidate.declaration && candidate.declaration == control->controller()) {
-                owner = &candidate;
-            }
-        }
+        const BoundController* owner = host.controllerOf(control->controller());
         if (control->controller() == nullptr) {
             report.problems << where + " names no controller";
         } else if (owner == nullptr) {
