@@ -3,6 +3,7 @@
 //   guide --driver [--virtual-clock]   the automation driver on standard input/output
 //   guide --check                  the scene validator
 //   guide --tour DIR [--size WxH]  the screenshot tour
+//   guide --soak ACTIONS [--seed N]  random taps, waits, back keys and opens
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -14,6 +15,7 @@
 #include "platform/qt/driver.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/session.h"
+#include "platform/qt/soak.h"
 #include "platform/qt/tour.h"
 #include "platform/qt/validator.h"
 
@@ -24,7 +26,8 @@ namespace {
 bool wantsTool(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
-        if (arg == "--driver" || arg == "--check" || arg == "--tour") return true;
+        if (arg == "--driver" || arg == "--check" || arg == "--tour" || arg == "--soak")
+            return true;
     }
     return false;
 }
@@ -60,7 +63,9 @@ int main(int argc, char** argv) {
     const QCommandLineOption tour("tour", "Write the screenshot tour to <dir>.", "dir");
     const QCommandLineOption size("size", "Window size for the tools, e.g. 640x360.", "WxH",
                                   "360x640");
-    parser.addOptions({driver, virtualClock, check, tour, size});
+    const QCommandLineOption soak("soak", "Do <actions> random visitor actions.", "actions");
+    const QCommandLineOption seed("seed", "Soak: the random seed.", "n", "1");
+    parser.addOptions({driver, virtualClock, check, tour, size, soak, seed});
     parser.process(app);
 
     platform::qt::useBundledFonts();
@@ -87,6 +92,23 @@ int main(int argc, char** argv) {
         std::printf("wrote %lld screenshots to %s\n", static_cast<long long>(files.size()),
                     qPrintable(parser.value(tour)));
         return files.isEmpty() ? 1 : 0;
+    }
+    if (parser.isSet(soak)) {
+        platform::qt::Session session(classes, guideScenes(), true, windowSize);
+        session.window().show();
+        const auto report = platform::qt::soak(session, parser.value(soak).toLongLong(),
+                                               parser.value(seed).toULongLong());
+        std::printf(
+            "soak seed %s: %lld actions, %lld taps, %lld scene switches, %zu of %lld "
+            "scenes visited, %lld warnings\n",
+            qPrintable(parser.value(seed)), report.actions, report.taps, report.switches,
+            report.visits.size(), static_cast<long long>(session.directory().catalogue.size()),
+            static_cast<long long>(report.warnings.size()));
+        for (const auto& [scene, count] : report.visits)
+            std::printf("  %-22s %lld\n", qPrintable(scene), count);
+        for (const QString& warning : report.warnings) std::printf("%s\n", qPrintable(warning));
+        std::fflush(stdout);
+        return report.warnings.isEmpty() ? 0 : 1;
     }
     if (parser.isSet(driver)) {
         platform::qt::Session session(classes, guideScenes(), parser.isSet(virtualClock),

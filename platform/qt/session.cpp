@@ -40,6 +40,9 @@ Session::Session(const ClassRegistry& registry, SceneDirectory directory, bool v
 
 Session::~Session() {
     host_.reset();
+    // The nodes of the scene's items are freed on the window's next frame; draw it,
+    // or the software renderer keeps the last frame's pictures past the window.
+    window_->grabWindow();
     window_.reset();
     engine_.reset();
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 #include <set>
 
 #include "platform/qt/crawl.h"
@@ -11,9 +12,11 @@ namespace platform::qt {
 
 namespace {
 
+// The folder of the scene files, as a path QFile and QDir read.
 QString resourceDir(const SceneDirectory& directory) {
     QString prefix = directory.urlPrefix;
-    if (prefix.startsWith(QStringLiteral("qrc:"))) prefix = QLatin1Char(':') + prefix.mid(4);
+    if (prefix.startsWith(QStringLiteral("qrc:"))) return QLatin1Char(':') + prefix.mid(4);
+    if (prefix.startsWith(QStringLiteral("file:"))) return QUrl(prefix).toLocalFile();
     return prefix;
 }
 

@@ -9,15 +9,6 @@ Scrim {
     property Controller buttons
     readonly property TapControl closeControl: closeButton
 
-    // Playing follows the panel's own visibility, so hiding it stops the film.
-    onVisibleChanged: visible ? player.play() : player.stop()
-
-    MediaPlayer {
-        id: player
-        source: "qrc:/qt/qml/Guide/video/guide.webm"
-        videoOutput: output
-        loops: MediaPlayer.Infinite
-    }
     Column {
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter
                   margins: Theme.margin }
@@ -36,10 +27,25 @@ Scrim {
             height: Math.min(width * 9 / 16, panel.height - 200)
             color: "black"
             radius: 8
-            VideoOutput {
-                id: output
+            // The player and its output live only while the panel is shown: the
+            // media framework starts when the film is asked for, and hiding the
+            // panel ends it.
+            Loader {
                 anchors.fill: parent
-                fillMode: VideoOutput.PreserveAspectFit
+                active: panel.visible
+                sourceComponent: Item {
+                    MediaPlayer {
+                        source: "qrc:/qt/qml/Guide/video/guide.webm"
+                        videoOutput: output
+                        loops: MediaPlayer.Infinite
+                        Component.onCompleted: play()
+                    }
+                    VideoOutput {
+                        id: output
+                        anchors.fill: parent
+                        fillMode: VideoOutput.PreserveAspectFit
+                    }
+                }
             }
         }
         TapButton {

@@ -52,6 +52,17 @@ TEST(FaultContainment, UnknownClassesAndOperationsAreReportedAndHarmless) {
     EXPECT_TRUE(active(*s, 1, 0));
 }
 
+TEST(FaultContainment, ALinkToAnUnknownSceneKeepsTheSceneAndItsTaps) {
+    auto s = makeSession();
+    ASSERT_TRUE(s->host().load(fixture("UnknownScene.qml")));
+    const int builds = s->host().builds();
+    EXPECT_TRUE(s->tap(controls(*s)[0]));
+    EXPECT_EQ(s->host().builds(), builds);
+    EXPECT_EQ(s->host().sceneName(), "UnknownScene");
+    s->tap(controls(*s)[1]);
+    EXPECT_TRUE(active(*s, 0, 0));
+}
+
 TEST(FaultContainment, ABrokenSceneFileKeepsTheRunningScene) {
     auto s = makeSession();
     ASSERT_TRUE(s->requestOpen("AiMainMy"));

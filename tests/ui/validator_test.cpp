@@ -3,6 +3,7 @@
 #include "app/guide_classes.h"
 #include "app/scene_directory.h"
 #include "platform/qt/validator.h"
+#include "test_support.h"
 
 TEST(Validator, EveryPackagedSceneIsSoundAndReachableByTaps) {
     platform::qt::Session session(guideClasses(), guideScenes(), true);
@@ -11,4 +12,25 @@ TEST(Validator, EveryPackagedSceneIsSoundAndReachableByTaps) {
     EXPECT_TRUE(report.problems.isEmpty()) << report.problems.join('\n').toStdString();
     EXPECT_EQ(report.scenes, 46);
     EXPECT_EQ(report.reached.size(), 46);
+}
+
+TEST(Validator, NamesEachSceneDataFault) {
+    platform::qt::SceneDirectory faulty = guideScenes();
+    faulty.catalogue = {"MissingElement", "ShortArray", "BadBindings", "UnknownScene"};
+    faulty.startScene = "MissingElement";
+    faulty.urlPrefix = QUrl::fromLocalFile(ui_test::fixture("")).toString();
+    platform::qt::Session session(ui_test::testClasses(), faulty, true);
+    const QString problems =
+        platform::qt::checkScenes(session, ui_test::testClasses()).problems.join('\n');
+    for (const char* named : {
+             "MissingElement: lgSetting.btclose is not bound",
+             "ShortArray: ArrayWalker.items has 2 elements; the class walks 3",
+             "BadBindings: controller of unknown class \"NoSuchClass\"",
+             "BadBindings: control 0 (\"closeLanguage\") is bound to an operation that "
+             "lgSetting does not have",
+             "UnknownScene: control 0 links to \"NoSuchScene\", no scene of the catalogue",
+         }) {
+        EXPECT_TRUE(problems.contains(QLatin1String(named))) << named << "\n"
+                                                             << problems.toStdString();
+    }
 }

@@ -1,0 +1,84 @@
+#include "platform/qt/soak.h"
+
+#include <QCoreApplication>
+#include <random>
+
+namespace platform::qt {
+
+namespace {
+
+QStringList* warningSink = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void recordWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (warningSink && type != QtDebugMsg && type != QtInfoMsg) {
+        warningSink->append(QStringLiteral("%1: %2").arg(
+            QString::fromUtf8(context.category ? context.category : "default"), message));
+    }
+    if (previousHandler) previousHandler(type, context, message);
+}
+
+// Keeps the warnings of the soak in its report for as long as it runs.
+class WarningRecorder {
+  public:
+    explicit WarningRecorder(QStringList& sink) {
+        warningSink = &sink;
+        previousHandler = qInstallMessageHandler(recordWarning);
+    }
+    ~WarningRecorder() {
+        qInstallMessageHandler(previousHandler);
+        warningSink = nullptr;
+    }
+    WarningRecorder(const WarningRecorder&) = delete;
+    WarningRecorder& operator=(const WarningRecorder&) = delete;
+};
+
+}  // namespace
+
+SoakReport soak(Session& session, long long actions, std::uint64_t seed) {
+    SoakReport report;
+    WarningRecorder recorder(report.warnings);
+    SceneHost& host = session.host();
+    std::mt19937_64 random(seed);
+    auto below = [&](std::size_t n) {
+        return static_cast<std::size_t>(
+            std::uniform_int_distribution<std::size_t>(0, n - 1)(random));
+    };
+    const QStringList& catalogue = session.directory().catalogue;
+    constexpr double kWaits[] = {0.1, 0.5, 1.0, 2.0, 3.0, 5.0};
+
+    session.start();
+    int builds = host.builds();
+    auto countSwitch = [&] {
+        if (host.builds() == builds) return;
+        builds = host.builds();
+        ++report.switches;
+        ++report.visits[host.sceneName()];
+    };
+    ++report.visits[host.sceneName()];
+
+    for (; report.actions < actions; ++report.actions) {
+        const std::size_t roll = below(100);
+        if (roll < 80) {
+            host.settle();
+            std::vector<TapControl*> shown;
+            for (TapControl* control : host.controls()) {
+                if (control->isVisible()) shown.push_back(control);
+            }
+            if (!shown.empty() && session.tap(shown[below(shown.size())])) ++report.taps;
+        } else if (roll < 90) {
+            session.waitSeconds(kWaits[below(std::size(kWaits))]);
+        } else if (roll < 97) {
+            if (!host.back()) session.start();  // the app would close; the visitor opens it again
+            host.performPendingSwitch();
+        } else {
+            session.requestOpen(catalogue[static_cast<qsizetype>(below(catalogue.size()))]);
+        }
+        countSwitch();
+        // Let posted events, bindings and frames catch up, as the event loop would.
+        QCoreApplication::processEvents();
+    }
+    return report;
+}
+
+}  // namespace platform::qt
