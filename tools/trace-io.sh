@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Shows that the guide stores nothing and sends nothing: runs the screenshot tour under
+# strace, as a user who has never run it (fresh home, cache and runtime folders), and
+# lists every file it opens for writing and every socket it opens, apart from the
+# tour's own screenshots. Fails when there is any. `tools/trace-io.sh [TRACE_FILE]`
+#
+# One thing is allowed, and listed apart: on a desktop, the video plays through
+# GStreamer, which the first time the visitor opens the film scans its plugins and
+# caches the list under ~/.cache/gstreamer-1.0, and whose device monitor listens to the
+# kernel's device events (netlink) and looks for a local PulseAudio server (a Unix
+# socket). None of it reaches a network, and the phone build has no GStreamer.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+trace=${1:-$work/trace}
+mkdir -p "$work/home" "$work/tour" && mkdir -m 700 "$work/runtime"
+
+env -i PATH="$PATH" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
+    QT_QPA_PLATFORM=offscreen \
+    strace -f -qq -o "$trace" -e trace=open,openat,creat,mkdir,mkdirat,rename,renameat,renameat2,socket,connect \
+    "$root/build/guide" --tour "$work/tour" >/dev/null
+
+# Opened for writing or creating, made, renamed; and sockets of any kind.
+found=$(grep -E 'O_WRONLY|O_RDWR|O_CREAT|creat\(|mkdir|rename|socket\(|connect\(' "$trace" |
+    grep -v -F "$work/tour/" | grep -v -E '= -1 E|^[0-9]+ +\+\+\+|resumed>' || true)
+media='NETLINK_KOBJECT_UEVENT|socket\(AF_UNIX|/pulse/native|/runtime/pulse"|/home/\.cache"|/home/\.cache/gstreamer-1\.0'
+allowed=$(grep -E "$media" <<<"$found" || true)
+found=$(grep -v -E "$media" <<<"$found" || true)
+shots=$(find "$work/tour" -name '*.png' | wc -l)
+if [[ -n $allowed ]]; then
+    echo "trace-io: the media framework, for the video ($(wc -l <<<"$allowed") calls):"
+    sed -E 's/^[0-9]+ +/  /' <<<"$allowed" | sort | uniq -c
+fi
+if [[ -n $found ]]; then
+    echo "trace-io: the guide wrote or connected outside its $shots screenshots:"
+    echo "$found"
+    exit 1
+fi
+echo "trace-io: $shots screenshots written; no other file opened for writing, no socket"
