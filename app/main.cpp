@@ -65,10 +65,13 @@ int main(int argc, char** argv) {
                                   "360x640");
     const QCommandLineOption soak("soak", "Do <actions> random visitor actions.", "actions");
     const QCommandLineOption seed("seed", "Soak: the random seed.", "n", "1");
-    parser.addOptions({driver, virtualClock, check, tour, size, soak, seed});
+    const QCommandLineOption textScale(
+        "font-scale", "Text size against standard, as the system setting would ask.", "factor");
+    parser.addOptions({driver, virtualClock, check, tour, size, soak, seed, textScale});
     parser.process(app);
 
-    platform::qt::useBundledFonts();
+    platform::qt::useBundledFonts(parser.isSet(textScale) ? parser.value(textScale).toDouble()
+                                                          : platform::qt::systemTextScale());
     const auto& classes = guideClasses();
     const QSize windowSize = parseSize(parser.value(size));
 

@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <cstdio>
 
+#include "platform/qt/inspect.h"
+
 namespace platform::qt {
 
 namespace {
@@ -62,6 +64,9 @@ QJsonArray Driver::controlsJson() {
     for (std::size_t i = 0; i < controls.size(); ++i) {
         TapControl* control = controls[i];
         QJsonObject entry{{"id", static_cast<int>(i)}, {"shown", control->isVisible()}};
+        const QJsonObject accessible = accessibleJson(control);
+        for (auto it = accessible.begin(); it != accessible.end(); ++it)
+            entry.insert(it.key(), it.value());
         if (const auto* link = qobject_cast<const SceneLink*>(control)) {
             entry.insert("controller", "SceneRegistry");
             entry.insert("operation", "open");
@@ -159,6 +164,11 @@ QByteArray Driver::handle(const QString& line) {
             return jsonText(answer(false, "control " + argument + " is off the window"));
         }
         return jsonText(answer(true));
+    }
+    if (command == "texts") {
+        QJsonObject out = answer(true);
+        out.insert("texts", shownTextsJson(session_));
+        return jsonText(out);
     }
     if (command == "state") {
         QByteArray out = jsonText(answer(true));

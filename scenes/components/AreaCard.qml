@@ -8,6 +8,8 @@ TapControl {
     property alias place: placeText.text
     property alias picture: thumb.source
     property string action
+    // With large text on a narrow screen the words need the thumbnail's room.
+    readonly property bool narrow: width < 300 * Theme.textScale
 
     implicitHeight: Math.max(100, texts.implicitHeight + 2 * Theme.margin)
     Accessible.role: Accessible.Button
@@ -23,20 +25,21 @@ TapControl {
     Image {
         id: thumb
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: 8 }
-        width: 104
+        width: card.narrow ? 0 : 104
+        visible: !card.narrow
         sourceSize { width: 208; height: 208 }
         fillMode: Image.PreserveAspectCrop
         asynchronous: false
     }
     Column {
         id: texts
-        anchors { left: thumb.right; right: chevron.left; verticalCenter: parent.verticalCenter
-                  leftMargin: Theme.margin; rightMargin: 8 }
+        anchors { left: card.narrow ? parent.left : thumb.right; right: chevron.left
+                  verticalCenter: parent.verticalCenter; leftMargin: Theme.margin; rightMargin: 8 }
         spacing: 4
         Text {
             id: titleText
             width: parent.width
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             color: Theme.ink
             font.pixelSize: Theme.title
             font.bold: true
@@ -44,7 +47,7 @@ TapControl {
         Text {
             id: placeText
             width: parent.width
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             color: Theme.inkSoft
             font.pixelSize: Theme.small
         }
@@ -62,6 +65,6 @@ TapControl {
         anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.margin }
         text: "›"
         color: Theme.forestLight
-        font.pixelSize: 34
+        font.pixelSize: Math.round(34 * Theme.textScale)
     }
 }

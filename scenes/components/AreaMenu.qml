@@ -13,7 +13,18 @@ Rectangle {
     property Controller mainMenus        // opens the three main menus
     property string homeOperation        // the main menu of this language
 
-    readonly property int columns: width >= 560 ? 3 : 2
+    // Tiles of at least 150 px at standard text size; larger text, fewer columns.
+    readonly property int columns: Math.max(1, Math.min(3, Math.floor(width / (150 * Theme.textScale))))
+
+    // The most text height any tile needs, given to all of them so that they line up.
+    readonly property real tileTextRoom: {
+        var most = 0;
+        for (var i = 0; i < tiles.count; ++i) {
+            var tile = tiles.itemAt(i);
+            if (tile) most = Math.max(most, tile.textNeed);
+        }
+        return most;
+    }
 
     color: Theme.mist
 
@@ -52,9 +63,11 @@ Rectangle {
                 columns: menu.columns
                 spacing: Theme.gap
                 Repeater {
+                    id: tiles
                     model: 6
                     CategoryTile {
                         required property int index
+                        textRoom: menu.tileTextRoom
                         width: (grid.width - (menu.columns - 1) * grid.spacing) / menu.columns
                         category: index + 1
                         t: menu.t
@@ -80,18 +93,23 @@ Rectangle {
                 font.bold: true
                 topPadding: 8
             }
-            Row {
+            Grid {
                 id: mainRow
                 x: Theme.margin
                 width: parent.width - 2 * Theme.margin
                 spacing: 8
+                // In a row where the longest label fits a third, else one under another.
+                columns: mainButtons.count === 3 && mainButtons.itemAt(1)
+                         && mainButtons.itemAt(1).implicitWidth > (width - 2 * spacing) / 3 ? 1 : 3
                 Repeater {
+                    id: mainButtons
                     model: [{ label: "English", operation: "gotoMainEN" },
                             { label: "Bahasa Melayu", operation: "gotoMainMY" },
                             { label: "ไทย", operation: "gotoMainTH" }]
                     TapButton {
                         required property var modelData
-                        width: (mainRow.width - 2 * mainRow.spacing) / 3
+                        width: (mainRow.width - (mainRow.columns - 1) * mainRow.spacing)
+                               / mainRow.columns
                         controller: menu.mainMenus
                         operation: modelData.operation
                         text: modelData.label

@@ -11,6 +11,10 @@ Rectangle {
     property string operation
     property var alternatives        // [{ label, controller, operation }] x 2
     property string alsoInLabel
+    // The height the name and note need, and the height the menu gives every tile's
+    // texts (the most any tile needs), so that tiles line up.
+    readonly property real textNeed: nameText.implicitHeight + 2 + noteText.implicitHeight
+    property real textRoom: textNeed
 
     implicitHeight: main.height + alsoRow.height + 8
     radius: Theme.radius
@@ -20,9 +24,7 @@ Rectangle {
     TapControl {
         id: main
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        // Room for two lines of name and two of note, so that tiles in a row line up.
-        height: Theme.gap + icon.height + 8 + Math.ceil(17 * 1.5) * 2 + 2
-                + Math.ceil(Theme.small * 1.5) * 2 + Theme.gap
+        height: Theme.gap + icon.height + 8 + Math.max(tile.textRoom, tile.textNeed) + Theme.gap
         controller: tile.controller
         operation: tile.operation
         Accessible.role: Accessible.Button
@@ -46,33 +48,34 @@ Rectangle {
             anchors { left: parent.left; right: parent.right; top: icon.bottom
                       leftMargin: Theme.gap; rightMargin: Theme.gap; topMargin: 8 }
             text: tile.t.categories[tile.category - 1]
-            maximumLineCount: 2
-            elide: Text.ElideRight
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             color: Theme.ink
-            font.pixelSize: 17
+            font.pixelSize: Math.round(17 * Theme.textScale)
             font.bold: true
         }
         Text {
             id: noteText
             anchors { left: nameText.left; right: nameText.right; top: nameText.bottom; topMargin: 2 }
             text: tile.t.categoryNotes[tile.category - 1]
-            maximumLineCount: 2
-            elide: Text.ElideRight
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             color: Theme.inkSoft
             font.pixelSize: Theme.small
         }
     }
-    Row {
+    Grid {
         id: alsoRow
         anchors { left: parent.left; right: parent.right; top: main.bottom; margins: 6 }
         spacing: 6
+        // Side by side where both labels fit on one line, else one above the other.
+        columns: alsoButtons.count === 2 && alsoButtons.itemAt(0) && alsoButtons.itemAt(1)
+                 && Math.max(alsoButtons.itemAt(0).implicitWidth, alsoButtons.itemAt(1).implicitWidth)
+                    > (width - spacing) / 2 ? 1 : 2
         Repeater {
+            id: alsoButtons
             model: tile.alternatives
             TapButton {
                 required property var modelData
-                width: (alsoRow.width - alsoRow.spacing) / 2
+                width: (alsoRow.width - (alsoRow.columns - 1) * alsoRow.spacing) / alsoRow.columns
                 controller: modelData.controller
                 operation: modelData.operation
                 text: modelData.label

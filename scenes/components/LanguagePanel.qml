@@ -22,6 +22,7 @@ Scrim {
             Text {
                 width: parent.width
                 text: panel.t.chooseLanguage
+                wrapMode: Text.Wrap
                 color: Theme.ink
                 font.pixelSize: Theme.title
                 font.bold: true

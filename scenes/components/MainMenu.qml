@@ -34,7 +34,9 @@ Rectangle {
                 id: hero
                 anchors { left: parent.left; top: parent.top }
                 width: menu.wide ? parent.width * 0.45 : parent.width
-                height: menu.wide ? menu.height : Math.round(Math.min(parent.width * 0.6, 300))
+                height: menu.wide ? menu.height
+                                  : Math.max(Math.round(Math.min(parent.width * 0.6, 300)),
+                                             titles.height + 2 * Theme.margin + 24)
                 source: "qrc:/qt/qml/Guide/images/hero_main.svg"
                 sourceSize { width: 720; height: 640 }
                 fillMode: Image.PreserveAspectCrop
@@ -56,7 +58,7 @@ Rectangle {
                 Text {
                     width: parent.width
                     text: menu.t.guideTitle
-                    wrapMode: Text.WordWrap
+                    wrapMode: Text.Wrap
                     color: Theme.onDark
                     font.pixelSize: Theme.headline
                     font.bold: true
@@ -66,7 +68,7 @@ Rectangle {
                 Text {
                     width: parent.width
                     text: menu.t.tagline
-                    wrapMode: Text.WordWrap
+                    wrapMode: Text.Wrap
                     color: Theme.onDarkSoft
                     font.pixelSize: Theme.body
                 }
@@ -95,12 +97,16 @@ Rectangle {
                     place: menu.t.phuPlace
                     picture: "qrc:/qt/qml/Guide/images/hero_phu.svg"
                 }
-                Row {
+                Grid {
+                    id: menuButtons
                     width: parent.width
                     spacing: Theme.gap
+                    // Side by side where both labels fit on one line, else one above the other.
+                    columns: Math.max(languageButton.implicitWidth, videoButton.implicitWidth)
+                             <= (width - spacing) / 2 ? 2 : 1
                     TapButton {
                         id: languageButton
-                        width: (parent.width - parent.spacing) / 2
+                        width: (parent.width - (parent.columns - 1) * parent.spacing) / parent.columns
                         controller: menu.languages
                         operation: "openLanguage"
                         text: menu.t.language
@@ -109,7 +115,8 @@ Rectangle {
                         outline: Theme.forestLight
                     }
                     TapButton {
-                        width: (parent.width - parent.spacing) / 2
+                        id: videoButton
+                        width: languageButton.width
                         controller: menu.buttons
                         operation: "OpenVDO"
                         text: menu.t.video

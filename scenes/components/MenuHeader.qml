@@ -11,12 +11,17 @@ Rectangle {
     property string homeLabel
     readonly property TapControl homeControl: home
 
-    implicitHeight: Math.max(64, texts.implicitHeight + Theme.gap * 2)
+    // With large text on a narrow screen the titles go under the home control.
+    readonly property bool stacked: width - home.implicitWidth - Theme.gap - 24 < 200 * Theme.textScale
+
+    implicitHeight: stacked ? home.height + texts.implicitHeight + Theme.gap * 2 + 8
+                            : Math.max(64, texts.implicitHeight + Theme.gap * 2)
     color: Theme.forest
 
     TapButton {
         id: home
-        anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: 8 }
+        x: 8
+        y: header.stacked ? 8 : (header.height - height) / 2
         controller: header.controller
         operation: header.homeOperation
         text: "‹ " + header.homeLabel
@@ -27,12 +32,13 @@ Rectangle {
     }
     Column {
         id: texts
-        anchors { left: home.right; right: parent.right; verticalCenter: parent.verticalCenter
-                  leftMargin: Theme.gap; rightMargin: Theme.margin }
+        x: header.stacked ? Theme.margin : home.x + home.width + Theme.gap
+        y: header.stacked ? home.y + home.height + Theme.gap / 2 : (header.height - height) / 2
+        width: header.width - x - Theme.margin
         Text {
             id: titleText
             width: parent.width
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             color: Theme.onDark
             font.pixelSize: Theme.title
             font.bold: true
@@ -42,7 +48,7 @@ Rectangle {
         Text {
             id: subtitleText
             width: parent.width
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             color: Theme.onDarkSoft
             font.pixelSize: Theme.small
         }

@@ -30,7 +30,7 @@ Scrim {
         id: captionText
         anchors { left: parent.left; right: parent.right; bottom: controls.top; margins: Theme.margin }
         text: viewer.caption + "   " + viewer.number + " / " + viewer.count
-        wrapMode: Text.WordWrap
+        wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
         color: Theme.onDark
         font.pixelSize: Theme.body

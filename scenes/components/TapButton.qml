@@ -30,7 +30,7 @@ TapControl {
         anchors.centerIn: parent
         width: Math.min(implicitWidth, control.width - Theme.margin)
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
+        wrapMode: Text.Wrap
         color: control.textColor
         font.pixelSize: control.fontSize
         font.bold: true

@@ -22,8 +22,10 @@ QtObject {
     readonly property int margin: 16
     readonly property int radius: 14
 
-    readonly property int body: 16
-    readonly property int small: 14
-    readonly property int title: 20
-    readonly property int headline: 26
+    // Type follows the application font, which follows the system's text size.
+    readonly property real textScale: Qt.application.font.pixelSize / 16
+    readonly property int body: Math.round(16 * textScale)
+    readonly property int small: Math.round(14 * textScale)
+    readonly property int title: Math.round(20 * textScale)
+    readonly property int headline: Math.round(26 * textScale)
 }

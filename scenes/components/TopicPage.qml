@@ -66,11 +66,16 @@ Rectangle {
             id: returns
             anchors { left: parent.left; right: parent.right; top: parent.top
                       leftMargin: 8; rightMargin: 8; topMargin: 8 }
-            height: Theme.touch
+            // The two returns share a row where they fit, or take one each.
+            readonly property bool twoRows:
+                areaReturn.implicitWidth + home.implicitWidth + Theme.gap > width
+            height: twoRows ? areaReturn.height + home.height + 6
+                            : Math.max(areaReturn.height, home.height)
             TapButton {
                 id: areaReturn
-                anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-                width: Math.min(implicitWidth, returns.width - home.width - Theme.gap)
+                anchors.left: parent.left
+                y: returns.twoRows ? 0 : (returns.height - height) / 2
+                width: Math.min(implicitWidth, returns.width)
                 controller: pageController
                 operation: page.areaMenuOperation
                 text: "‹ " + page.areaName
@@ -81,7 +86,9 @@ Rectangle {
             }
             TapButton {
                 id: home
-                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                anchors.right: parent.right
+                y: returns.twoRows ? areaReturn.height + 6 : (returns.height - height) / 2
+                width: Math.min(implicitWidth, returns.width)
                 controller: pageController
                 operation: page.mainMenuOperation
                 text: page.t.mainMenu
@@ -97,7 +104,7 @@ Rectangle {
                              : parent.width - 2 * Theme.margin
             elide: page.wide ? Text.ElideRight : Text.ElideNone
             text: page.categoryName
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             color: Theme.onDark
             font.pixelSize: Theme.headline
             font.bold: true
@@ -153,7 +160,7 @@ Rectangle {
                 }
                 Flickable {
                     width: parent.width
-                    height: 150
+                    height: thumbs.height
                     contentWidth: thumbs.width + 2 * Theme.margin
                     flickableDirection: Flickable.HorizontalFlick
                     boundsBehavior: Flickable.StopAtBounds
@@ -167,8 +174,8 @@ Rectangle {
                             TapControl {
                                 required property var modelData
                                 required property int index
-                                width: 150
-                                height: 150
+                                width: Math.round(150 * Theme.textScale)
+                                height: 104 + Math.ceil(Theme.small * 1.4) * 2 + 10
                                 controller: pageController
                                 operation: "image" + (index + 1)
                                 Accessible.role: Accessible.Button
@@ -193,7 +200,7 @@ Rectangle {
                                     anchors { left: parent.left; right: parent.right; top: thumb.bottom
                                               margins: 8; topMargin: 4 }
                                     text: modelData.caption
-                                    wrapMode: Text.WordWrap
+                                    wrapMode: Text.Wrap
                                     maximumLineCount: 2
                                     elide: Text.ElideRight
                                     color: Theme.ink
@@ -246,9 +253,9 @@ Rectangle {
                                       right: chevron.left; verticalCenter: parent.verticalCenter
                                       leftMargin: Theme.gap }
                             text: modelData.caption
-                            wrapMode: Text.WordWrap
+                            wrapMode: Text.Wrap
                             color: Theme.ink
-                            font.pixelSize: 17
+                            font.pixelSize: Math.round(17 * Theme.textScale)
                             font.bold: true
                         }
                         Text {
@@ -257,7 +264,7 @@ Rectangle {
                                       rightMargin: Theme.margin }
                             text: "›"
                             color: Theme.forestLight
-                            font.pixelSize: 30
+                            font.pixelSize: Math.round(30 * Theme.textScale)
                         }
                     }
                 }

@@ -27,7 +27,7 @@ Item {
             Text {
                 width: parent.width
                 text: panel.title
-                wrapMode: Text.WordWrap
+                wrapMode: Text.Wrap
                 color: Theme.ink
                 font.pixelSize: Theme.headline
                 font.bold: true

@@ -17,7 +17,7 @@ Scrim {
             width: parent.width
             text: panel.t.videoTitle
             color: Theme.onDark
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: Theme.title
             font.bold: true

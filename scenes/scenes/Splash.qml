@@ -22,20 +22,22 @@ Rectangle {
         }
     }
     Column {
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom
-                  margins: 24; bottomMargin: 56 }
+        // Low on the screen, but never above its top with large text.
+        anchors { left: parent.left; right: parent.right; margins: 20 }
+        y: Math.max(16, parent.height - 56 - height)
         spacing: 6
         Text {
             width: parent.width
             text: "Aiyerweng & Phu Khao Thong"
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             color: Theme.onDark
-            font.pixelSize: 30
+            font.pixelSize: Theme.headline
             font.bold: true
         }
         Text {
             width: parent.width
             text: "อัยเยอร์เวง · ภูเขาทอง"
+            wrapMode: Text.Wrap
             color: Theme.goldLight
             font.pixelSize: Theme.title
             font.bold: true
@@ -44,9 +46,9 @@ Rectangle {
             width: parent.width
             topPadding: 8
             text: "Betong, Yala · Sukhirin, Narathiwat"
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             color: Theme.onDarkSoft
-            font.pixelSize: Theme.body
+            font.pixelSize: Theme.small
         }
         Row {
             topPadding: 20

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "app/guide_classes.h"
+#include "app/scene_directory.h"
+#include "platform/qt/crawl.h"
+#include "platform/qt/driver.h"
+#include "platform/qt/fonts.h"
+
+namespace {
+
+using platform::qt::Session;
+
+QJsonObject ask(platform::qt::Driver& driver, const char* command) {
+    return QJsonDocument::fromJson(driver.handle(QString::fromLatin1(command))).object();
+}
+
+bool hasThai(const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= 0x0E00 && c.unicode() <= 0x0E7F; });
+}
+
+bool isThaiScene(const QString& scene) {
+    return scene.endsWith(QLatin1String("Th")) || scene.endsWith(QLatin1String("TH"));
+}
+
+struct Checks {
+    bool names = true;     // accessible names and roles, in the scene's language
+    bool contrast = true;  // text against what it is drawn on
+};
+
+// Opens every scene and every state one tap reaches within it, and lists what a
+// visitor could not use: unnamed or small controls, faint or cut text.
+QStringList inspectAllScenes(Session& session, Checks checks) {
+    platform::qt::Driver driver(session);
+    QStringList problems;
+    // The language chooser names each language in that language.
+    const QStringList ownNames{"English", "Bahasa Melayu", "ไทย"};
+    for (const QString& scene : session.directory().catalogue) {
+        platform::qt::walkScene(
+            session, scene, 1,
+            [&](const platform::qt::TapPath& path) {
+                const QString where = scene + (path.label.isEmpty() ? "" : " after " + path.label);
+                for (const QJsonValue value : ask(driver, "controls")["controls"].toArray()) {
+                    const QJsonObject c = value.toObject();
+                    if (!c["shown"].toBool()) continue;
+                    const QString name = c["name"].toString();
+                    const QString what = where + ": control \"" + name + "\"";
+                    if (c["width"].toDouble() < 48 || c["height"].toDouble() < 48) {
+                        problems << what + QStringLiteral(" is %1 x %2")
+                                               .arg(c["width"].toDouble())
+                                               .arg(c["height"].toDouble());
+                    }
+                    if (!checks.names) continue;
+                    if (name.trimmed().isEmpty()) problems << what + " has no name";
+                    if (c["role"].toString() != "Button") problems << what + " is no button";
+                    if (isThaiScene(scene) && !hasThai(name) && !ownNames.contains(name))
+                        problems << what + " is not named in Thai";
+                }
+                for (const QJsonValue value : ask(driver, "texts")["texts"].toArray()) {
+                    const QJsonObject t = value.toObject();
+                    const QString what = where + ": text \"" + t["text"].toString() + "\"";
+                    if (t["covered"].toBool()) continue;
+                    if (t["cut"].toBool()) problems << what + " is cut off";
+                    if (checks.contrast && !t["background"].isNull() &&
+                        t["contrast"].toDouble() < 4.5) {
+                        problems << what +
+                                        QStringLiteral(" has contrast %1 (%2 on %3)")
+                                            .arg(t["contrast"].toDouble())
+                                            .arg(t["color"].toString(), t["background"].toString());
+                    }
+                }
+            },
+            [](const platform::qt::TapPath&, const QString&) {});
+    }
+    problems.removeDuplicates();
+    return problems;
+}
+
+std::string firstOf(const QStringList& problems) {
+    return problems.mid(0, 40).join('\n').toStdString();
+}
+
+}  // namespace
+
+TEST(Accessibility, EveryControlIsANamedButtonLargeEnoughAndEveryTextReadable) {
+    Session session(guideClasses(), guideScenes(), true, QSize(360, 640));
+    session.window().show();
+    const QStringList problems = inspectAllScenes(session, {});
+    EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems:\n" << firstOf(problems);
+}
+
+TEST(Accessibility, LayoutsReflowOnANarrowPhoneWithTwiceTheTextSize) {
+    const QFont standard = QGuiApplication::font();
+    platform::qt::useBundledFonts(2.0);
+    QStringList problems;
+    {
+        Session session(guideClasses(), guideScenes(), true, QSize(320, 568));
+        session.window().show();
+        problems = inspectAllScenes(session, {.names = false, .contrast = false});
+    }
+    QGuiApplication::setFont(standard);
+    EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems:\n" << firstOf(problems);
+}
