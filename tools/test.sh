@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Sets up and builds the guide, then runs every test.
+# Sets up and builds the guide, then runs every test, the random-tap soak on the
+# sanitizer build and the check that the guide stores and sends nothing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 cd "$root"
 ctest --preset default
+tools/soak.sh "${SOAK_ACTIONS:-10000}" "${SOAK_SEED:-1}" | grep -v '^  '
+tools/trace-io.sh
