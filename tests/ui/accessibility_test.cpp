@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,6 +11,8 @@
 #include "platform/qt/crawl.h"
 #include "platform/qt/driver.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/inspect.h"
+#include "test_support.h"
 
 namespace {
 
@@ -105,4 +108,43 @@ TEST(Accessibility, LayoutsReflowOnANarrowPhoneWithTwiceTheTextSize) {
     }
     QGuiApplication::setFont(standard);
     EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems:\n" << firstOf(problems);
+}
+
+TEST(Accessibility, ContrastRatioMatchesKnownPairs) {
+    const struct {
+        const char* a;
+        const char* b;
+        double ratio;
+    } pairs[] = {{"#000000", "#ffffff", 21.0},
+                 {"#777777", "#ffffff", 4.48},
+                 {"#ffffff", "#ffffff", 1.0},
+                 {"#0f3d2e", "#ffffff", 12.16}};
+    for (const auto& pair : pairs) {
+        EXPECT_NEAR(platform::qt::contrastRatio(QColor(pair.a), QColor(pair.b)), pair.ratio, 0.01)
+            << pair.a << " on " << pair.b;
+    }
+}
+
+TEST(Accessibility, DriverReportsFaintCutCoveredTextsAndSmallUnnamedControls) {
+    Session session(ui_test::testClasses(), guideScenes(), true, QSize(360, 640));
+    session.window().show();
+    platform::qt::Driver driver(session);
+    ASSERT_TRUE(
+        ask(driver, ("load " + ui_test::fixture("FaintAndCut.qml")).toUtf8().constData())["ok"]
+            .toBool());
+    QHash<QString, QJsonObject> texts;
+    for (const QJsonValue value : ask(driver, "texts")["texts"].toArray())
+        texts.insert(value["text"].toString(), value.toObject());
+
+    EXPECT_LT(texts["Faint"]["contrast"].toDouble(), 4.5);
+    EXPECT_GT(texts["Readable"]["contrast"].toDouble(), 12.0);
+    EXPECT_FALSE(texts["Readable"]["cut"].toBool());
+    EXPECT_TRUE(texts["Cut off at the end"]["cut"].toBool());
+    EXPECT_TRUE(texts["Past the edge"]["cut"].toBool());
+    EXPECT_TRUE(texts["Under the panel"]["covered"].toBool());
+    EXPECT_TRUE(texts["Under the panel"]["background"].isNull());
+
+    const QJsonObject control = ask(driver, "controls")["controls"].toArray().at(0).toObject();
+    EXPECT_EQ(control["width"].toDouble(), 30);
+    EXPECT_TRUE(control["name"].toString().isEmpty());
 }
