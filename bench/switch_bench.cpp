@@ -91,10 +91,12 @@ int coldStart(const QString& which) {
 
 int memory(const QString& which, int switches) {
     const auto directory = guideScenes();
+    long afterEveryScene = 0;
     long after100 = 0;
     auto visit = [&](auto&& openScene) {
         for (int i = 0; i < switches; ++i) {
             openScene(directory.catalogue[i % directory.catalogue.size()]);
+            if (i + 1 == directory.catalogue.size()) afterEveryScene = peakRssKiB();
             if (i + 1 == 100) after100 = peakRssKiB();
         }
     };
@@ -113,7 +115,7 @@ int memory(const QString& which, int switches) {
             bare.frame();
         });
     }
-    std::printf("%ld %ld\n", after100, peakRssKiB());
+    std::printf("%ld %ld %ld\n", afterEveryScene, after100, peakRssKiB());
     return 0;
 }
 
@@ -243,13 +245,16 @@ int main(int argc, char** argv) {
     const auto memOurs =
         childOutput({"--memory", "guide", "--switches", count}).value(0).split(' ');
     const auto memBare = childOutput({"--memory", "bare", "--switches", count}).value(0).split(' ');
-    if (memOurs.size() == 2 && memBare.size() == 2) {
+    if (memOurs.size() == 3 && memBare.size() == 3) {
+        std::printf("peak RSS after every scene once: ours %ld KiB, bare %ld KiB, ratio %.3f\n",
+                    memOurs[0].toLong(), memBare[0].toLong(),
+                    double(memOurs[0].toLong()) / double(memBare[0].toLong()));
         std::printf("peak RSS after %s switches: ours %ld KiB, bare %ld KiB, ratio %.3f\n",
-                    qPrintable(count), memOurs[1].toLong(), memBare[1].toLong(),
-                    double(memOurs[1].toLong()) / double(memBare[1].toLong()));
+                    qPrintable(count), memOurs[2].toLong(), memBare[2].toLong(),
+                    double(memOurs[2].toLong()) / double(memBare[2].toLong()));
         std::printf("growth from switch 100 to %s: ours %ld KiB, bare %ld KiB\n", qPrintable(count),
-                    memOurs[1].toLong() - memOurs[0].toLong(),
-                    memBare[1].toLong() - memBare[0].toLong());
+                    memOurs[2].toLong() - memOurs[1].toLong(),
+                    memBare[2].toLong() - memBare[1].toLong());
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "platform/qt/driver.h"
 
 #include <unistd.h>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -43,7 +44,11 @@ QByteArray jsonText(const QJsonValue& value) {
 
 }  // namespace
 
-Driver::Driver(Session& session) : session_(session) {}
+Driver::Driver(Session& session) : session_(session) {
+    // Read scenes as a screen reader does: with accessibility on, every text built from
+    // now on has its accessible role and name, as on a phone with a screen reader.
+    QAccessible::setActive(true);
+}
 
 QJsonObject Driver::answer(bool ok, const QString& error) {
     QJsonObject out{{"ok", ok}};

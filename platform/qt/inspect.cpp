@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/qt/qml_types.h"
+
 namespace platform::qt {
 
 namespace {
@@ -107,6 +109,11 @@ bool covered(const std::vector<QQuickItem*>& drawn, std::size_t index, const QRe
     return false;
 }
 
+const char* roleName(QAccessible::Role role) {
+    const char* name = QMetaEnum::fromType<QAccessible::Role>().valueToKey(role);
+    return name ? name : "";
+}
+
 }  // namespace
 
 double contrastRatio(const QColor& a, const QColor& b) {
@@ -119,9 +126,7 @@ QJsonObject accessibleJson(QQuickItem* control) {
     QJsonObject out =
         rectJson(control->mapRectToScene(QRectF(0, 0, control->width(), control->height())));
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
-    const QMetaEnum roles = QMetaEnum::fromType<QAccessible::Role>();
-    out.insert("role",
-               accessible ? QString::fromLatin1(roles.valueToKey(accessible->role())) : QString());
+    out.insert("role", accessible ? QString::fromLatin1(roleName(accessible->role())) : QString());
     out.insert("name", accessible ? accessible->text(QAccessible::Name) : QString());
     return out;
 }
@@ -151,6 +156,16 @@ QJsonArray shownTextsJson(Session& session) {
         entry.insert("text", content.left(60));
         entry.insert("color", colour.name());
         entry.insert("cut", cut);
+        // What a screen reader gets of it; inside a control it gets the control's name.
+        bool inControl = false;
+        for (const QQuickItem* parent = text->parentItem(); parent && !inControl;
+             parent = parent->parentItem())
+            inControl = qobject_cast<const TapControl*>(parent) != nullptr;
+        entry.insert("inControl", inControl);
+        if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(text)) {
+            entry.insert("role", QString::fromLatin1(roleName(accessible->role())));
+            entry.insert("name", accessible->text(QAccessible::Name));
+        }
         const bool hidden = covered(drawn, index, rect);
         entry.insert("covered", hidden);
         const QRectF view = viewport(text, window);

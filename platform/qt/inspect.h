@@ -21,6 +21,8 @@ QJsonObject accessibleJson(QQuickItem* control);
 //  - "covered": true where something drawn after it (an open panel, a picture)
 //    covers it;
 //  - "contrast": the ratio of the two;
+//  - "role" and "name": what a screen reader reads, where it reads the text itself;
+//  - "inControl": true inside a control, whose own name is read instead;
 //  - "cut": true where the text is elided, runs past its own width, or out of the
 //    window (out of the whole content of the list it scrolls in).
 QJsonArray shownTextsJson(Session& session);

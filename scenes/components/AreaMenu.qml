@@ -84,7 +84,7 @@ Rectangle {
                     }
                 }
             }
-            Text {
+            Label {
                 x: Theme.margin
                 width: parent.width - 2 * Theme.margin
                 text: menu.t.mainMenuIn

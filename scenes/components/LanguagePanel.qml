@@ -19,7 +19,7 @@ Scrim {
             id: content
             anchors { fill: parent; margins: Theme.margin }
             spacing: Theme.gap
-            Text {
+            Label {
                 width: parent.width
                 text: panel.t.chooseLanguage
                 wrapMode: Text.Wrap

@@ -55,7 +55,7 @@ Rectangle {
                 anchors { left: hero.left; right: hero.right; bottom: hero.bottom
                           margins: Theme.margin }
                 spacing: 4
-                Text {
+                Label {
                     width: parent.width
                     text: menu.t.guideTitle
                     wrapMode: Text.Wrap
@@ -65,7 +65,7 @@ Rectangle {
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
                 }
-                Text {
+                Label {
                     width: parent.width
                     text: menu.t.tagline
                     wrapMode: Text.Wrap

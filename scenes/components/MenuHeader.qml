@@ -35,7 +35,7 @@ Rectangle {
         x: header.stacked ? Theme.margin : home.x + home.width + Theme.gap
         y: header.stacked ? home.y + home.height + Theme.gap / 2 : (header.height - height) / 2
         width: header.width - x - Theme.margin
-        Text {
+        Label {
             id: titleText
             width: parent.width
             wrapMode: Text.Wrap
@@ -45,7 +45,7 @@ Rectangle {
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
-        Text {
+        Label {
             id: subtitleText
             width: parent.width
             wrapMode: Text.Wrap

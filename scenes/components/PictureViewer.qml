@@ -26,7 +26,7 @@ Scrim {
         Accessible.role: Accessible.Graphic
         Accessible.name: viewer.caption
     }
-    Text {
+    Label {
         id: captionText
         anchors { left: parent.left; right: parent.right; bottom: controls.top; margins: Theme.margin }
         text: viewer.caption + "   " + viewer.number + " / " + viewer.count

@@ -96,7 +96,7 @@ Rectangle {
                 fontSize: Theme.small
             }
         }
-        Text {
+        Label {
             id: heading
             x: page.wide ? areaReturn.width + 24 : Theme.margin
             y: page.wide ? returns.y + (returns.height - height) / 2 : returns.y + returns.height + 2
@@ -151,7 +151,7 @@ Rectangle {
                 spacing: Theme.gap
                 topPadding: Theme.margin
 
-                Text {
+                Label {
                     x: Theme.margin
                     text: page.t.pictures
                     color: Theme.inkSoft
@@ -210,7 +210,7 @@ Rectangle {
                         }
                     }
                 }
-                Text {
+                Label {
                     x: Theme.margin
                     topPadding: 4
                     text: page.t.topics

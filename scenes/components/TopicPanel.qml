@@ -24,7 +24,7 @@ Item {
             spacing: Theme.gap
             topPadding: Theme.margin
 
-            Text {
+            Label {
                 width: parent.width
                 text: panel.title
                 wrapMode: Text.Wrap
@@ -53,7 +53,7 @@ Item {
                     radius: Theme.radius
                     color: Theme.card
                     border.color: "#d5e2dc"
-                    Text {
+                    Label {
                         id: label
                         x: Theme.margin
                         y: Theme.margin

@@ -13,7 +13,7 @@ Scrim {
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter
                   margins: Theme.margin }
         spacing: Theme.gap
-        Text {
+        Label {
             width: parent.width
             text: panel.t.videoTitle
             color: Theme.onDark

@@ -26,7 +26,7 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; margins: 20 }
         y: Math.max(16, parent.height - 56 - height)
         spacing: 6
-        Text {
+        Label {
             width: parent.width
             text: "Aiyerweng & Phu Khao Thong"
             wrapMode: Text.Wrap
@@ -34,7 +34,7 @@ Rectangle {
             font.pixelSize: Theme.headline
             font.bold: true
         }
-        Text {
+        Label {
             width: parent.width
             text: "อัยเยอร์เวง · ภูเขาทอง"
             wrapMode: Text.Wrap
@@ -42,7 +42,7 @@ Rectangle {
             font.pixelSize: Theme.title
             font.bold: true
         }
-        Text {
+        Label {
             width: parent.width
             topPadding: 8
             text: "Betong, Yala · Sukhirin, Narathiwat"

@@ -32,7 +32,7 @@ bool isThaiScene(const QString& scene) {
 }
 
 struct Checks {
-    bool names = true;     // accessible names and roles, in the scene's language
+    bool names = true;     // accessible names and roles, in the scene's language; texts read
     bool contrast = true;  // text against what it is drawn on
 };
 
@@ -68,6 +68,10 @@ QStringList inspectAllScenes(Session& session, Checks checks) {
                     const QJsonObject t = value.toObject();
                     const QString what = where + ": text \"" + t["text"].toString() + "\"";
                     if (t["covered"].toBool()) continue;
+                    if (checks.names && !t["inControl"].toBool() &&
+                        (t["name"].toString().isEmpty() ||
+                         (t["role"] != "StaticText" && t["role"] != "Heading")))
+                        problems << what + " is not read by a screen reader";
                     if (t["cut"].toBool()) problems << what + " is cut off";
                     if (checks.contrast && !t["background"].isNull() &&
                         t["contrast"].toDouble() < 4.5) {
