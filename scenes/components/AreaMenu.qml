@@ -100,7 +100,7 @@ Rectangle {
                 spacing: 8
                 // In a row where the longest label fits a third, else one under another.
                 columns: mainButtons.count === 3 && mainButtons.itemAt(1)
-                         && mainButtons.itemAt(1).implicitWidth > (width - 2 * spacing) / 3 ? 1 : 3
+                         && mainButtons.itemAt(1).oneLineWidth > (width - 2 * spacing) / 3 ? 1 : 3
                 Repeater {
                     id: mainButtons
                     model: [{ label: "English", operation: "gotoMainEN" },

@@ -68,7 +68,7 @@ Rectangle {
         spacing: 6
         // Side by side where both labels fit on one line, else one above the other.
         columns: alsoButtons.count === 2 && alsoButtons.itemAt(0) && alsoButtons.itemAt(1)
-                 && Math.max(alsoButtons.itemAt(0).implicitWidth, alsoButtons.itemAt(1).implicitWidth)
+                 && Math.max(alsoButtons.itemAt(0).oneLineWidth, alsoButtons.itemAt(1).oneLineWidth)
                     > (width - spacing) / 2 ? 1 : 2
         Repeater {
             id: alsoButtons

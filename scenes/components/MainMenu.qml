@@ -102,7 +102,7 @@ Rectangle {
                     width: parent.width
                     spacing: Theme.gap
                     // Side by side where both labels fit on one line, else one above the other.
-                    columns: Math.max(languageButton.implicitWidth, videoButton.implicitWidth)
+                    columns: Math.max(languageButton.oneLineWidth, videoButton.oneLineWidth)
                              <= (width - spacing) / 2 ? 2 : 1
                     TapButton {
                         id: languageButton

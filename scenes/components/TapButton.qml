@@ -9,6 +9,8 @@ TapControl {
     property color textColor: Theme.onDark
     property color outline: "transparent"
     property int fontSize: Theme.body
+    // The width this button needs to show its label on one line.
+    readonly property real oneLineWidth: label.implicitWidth + Theme.margin
 
     implicitWidth: Math.max(Theme.touch, label.implicitWidth + 2 * Theme.margin)
     implicitHeight: Math.max(Theme.touch, label.implicitHeight + Theme.gap)
