@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Random-tap soak on the sanitizer build: `tools/soak.sh [ACTIONS] [SEED]`.
-# 1. ACTIONS random taps, waits, back keys and opens (default 10000) under
+# 1. ACTIONS random taps, waits, back keys and opens (default 15000, about 10,000 taps) under
 #    AddressSanitizer and UndefinedBehaviorSanitizer; any report stops the run.
 # 2. A shorter run with the leak check, which needs full allocation stacks (slow).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-actions=${1:-10000}
+actions=${1:-15000}
 seed=${2:-1}
 leak_actions=${SOAK_LEAK_ACTIONS:-300}
 cd "$root"

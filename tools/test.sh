@@ -7,5 +7,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 cd "$root"
 ctest --preset default
-tools/soak.sh "${SOAK_ACTIONS:-10000}" "${SOAK_SEED:-1}" | grep -v '^  '
+tools/soak.sh "${SOAK_ACTIONS:-15000}" "${SOAK_SEED:-1}" | grep -v '^  '
 tools/trace-io.sh

@@ -40,9 +40,11 @@ Session::Session(const ClassRegistry& registry, SceneDirectory directory, bool v
 
 Session::~Session() {
     host_.reset();
-    // The nodes of the scene's items are freed on the window's next frame; draw it,
-    // or the software renderer keeps the last frame's pictures past the window.
-    window_->grabWindow();
+    // The nodes of the scene's items are freed on the window's next frame; the software
+    // renderer draws it on the spot, or it keeps the last frame's pictures past the
+    // window. (A threaded renderer frees them itself; a frame forced here would race it.)
+    if (window_->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+        window_->grabWindow();
     window_.reset();
     engine_.reset();
 }
