@@ -195,6 +195,9 @@ void SceneHost::destroyScene() {
     delete root_;
     root_ = nullptr;
     name_.clear();
+    // The old scene's script objects are garbage now; collect them before the next scene
+    // is built, so that switching back and forth does not keep raising the memory peak.
+    engine_.collectGarbage();
 }
 
 const BoundController* SceneHost::controllerOf(const SceneController* declaration) const {
