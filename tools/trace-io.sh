@@ -27,6 +27,12 @@ found=$(grep -E 'O_WRONLY|O_RDWR|O_CREAT|creat\(|mkdir|rename|socket\(|connect\(
 media='NETLINK_KOBJECT_UEVENT|socket\(AF_UNIX|/pulse/native|/runtime/pulse"|/home/\.cache"|/home/\.cache/gstreamer-1\.0'
 allowed=$(grep -E "$media" <<<"$found" || true)
 found=$(grep -v -E "$media" <<<"$found" || true)
+# A Unix socket is the media framework's only where it is used to look for PulseAudio.
+unix_sockets=$(grep -c 'socket(AF_UNIX' "$trace" || true)
+pulse_lookups=$(grep -c 'connect(.*/pulse/native"' "$trace" || true)
+if ((unix_sockets > pulse_lookups)); then
+    found+=$'\n'"$((unix_sockets - pulse_lookups)) Unix socket(s) not used to look for PulseAudio"
+fi
 shots=$(find "$work/tour" -name '*.png' | wc -l)
 if [[ -n $allowed ]]; then
     echo "trace-io: the media framework, for the video ($(wc -l <<<"$allowed") calls):"
@@ -37,4 +43,4 @@ if [[ -n $found ]]; then
     echo "$found"
     exit 1
 fi
-echo "trace-io: $shots screenshots written; no other file opened for writing, no socket"
+echo "trace-io: $shots screenshots written; apart from those and the media framework's, no file opened for writing and no socket"
