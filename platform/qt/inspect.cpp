@@ -29,14 +29,6 @@ double luminance(const QColor& c) {
     return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
 }
 
-// Hidden by itself or an ancestor, or faded out.
-bool shown(const QQuickItem* item) {
-    for (; item; item = item->parentItem()) {
-        if (!item->isVisible() || item->opacity() <= 0.01) return false;
-    }
-    return true;
-}
-
 // The part of the window the item can be seen through: the window, cut by every
 // clipping ancestor (a scrolled list, say).
 QRectF viewport(const QQuickItem* item, const QSizeF& window) {
@@ -83,7 +75,8 @@ QRectF room(const QQuickItem* item, const QSizeF& window) {
     return QRectF(QPointF(0, 0), window);
 }
 
-// Every shown item in the order they are drawn (scenes stack by order, not by z).
+// Every shown item in the order they are drawn (scenes stack by order, not by z): a
+// hidden or faded-out item is left out with everything inside it.
 void collectDrawn(QQuickItem* item, std::vector<QQuickItem*>& out) {
     if (!item->isVisible() || item->opacity() <= 0.01) return;
     out.push_back(item);
@@ -144,7 +137,7 @@ QJsonArray shownTextsJson(Session& session) {
         QQuickItem* text = drawn[index];
         if (!text->inherits("QQuickText")) continue;
         const QString content = text->property("text").toString();
-        if (content.trimmed().isEmpty() || !shown(text)) continue;
+        if (content.trimmed().isEmpty()) continue;
         const QRectF rect = text->mapRectToScene(
             QRectF(0, 0, std::max(text->width(), text->property("contentWidth").toReal()),
                    std::max(text->height(), text->property("contentHeight").toReal())));

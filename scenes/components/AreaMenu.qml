@@ -93,23 +93,18 @@ Rectangle {
                 font.bold: true
                 topPadding: 8
             }
-            Grid {
+            ButtonGrid {
                 id: mainRow
                 x: Theme.margin
                 width: parent.width - 2 * Theme.margin
                 spacing: 8
-                // In a row where the longest label fits a third, else one under another.
-                columns: mainButtons.count === 3 && mainButtons.itemAt(1)
-                         && mainButtons.itemAt(1).oneLineWidth > (width - 2 * spacing) / 3 ? 1 : 3
                 Repeater {
-                    id: mainButtons
                     model: [{ label: "English", operation: "gotoMainEN" },
                             { label: "Bahasa Melayu", operation: "gotoMainMY" },
                             { label: "ไทย", operation: "gotoMainTH" }]
                     TapButton {
                         required property var modelData
-                        width: (mainRow.width - (mainRow.columns - 1) * mainRow.spacing)
-                               / mainRow.columns
+                        width: mainRow.buttonWidth
                         controller: menu.mainMenus
                         operation: modelData.operation
                         text: modelData.label

@@ -50,7 +50,7 @@ Rectangle {
             text: tile.t.categories[tile.category - 1]
             wrapMode: Text.Wrap
             color: Theme.ink
-            font.pixelSize: Math.round(17 * Theme.textScale)
+            font.pixelSize: Theme.cardTitle
             font.bold: true
         }
         Text {
@@ -62,20 +62,15 @@ Rectangle {
             font.pixelSize: Theme.small
         }
     }
-    Grid {
+    ButtonGrid {
         id: alsoRow
         anchors { left: parent.left; right: parent.right; top: main.bottom; margins: 6 }
         spacing: 6
-        // Side by side where both labels fit on one line, else one above the other.
-        columns: alsoButtons.count === 2 && alsoButtons.itemAt(0) && alsoButtons.itemAt(1)
-                 && Math.max(alsoButtons.itemAt(0).oneLineWidth, alsoButtons.itemAt(1).oneLineWidth)
-                    > (width - spacing) / 2 ? 1 : 2
         Repeater {
-            id: alsoButtons
             model: tile.alternatives
             TapButton {
                 required property var modelData
-                width: (alsoRow.width - (alsoRow.columns - 1) * alsoRow.spacing) / alsoRow.columns
+                width: alsoRow.buttonWidth
                 controller: modelData.controller
                 operation: modelData.operation
                 text: modelData.label

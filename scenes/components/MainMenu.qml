@@ -97,16 +97,12 @@ Rectangle {
                     place: menu.t.phuPlace
                     picture: "qrc:/qt/qml/Guide/images/hero_phu.svg"
                 }
-                Grid {
-                    id: menuButtons
+                ButtonGrid {
                     width: parent.width
                     spacing: Theme.gap
-                    // Side by side where both labels fit on one line, else one above the other.
-                    columns: Math.max(languageButton.oneLineWidth, videoButton.oneLineWidth)
-                             <= (width - spacing) / 2 ? 2 : 1
                     TapButton {
                         id: languageButton
-                        width: (parent.width - (parent.columns - 1) * parent.spacing) / parent.columns
+                        width: parent.buttonWidth
                         controller: menu.languages
                         operation: "openLanguage"
                         text: menu.t.language
@@ -115,8 +111,7 @@ Rectangle {
                         outline: Theme.forestLight
                     }
                     TapButton {
-                        id: videoButton
-                        width: languageButton.width
+                        width: parent.buttonWidth
                         controller: menu.buttons
                         operation: "OpenVDO"
                         text: menu.t.video

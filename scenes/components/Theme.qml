@@ -26,6 +26,7 @@ QtObject {
     readonly property real textScale: Qt.application.font.pixelSize / 16
     readonly property int body: Math.round(16 * textScale)
     readonly property int small: Math.round(14 * textScale)
+    readonly property int cardTitle: Math.round(17 * textScale)
     readonly property int title: Math.round(20 * textScale)
     readonly property int headline: Math.round(26 * textScale)
 }

@@ -255,7 +255,7 @@ Rectangle {
                             text: modelData.caption
                             wrapMode: Text.Wrap
                             color: Theme.ink
-                            font.pixelSize: Math.round(17 * Theme.textScale)
+                            font.pixelSize: Theme.cardTitle
                             font.bold: true
                         }
                         Text {
