@@ -1,129 +1,33 @@
-// The guide: a window on the splash scene, or one of the tools on the same scenes.
-//   guide                          the guide in a window
-//   guide --driver [--virtual-clock]   the automation driver on standard input/output
-//   guide --check                  the scene validator
-//   guide --tour DIR [--size WxH]  the screenshot tour
-//   guide --soak ACTIONS [--seed N]  random taps, waits, back keys and opens
-#include <QCommandLineParser>
+// The guide: a window on the splash scene. A desktop build also runs the tools on
+// the same scenes (see tools_main.cpp).
 #include <QGuiApplication>
-#include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
-#include <cstdio>
 
+#include "app/fonts.h"
 #include "app/guide_classes.h"
 #include "app/scene_directory.h"
-#include "platform/qt/driver.h"
-#include "platform/qt/fonts.h"
 #include "platform/qt/session.h"
-#include "platform/qt/soak.h"
-#include "platform/qt/tour.h"
-#include "platform/qt/validator.h"
+#ifdef GUIDE_TOOLS
+#include "app/tools_main.h"
+#endif
 
 Q_IMPORT_QML_PLUGIN(GuidePlugin)
-
-namespace {
-
-bool wantsTool(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray arg(argv[i]);
-        if (arg == "--driver" || arg == "--check" || arg == "--tour" || arg == "--soak")
-            return true;
-    }
-    return false;
-}
-
-QSize parseSize(const QString& text) {
-    const QStringList parts = text.split(QLatin1Char('x'));
-    if (parts.size() == 2) return QSize(parts[0].toInt(), parts[1].toInt());
-    return QSize(360, 640);
-}
-
-}  // namespace
+Q_IMPORT_QML_PLUGIN(Guide_PlatformPlugin)
 
 int main(int argc, char** argv) {
+#ifdef GUIDE_TOOLS
     const bool tool = wantsTool(argc, argv);
-    if (tool) {
-        // The tools draw offscreen with the software renderer, the same on every machine,
-        // unless a platform is named (QT_QPA_PLATFORM=xcb under Xvfb draws with OpenGL).
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
-            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        }
-    }
+    if (tool) prepareToolRendering();
+#endif
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("guide"));
+#ifdef GUIDE_TOOLS
+    if (tool) return runTool(QGuiApplication::arguments());
+#endif
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Offline guide to Aiyerweng and Phu Khao Thong."));
-    parser.addHelpOption();
-    const QCommandLineOption driver("driver", "Automation driver on standard input and output.");
-    const QCommandLineOption virtualClock("virtual-clock", "Driver: time passes only on wait.");
-    const QCommandLineOption check("check", "Check every packaged scene.");
-    const QCommandLineOption tour("tour", "Write the screenshot tour to <dir>.", "dir");
-    const QCommandLineOption size("size", "Window size for the tools, e.g. 640x360.", "WxH",
-                                  "360x640");
-    const QCommandLineOption soak("soak", "Do <actions> random visitor actions.", "actions");
-    const QCommandLineOption seed("seed", "Soak: the random seed.", "n", "1");
-    const QCommandLineOption textScale(
-        "font-scale", "Text size against standard, as the system setting would ask.", "factor");
-    parser.addOptions({driver, virtualClock, check, tour, size, soak, seed, textScale});
-    parser.process(app);
-
-    platform::qt::useBundledFonts(parser.isSet(textScale) ? parser.value(textScale).toDouble()
-                                                          : platform::qt::systemTextScale());
-    const auto& classes = guideClasses();
-    const QSize windowSize = parseSize(parser.value(size));
-
-    if (parser.isSet(check)) {
-        platform::qt::Session session(classes, guideScenes(), true, windowSize);
-        const auto report = platform::qt::checkScenes(session, classes);
-        for (const QString& problem : report.problems)
-            std::fprintf(stderr, "%s\n", qPrintable(problem));
-        std::printf(
-            "checked %d scenes and %d controls; %lld of %lld scenes reached by taps; %lld "
-            "problems\n",
-            report.scenes, report.controls, static_cast<long long>(report.reached.size()),
-            static_cast<long long>(session.directory().catalogue.size()),
-            static_cast<long long>(report.problems.size()));
-        return report.problems.isEmpty() ? 0 : 1;
-    }
-    if (parser.isSet(tour)) {
-        platform::qt::Session session(classes, guideScenes(), true, windowSize);
-        session.window().show();
-        const QStringList files = platform::qt::writeTour(session, parser.value(tour));
-        std::printf("wrote %lld screenshots to %s\n", static_cast<long long>(files.size()),
-                    qPrintable(parser.value(tour)));
-        return files.isEmpty() ? 1 : 0;
-    }
-    if (parser.isSet(soak)) {
-        platform::qt::Session session(classes, guideScenes(), true, windowSize);
-        session.window().show();
-        const auto report = platform::qt::soak(session, parser.value(soak).toLongLong(),
-                                               parser.value(seed).toULongLong());
-        std::printf(
-            "soak seed %s: %lld actions, %lld taps, %lld scene switches, %zu of %lld "
-            "scenes visited, %lld warnings\n",
-            qPrintable(parser.value(seed)), report.actions, report.taps, report.switches,
-            report.visits.size(), static_cast<long long>(session.directory().catalogue.size()),
-            static_cast<long long>(report.warnings.size()));
-        for (const auto& [scene, count] : report.visits)
-            std::printf("  %-22s %lld\n", qPrintable(scene), count);
-        for (const QString& warning : report.warnings) std::printf("%s\n", qPrintable(warning));
-        std::fflush(stdout);
-        return report.warnings.isEmpty() ? 0 : 1;
-    }
-    if (parser.isSet(driver)) {
-        platform::qt::Session session(classes, guideScenes(), parser.isSet(virtualClock),
-                                      windowSize);
-        session.window().show();
-        platform::qt::Driver commands(session);
-        commands.serveStandardInput();
-        return app.exec();
-    }
-
-    platform::qt::Session session(classes, guideScenes(), false, windowSize);
+    app::useBundledFonts(app::systemTextScale());
+    platform::qt::Session session(guideClasses(), guideScenes(), false);
     session.window().show();
     session.start();
-    return app.exec();
+    return QGuiApplication::exec();
 }

@@ -12,5 +12,8 @@ platform::qt::SceneDirectory guideScenes() {
                                              static_cast<qsizetype>(shell::kSplashScene.size()));
     directory.urlPrefix = QStringLiteral("qrc:/qt/qml/Guide/scenes/");
     directory.open = [](std::string_view name) { shell::SceneRegistry::open(name); };
+    directory.linkController = QStringLiteral("SceneRegistry");
+    directory.windowTitle = QStringLiteral("Aiyerweng & Phu Khao Thong");
+    directory.windowColor = QColor(QStringLiteral("#0f3d2e"));
     return directory;
 }

@@ -21,12 +21,13 @@
 #include <memory>
 #include <vector>
 
+#include "app/fonts.h"
 #include "app/guide_classes.h"
 #include "app/scene_directory.h"
-#include "platform/qt/fonts.h"
 #include "platform/qt/session.h"
 
 Q_IMPORT_QML_PLUGIN(GuidePlugin)
+Q_IMPORT_QML_PLUGIN(Guide_PlatformPlugin)
 
 namespace {
 
@@ -74,7 +75,7 @@ class BareLoader {
 
 int coldStart(const QString& which) {
     if (which == "guide") {
-        platform::qt::useBundledFonts();
+        app::useBundledFonts();
         platform::qt::Session session(guideClasses(), guideScenes(), true);
         session.window().show();
         session.start();
@@ -101,7 +102,7 @@ int memory(const QString& which, int switches) {
         }
     };
     if (which == "guide") {
-        platform::qt::useBundledFonts();
+        app::useBundledFonts();
         platform::qt::Session session(guideClasses(), directory, true);
         session.window().show();
         visit([&](const QString& name) {
@@ -149,7 +150,7 @@ int switching(const QString& which, int rounds) {
     std::unique_ptr<platform::qt::Session> session;
     std::unique_ptr<BareLoader> loader;
     // Both draw their texts in the same bundled fonts, so that only the platform differs.
-    platform::qt::useBundledFonts();
+    app::useBundledFonts();
     if (which == "guide") {
         session = std::make_unique<platform::qt::Session>(guideClasses(), directory, true);
         session->window().show();

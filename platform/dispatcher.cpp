@@ -2,43 +2,69 @@
 
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/view.h"
 
 namespace platform {
 
 namespace {
-Dispatcher* currentDispatcher = nullptr;
-}
+// The dispatcher whose step is running on this thread, if any.
+thread_local Dispatcher* runningDispatcher = nullptr;
+
+// Makes a dispatcher the running one for one step, and restores the one before.
+class RunningStep {
+  public:
+    explicit RunningStep(Dispatcher* dispatcher) : previous_(runningDispatcher) {
+        runningDispatcher = dispatcher;
+    }
+    ~RunningStep() { runningDispatcher = previous_; }
+    RunningStep(const RunningStep&) = delete;
+    RunningStep& operator=(const RunningStep&) = delete;
+
+  private:
+    Dispatcher* previous_;
+};
+}  // namespace
 
 Dispatcher::Dispatcher(Clock& clock, Diagnostics diagnostics)
-    : clock_(clock), diagnostics_(std::move(diagnostics)), previous_(currentDispatcher) {
-    currentDispatcher = this;
-}
+    : clock_(clock), diagnostics_(std::move(diagnostics)) {}
 
-Dispatcher::~Dispatcher() {
-    currentDispatcher = previous_;
-}
+Dispatcher::~Dispatcher() = default;
 
 Dispatcher& Dispatcher::current() {
-    if (currentDispatcher == nullptr) throw std::logic_error("no dispatcher on this thread");
-    return *currentDispatcher;
+    if (runningDispatcher == nullptr) throw std::logic_error("no step is running on this thread");
+    return *runningDispatcher;
 }
 
 bool Dispatcher::run(std::string_view what, const std::function<void()>& step) {
     bool completed = false;
-    try {
-        step();
-        completed = true;
-    } catch (const SceneDataFault& fault) {
-        diagnostic(std::string(what) + ": scene data fault: " + fault.what());
-    } catch (const std::exception& error) {
-        diagnostic(std::string(what) + ": " + error.what());
-    } catch (...) {
-        diagnostic(std::string(what) + ": unknown failure");
+    {
+        RunningStep running(this);
+        const std::string_view outer = std::exchange(step_, what);
+        try {
+            step();
+            completed = true;
+        } catch (...) {
+            reportFailure(std::current_exception());
+        }
+        step_ = outer;
     }
     if (requested_ && listener_) listener_();
     return completed;
+}
+
+void Dispatcher::reportFailure(std::exception_ptr failure) const {
+    const std::string what(step_.empty() ? std::string_view("step") : step_);
+    try {
+        std::rethrow_exception(std::move(failure));
+    } catch (const SceneDataFault& fault) {
+        diagnostic(what + ": scene data fault: " + fault.what());
+    } catch (const std::exception& error) {
+        diagnostic(what + ": " + error.what());
+    } catch (...) {
+        diagnostic(what + ": unknown failure");
+    }
 }
 
 void Dispatcher::requestScene(std::string canonicalName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,7 +23,8 @@ class Dispatcher {
     Dispatcher(const Dispatcher&) = delete;
     Dispatcher& operator=(const Dispatcher&) = delete;
 
-    // The dispatcher of the UI thread; there is one at a time.
+    // The dispatcher running the step that is under way on this thread: what an
+    // operation, a hook or a routine reaches it through. A logic error outside a step.
     static Dispatcher& current();
 
     Clock& clock() { return clock_; }
@@ -37,13 +39,15 @@ class Dispatcher {
     void onSceneRequested(std::function<void()> listener) { listener_ = std::move(listener); }
 
     void diagnostic(std::string_view message) const;
+    // Reports a failure of the running step (or of a routine inside it) as run() does.
+    void reportFailure(std::exception_ptr failure) const;
 
   private:
     Clock& clock_;
     Diagnostics diagnostics_;
     std::optional<std::string> requested_;
     std::function<void()> listener_;
-    Dispatcher* previous_;
+    std::string_view step_;  // what the running step is, for its diagnostics
 };
 
 }  // namespace platform

@@ -22,6 +22,16 @@ void Routine::reset() {
     handle_ = {};
 }
 
+void Routine::promise_type::unhandled_exception() noexcept {
+    pendingWait = 0;
+    try {
+        Dispatcher::current().reportFailure(std::current_exception());
+    } catch (...) {
+        // No step is running: the routine was started outside the dispatcher, and
+        // there is nobody to tell.
+    }
+}
+
 void WaitSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> handle) {
     Dispatcher& dispatcher = Dispatcher::current();
     auto& promise = handle.promise();

@@ -26,8 +26,10 @@ class Routine {
         std::suspend_never initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
-        // Hands a fault of the routine's own step to whoever resumed it: the dispatcher.
-        void unhandled_exception() { throw; }
+        // A fault in the routine ends it there and is reported by the dispatcher of the
+        // step it ran in (the hook that started it, or the timed step that resumed it);
+        // that step goes on. Nothing is thrown through the coroutine's frame.
+        void unhandled_exception() noexcept;
     };
 
     Routine() = default;

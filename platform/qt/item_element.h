@@ -11,7 +11,7 @@ namespace platform::qt {
 // `visible`; whether it is shown also depends on its parents.
 class ItemElement : public TextElement {
   public:
-    explicit ItemElement(QQuickItem* item) : item_(item) {}
+    explicit ItemElement(QQuickItem* item);
 
     void setActive(bool active) override;
     bool active() const override;
@@ -27,6 +27,8 @@ class ItemElement : public TextElement {
 
   private:
     QPointer<QQuickItem> item_;
+    bool active_;
+    QObject tracker_;  // owns the connection that follows the item's visibility
 };
 
 }  // namespace platform::qt

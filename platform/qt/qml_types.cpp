@@ -33,7 +33,7 @@ void TapControl::setOperation(const QString& operation) {
 }
 
 void TapControl::activate() {
-    if (SceneHost* host = SceneHost::current()) host->invoke(controller_, operation_);
+    if (SceneHost* host = SceneHost::of(this)) host->invoke(controller_, operation_);
 }
 
 void SceneLink::setScene(const QString& scene) {
@@ -42,7 +42,7 @@ void SceneLink::setScene(const QString& scene) {
 }
 
 void SceneLink::activate() {
-    if (SceneHost* host = SceneHost::current()) host->openLink(scene_);
+    if (SceneHost* host = SceneHost::of(this)) host->openLink(scene_);
 }
 
 void BackKey::setTargets(const QVariantList& targets) {

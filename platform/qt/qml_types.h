@@ -76,7 +76,7 @@ class TapControl : public QQuickItem {
 
 // A control that opens a scene of the catalogue by name, as an operation of the
 // system would: for example a page's return control, which opens the page afresh.
-class SceneLink : public TapControl {
+class SceneLink : public platform::qt::TapControl {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString scene READ scene WRITE setScene NOTIFY sceneChanged)

@@ -1,6 +1,5 @@
 #include "platform/qt/scene_host.h"
 
-#include <QtQuick/private/qquickwindow_p.h>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -11,7 +10,8 @@
 namespace platform::qt {
 
 namespace {
-SceneHost* currentHost = nullptr;
+// The engine carries its host, so that scene objects find it through their engine.
+constexpr char kHostProperty[] = "_platformSceneHost";
 
 void collectControls(QQuickItem* item, std::vector<TapControl*>& out) {
     if (auto* control = qobject_cast<TapControl*>(item)) out.push_back(control);
@@ -26,7 +26,7 @@ SceneHost::SceneHost(QQmlEngine& engine, QQuickWindow& window, const ClassRegist
       registry_(registry),
       dispatcher_(dispatcher),
       urlPrefix_(std::move(sceneUrlPrefix)) {
-    currentHost = this;
+    engine_.setProperty(kHostProperty, QVariant::fromValue(static_cast<QObject*>(this)));
     dispatcher_.onSceneRequested([this] {
         if (switchPosted_) return;
         switchPosted_ = true;
@@ -40,11 +40,13 @@ SceneHost::SceneHost(QQmlEngine& engine, QQuickWindow& window, const ClassRegist
 SceneHost::~SceneHost() {
     destroyScene();
     dispatcher_.onSceneRequested({});
-    if (currentHost == this) currentHost = nullptr;
+    engine_.setProperty(kHostProperty, QVariant());
 }
 
-SceneHost* SceneHost::current() {
-    return currentHost;
+SceneHost* SceneHost::of(const QObject* sceneObject) {
+    const QQmlEngine* engine = qmlEngine(sceneObject);
+    if (engine == nullptr) return nullptr;
+    return qobject_cast<SceneHost*>(engine->property(kHostProperty).value<QObject*>());
 }
 
 QUrl SceneHost::sceneUrl(const QString& canonicalName) const {
@@ -69,7 +71,7 @@ bool SceneHost::build(const QUrl& url, const QString& name) {
     QQmlComponent component(&engine_, url, QQmlComponent::PreferSynchronous);
     if (!component.isReady()) {
         lastError_ = component.errorString().trimmed();
-        qCWarning(lcGuide) << "scene" << name << "cannot be built:" << lastError_;
+        qCWarning(lcPlatform) << "scene" << name << "cannot be built:" << lastError_;
         return false;
     }
     destroyScene();
@@ -78,7 +80,7 @@ bool SceneHost::build(const QUrl& url, const QString& name) {
     if (root == nullptr) {
         lastError_ = object ? QStringLiteral("the scene's root is not an Item")
                             : component.errorString().trimmed();
-        qCWarning(lcGuide) << "scene" << name << "cannot be built:" << lastError_;
+        qCWarning(lcPlatform) << "scene" << name << "cannot be built:" << lastError_;
         delete object;
         return false;
     }
@@ -100,7 +102,7 @@ bool SceneHost::build(const QUrl& url, const QString& name) {
         if (bound.cls == nullptr) {
             problems_ << QStringLiteral("%1: controller of unknown class \"%2\"")
                              .arg(name_, declaration->className());
-            qCWarning(lcGuide).noquote() << problems_.back();
+            qCWarning(lcPlatform).noquote() << problems_.back();
         } else {
             bindController(bound);
         }
@@ -211,7 +213,7 @@ const BoundController* SceneHost::controllerOf(const SceneController* declaratio
 void SceneHost::invoke(SceneController* declaration, const QString& operation) {
     const BoundController* bound = controllerOf(declaration);
     if (bound == nullptr) {
-        qCWarning(lcGuide).noquote()
+        qCWarning(lcPlatform).noquote()
             << QStringLiteral("%1: control for \"%2\" has no controller of this scene")
                    .arg(name_, operation);
         return;
@@ -219,7 +221,7 @@ void SceneHost::invoke(SceneController* declaration, const QString& operation) {
     if (!bound->instance) return;  // its class is unknown, reported when the scene was built
     const OperationInfo* op = bound->cls->operation(operation.toStdString());
     if (op == nullptr) {
-        qCWarning(lcGuide).noquote()
+        qCWarning(lcPlatform).noquote()
             << QStringLiteral("%1: %2 has no operation \"%3\"")
                    .arg(name_, QString::fromStdString(bound->cls->name), operation);
         return;
@@ -273,8 +275,21 @@ std::vector<TapControl*> SceneHost::controls() const {
     return out;
 }
 
+namespace {
+// Children before their parents: a positioner lays out children whose sizes are final.
+void polishTree(QQuickItem* item) {
+    if (!item->isVisible()) return;
+    for (QQuickItem* child : item->childItems()) polishTree(child);
+    item->ensurePolished();
+}
+}  // namespace
+
 void SceneHost::settle() {
-    QQuickWindowPrivate::get(&window_)->polishItems();
+    if (root_ == nullptr) return;
+    // A layout may change a size that an outer layout depends on; a second pass
+    // settles what the first one moved.
+    polishTree(root_);
+    polishTree(root_);
 }
 
 void SceneHost::fitRoot() {

@@ -41,7 +41,8 @@ class SceneHost : public QObject {
               Dispatcher& dispatcher, QString sceneUrlPrefix);
     ~SceneHost() override;
 
-    static SceneHost* current();
+    // The host of the engine that made a scene object; null for none.
+    static SceneHost* of(const QObject* sceneObject);
 
     // Discards the running scene and builds the catalogue scene of that canonical name.
     bool open(const QString& canonicalName);

@@ -8,7 +8,7 @@
 
 #include "platform/qt/log.h"
 
-Q_LOGGING_CATEGORY(lcGuide, "guide")
+Q_LOGGING_CATEGORY(lcPlatform, "platform")
 
 namespace platform::qt {
 
@@ -24,15 +24,15 @@ Session::Session(const ClassRegistry& registry, SceneDirectory directory, bool v
         clock = realClock_.get();
     }
     dispatcher_ = std::make_unique<Dispatcher>(*clock, [](std::string_view message) {
-        qCWarning(lcGuide).noquote()
+        qCWarning(lcPlatform).noquote()
             << QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
     });
     engine_ = std::make_unique<QQmlEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
     window_ = std::make_unique<QQuickWindow>();
-    window_->setColor(QColor(QStringLiteral("#0f3d2e")));
+    window_->setColor(directory_.windowColor);
     window_->resize(size);
-    window_->setTitle(QStringLiteral("Aiyerweng & Phu Khao Thong"));
+    window_->setTitle(directory_.windowTitle);
     host_ = std::make_unique<SceneHost>(*engine_, *window_, registry, *dispatcher_,
                                         directory_.urlPrefix);
     host_->setSceneOpener(directory_.open);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSize>
@@ -21,8 +22,13 @@ struct SceneDirectory {
     QStringList catalogue;  // canonical names, the start scene first
     QString startScene;
     QString urlPrefix;  // where the scene files are: prefix + name + ".qml"
-    // The system's own way of opening a scene by name (resolution included).
+    // The system's own way of opening a scene by name (resolution included), and the
+    // name under which the tools list it as the controller of a scene link.
     std::function<void(std::string_view)> open;
+    QString linkController;
+    // The window the scenes are shown in.
+    QString windowTitle;
+    QColor windowColor;
 };
 
 // One window running the guide's scenes: the engine, the clock, the dispatcher and

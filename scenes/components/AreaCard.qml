@@ -1,5 +1,6 @@
 import QtQuick
 import Guide
+import Guide.Platform
 
 // A large card on the main menu that opens one area.
 TapControl {

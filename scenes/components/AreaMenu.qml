@@ -1,5 +1,6 @@
 import QtQuick
 import Guide
+import Guide.Platform
 
 // An area menu: its six categories, each also in the two other languages, and
 // the way to the main menus. The scene names the controllers and operations.

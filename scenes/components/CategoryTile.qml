@@ -1,5 +1,6 @@
 import QtQuick
 import Guide
+import Guide.Platform
 
 // One category on an area menu: a large control for the page in the menu's
 // language and smaller ones for the same page in the two other languages.

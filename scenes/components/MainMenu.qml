@@ -1,5 +1,6 @@
 import QtQuick
 import Guide
+import Guide.Platform
 
 // A main menu: the two areas, the language chooser and the video, in one language.
 // The scene declares the two controllers and which area operations to bind.

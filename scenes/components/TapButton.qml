@@ -1,5 +1,6 @@
 import QtQuick
 import Guide
+import Guide.Platform
 
 // A rounded button bound to one operation.
 TapControl {

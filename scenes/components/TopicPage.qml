@@ -1,5 +1,6 @@
 import QtQuick
 import Guide
+import Guide.Platform
 
 // A category page: the topic list with the gallery, one panel per topic holding
 // its text slots, the return control, a full-screen viewer per picture, and the

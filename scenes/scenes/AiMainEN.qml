@@ -1,4 +1,5 @@
 import Guide
+import Guide.Platform
 
 AreaMenu {
     t: Lang.en

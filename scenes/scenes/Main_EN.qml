@@ -1,4 +1,5 @@
 import Guide
+import Guide.Platform
 
 MainMenu {
     id: menu

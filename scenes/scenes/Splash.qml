@@ -1,5 +1,6 @@
 import QtQuick
 import Guide
+import Guide.Platform
 
 // The splash screen, held for seven seconds by splashScript.
 Rectangle {

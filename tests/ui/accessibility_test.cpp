@@ -6,12 +6,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "app/fonts.h"
 #include "app/guide_classes.h"
 #include "app/scene_directory.h"
-#include "platform/qt/crawl.h"
-#include "platform/qt/driver.h"
-#include "platform/qt/fonts.h"
-#include "platform/qt/inspect.h"
+#include "platform/qt/tools/crawl.h"
+#include "platform/qt/tools/driver.h"
+#include "platform/qt/tools/inspect.h"
 #include "test_support.h"
 
 namespace {
@@ -103,7 +103,7 @@ TEST(Accessibility, EveryControlIsANamedButtonLargeEnoughAndEveryTextReadable) {
 
 TEST(Accessibility, LayoutsReflowOnANarrowPhoneWithTwiceTheTextSize) {
     const QFont standard = QGuiApplication::font();
-    platform::qt::useBundledFonts(2.0);
+    app::useBundledFonts(2.0);
     QStringList problems;
     {
         Session session(guideClasses(), guideScenes(), true, QSize(320, 568));

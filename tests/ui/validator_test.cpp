@@ -2,7 +2,7 @@
 
 #include "app/guide_classes.h"
 #include "app/scene_directory.h"
-#include "platform/qt/validator.h"
+#include "platform/qt/tools/validator.h"
 #include "test_support.h"
 
 TEST(Validator, EveryPackagedSceneIsSoundAndReachableByTaps) {

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace platform::qt {
+namespace app {
 
 // The guide's type is designed at 16 px body text; the scene's sizes follow the
 // application font's pixel size, so scaling that scales every text.
@@ -16,4 +16,4 @@ double systemTextScale();
 // times `textScale`.
 void useBundledFonts(double textScale = 1.0);
 
-}  // namespace platform::qt
+}  // namespace app

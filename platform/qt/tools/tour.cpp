@@ -1,8 +1,8 @@
-#include "platform/qt/tour.h"
+#include "platform/qt/tools/tour.h"
 
 #include <QDir>
 
-#include "platform/qt/crawl.h"
+#include "platform/qt/tools/crawl.h"
 
 namespace platform::qt {
 

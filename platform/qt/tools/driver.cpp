@@ -1,4 +1,4 @@
-#include "platform/qt/driver.h"
+#include "platform/qt/tools/driver.h"
 
 #include <unistd.h>
 #include <QAccessible>
@@ -7,7 +7,7 @@
 #include <QJsonDocument>
 #include <cstdio>
 
-#include "platform/qt/inspect.h"
+#include "platform/qt/tools/inspect.h"
 
 namespace platform::qt {
 
@@ -73,7 +73,7 @@ QJsonArray Driver::controlsJson() {
         for (auto it = accessible.begin(); it != accessible.end(); ++it)
             entry.insert(it.key(), it.value());
         if (const auto* link = qobject_cast<const SceneLink*>(control)) {
-            entry.insert("controller", "SceneRegistry");
+            entry.insert("controller", session_.directory().linkController);
             entry.insert("operation", "open");
             entry.insert("scene", link->scene());
         } else {

@@ -1,4 +1,4 @@
-#include "platform/qt/inspect.h"
+#include "platform/qt/tools/inspect.h"
 
 #include <QAccessible>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "platform/qt/validator.h"
+#include "platform/qt/tools/validator.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,7 +6,7 @@
 #include <QUrl>
 #include <set>
 
-#include "platform/qt/crawl.h"
+#include "platform/qt/tools/crawl.h"
 
 namespace platform::qt {
 

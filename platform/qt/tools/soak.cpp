@@ -1,4 +1,4 @@
-#include "platform/qt/soak.h"
+#include "platform/qt/tools/soak.h"
 
 #include <QCoreApplication>
 #include <random>

@@ -1,4 +1,4 @@
-#include "platform/qt/crawl.h"
+#include "platform/qt/tools/crawl.h"
 
 #include <map>
 #include <set>

@@ -1,4 +1,4 @@
-#include "platform/qt/fonts.h"
+#include "app/fonts.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/qt/log.h"
+#include <QDebug>
 
-namespace platform::qt {
+namespace app {
 
 double systemTextScale() {
     // The standard body size of each platform, in points, that its font size setting
@@ -30,7 +30,7 @@ void useBundledFonts(double textScale) {
          {"NotoSans-Regular", "NotoSans-Bold", "NotoSansThai-Regular", "NotoSansThai-Bold"}) {
         const QString path = QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(face));
         if (QFontDatabase::addApplicationFont(path) < 0) {
-            qCWarning(lcGuide) << "cannot load the bundled font" << path;
+            qWarning() << "cannot load the bundled font" << path;
         }
     }
     QFont font = QGuiApplication::font();
@@ -39,4 +39,4 @@ void useBundledFonts(double textScale) {
     QGuiApplication::setFont(font);
 }
 
-}  // namespace platform::qt
+}  // namespace app

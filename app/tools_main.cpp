@@ -1,0 +1,117 @@
+// The tools on the same scenes as the guide:
+//   guide --driver [--virtual-clock]   the automation driver on standard input/output
+//   guide --check                      the scene validator
+//   guide --tour DIR                   the screenshot tour
+//   guide --soak ACTIONS [--seed N]    random taps, waits, back keys and opens
+// Each takes --size WxH and --font-scale F.
+#include "app/tools_main.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <cstdio>
+
+#include "app/fonts.h"
+#include "app/guide_classes.h"
+#include "app/scene_directory.h"
+#include "platform/qt/session.h"
+#include "platform/qt/tools/driver.h"
+#include "platform/qt/tools/soak.h"
+#include "platform/qt/tools/tour.h"
+#include "platform/qt/tools/validator.h"
+
+namespace {
+
+QSize parseSize(const QString& text) {
+    const QStringList parts = text.split(QLatin1Char('x'));
+    if (parts.size() == 2) return QSize(parts[0].toInt(), parts[1].toInt());
+    return QSize(360, 640);
+}
+
+}  // namespace
+
+bool wantsTool(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--driver" || arg == "--check" || arg == "--tour" || arg == "--soak")
+            return true;
+    }
+    return false;
+}
+
+void prepareToolRendering() {
+    // The tools draw offscreen with the software renderer, the same on every machine,
+    // unless a platform is named (QT_QPA_PLATFORM=xcb under Xvfb draws with OpenGL).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+}
+
+int runTool(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Tools on the scenes of the offline guide to Aiyerweng and Phu Khao Thong."));
+    parser.addHelpOption();
+    const QCommandLineOption driver("driver", "Automation driver on standard input and output.");
+    const QCommandLineOption virtualClock("virtual-clock", "Driver: time passes only on wait.");
+    const QCommandLineOption check("check", "Check every packaged scene.");
+    const QCommandLineOption tour("tour", "Write the screenshot tour to <dir>.", "dir");
+    const QCommandLineOption size("size", "Window size for the tools, e.g. 640x360.", "WxH",
+                                  "360x640");
+    const QCommandLineOption soak("soak", "Do <actions> random visitor actions.", "actions");
+    const QCommandLineOption seed("seed", "Soak: the random seed.", "n", "1");
+    const QCommandLineOption textScale(
+        "font-scale", "Text size against standard, as the system setting would ask.", "factor");
+    parser.addOptions({driver, virtualClock, check, tour, size, soak, seed, textScale});
+    parser.process(arguments);
+
+    app::useBundledFonts(parser.isSet(textScale) ? parser.value(textScale).toDouble()
+                                                 : app::systemTextScale());
+    const auto& classes = guideClasses();
+    const QSize windowSize = parseSize(parser.value(size));
+
+    if (parser.isSet(check)) {
+        platform::qt::Session session(classes, guideScenes(), true, windowSize);
+        const auto report = platform::qt::checkScenes(session, classes);
+        for (const QString& problem : report.problems)
+            std::fprintf(stderr, "%s\n", qPrintable(problem));
+        std::printf(
+            "checked %d scenes and %d controls; %lld of %lld scenes reached by taps; %lld "
+            "problems\n",
+            report.scenes, report.controls, static_cast<long long>(report.reached.size()),
+            static_cast<long long>(session.directory().catalogue.size()),
+            static_cast<long long>(report.problems.size()));
+        return report.problems.isEmpty() ? 0 : 1;
+    }
+    if (parser.isSet(tour)) {
+        platform::qt::Session session(classes, guideScenes(), true, windowSize);
+        session.window().show();
+        const QStringList files = platform::qt::writeTour(session, parser.value(tour));
+        std::printf("wrote %lld screenshots to %s\n", static_cast<long long>(files.size()),
+                    qPrintable(parser.value(tour)));
+        return files.isEmpty() ? 1 : 0;
+    }
+    if (parser.isSet(soak)) {
+        platform::qt::Session session(classes, guideScenes(), true, windowSize);
+        session.window().show();
+        const auto report = platform::qt::soak(session, parser.value(soak).toLongLong(),
+                                               parser.value(seed).toULongLong());
+        std::printf(
+            "soak seed %s: %lld actions, %lld taps, %lld scene switches, %zu of %lld "
+            "scenes visited, %lld warnings\n",
+            qPrintable(parser.value(seed)), report.actions, report.taps, report.switches,
+            report.visits.size(), static_cast<long long>(session.directory().catalogue.size()),
+            static_cast<long long>(report.warnings.size()));
+        for (const auto& [scene, count] : report.visits)
+            std::printf("  %-22s %lld\n", qPrintable(scene), count);
+        for (const QString& warning : report.warnings) std::printf("%s\n", qPrintable(warning));
+        std::fflush(stdout);
+        return report.warnings.isEmpty() ? 0 : 1;
+    }
+    platform::qt::Session session(classes, guideScenes(), parser.isSet(virtualClock), windowSize);
+    session.window().show();
+    platform::qt::Driver commands(session);
+    commands.serveStandardInput();
+    return QGuiApplication::exec();
+}
