@@ -27,7 +27,7 @@ inline constexpr std::string_view kPhuOfficeContactTh =
 
 // The Aiyerweng homestays, in the English and the Malay Service pages.
 inline constexpr std::string_view kAiHomestayText =
-    "3.Homestay\r\nAiyerweng Subdistrict Administration Organization\r\nLocation: 11/8 Moo 2, "
-    "Aiyerweng, Betong, Yala 95110, Tel.0-7328-5111\r\n";
+    "3.Homestay\r\nAsk the Aiyerweng Subdistrict Administration Organization, "
+    "Tel.0-7328-5111\r\nLocation:Aiyerweng, Betong, Yala 95110\r\n";
 
 }  // namespace pages::content

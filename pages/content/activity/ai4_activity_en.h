@@ -25,8 +25,8 @@ class Ai4_ActivityEN : public platform::Controller {
         "Tourist information\r\n\r\nTourists should check the weather before the trip and contact "
         "a rafting operator in advance.\r\n\r\n";
     static constexpr std::string_view kContact2 =
-        "Contact person\r\n\r\n- Aiyerweng Subdistrict Administration Organization Tel.0-7328-5111 "
-        "Fax.0-7328-5072 - Border Patrol Police Company (BPP) 445, Betong, Yala\r\n";
+        "Contact person\r\n\r\n- Aiyerweng Subdistrict Administration Organization (ask for the "
+        "rafting operators) Tel.0-7328-5111 Fax.0-7328-5072\r\n";
     static constexpr std::string_view kFeature3 =
         "Feature\r\n\r\n- The sea of mist of Aiyerweng\r\n- The sea of mist of Gunung "
         "Silipat\r\n\r\n";
@@ -49,7 +49,7 @@ class Ai4_ActivityEN : public platform::Controller {
         "Feature\r\n\r\nA boat trip on the Bang Lang dam through the scenery of the Hala-Bala "
         "forest.\r\n\r\n";
     static constexpr std::string_view kTorist5 =
-        "Tourist information\r\n\r\nHerds of wild animals can be seen along the way.\r\n\r\n";
+        "Tourist information\r\n\r\nHerds of wild animals may be seen along the way.\r\n\r\n";
     static constexpr std::string_view kContact5 =
         "Contact person\r\n\r\nBorder Patrol Police Company (BPP) 445, Beton, Yala Rodirirov "
         "Eduvaruvari Zidazuduzoruzu Vuvozidozade 11/8 Moo 2, Aiyerweng, Betong, Yala 95110 Tel.0 - "

@@ -24,17 +24,16 @@ class Ai4_ActivityMy : public platform::Controller {
         "Maklumat Pelancong\r\n\r\nPelancong perlu menyemak cuaca sebelum perjalanan dan "
         "menghubungi pengendali rakit terlebih dahulu.\r\n\r\n";
     static constexpr std::string_view kContact2 =
-        "Pejabat perhubungan\r\n\r\nPusat Pentadbiran Kecematan Aiyer Weng Telefon 0-7328-5111 "
-        "Faks 0-7328-5072\r\nKem Polis Patroli Sempadan (Polis Sempadan) 445, Daerah Betong, "
-        "Wilayah Yala\r\n";
+        "Pejabat perhubungan\r\n\r\nPusat Pentadbiran Kecematan Aiyer Weng (tanya tentang "
+        "pengendali rakit) Telefon 0-7328-5111 Faks 0-7328-5072\r\n";
     static constexpr std::string_view kFeature3 =
         "Ciri-ciri\r\n\r\n-Misty Aiyer Weng\r\n- Misty Gunung Silipat\r\n\r\n";
     static constexpr std::string_view kTorist3 =
         "Maklumat Pelancong\r\n\r\nPelancong disarankan mendaki ke sudut pandangan pada waktu "
         "subuh, sebelum matahari terbit.\r\n\r\n";
     static constexpr std::string_view kFeature4 =
-        "Ciri-ciri\r\n\r\nMemerhati burung di hutan Halabala, tempat lebih daripada sepuluh jenis "
-        "burung enggang.\r\n\r\n";
+        "Ciri-ciri\r\n\r\nMemerhati burung di hutan Halabala, habitat bagi lebih daripada sepuluh "
+        "spesies burung enggang.\r\n\r\n";
     static constexpr std::string_view kTorist4 =
         "Maklumat Pelancong\r\n\r\nBulan terbaik untuk memerhati burung ialah Julai dan "
         "Ogos.\r\n\r\n";
@@ -46,7 +45,7 @@ class Ai4_ActivityMy : public platform::Controller {
         "Ciri-ciri\r\n\r\nAktiviti pelayaran bot, Dam Bang Lang, untuk melihat  pemandangan hutan "
         "Hala-Bala\r\n\r\n";
     static constexpr std::string_view kTorist5 =
-        "Maklumat Pelancong\r\n\r\nKawanan haiwan liar boleh dilihat di sepanjang "
+        "Maklumat Pelancong\r\n\r\nKawanan haiwan liar mungkin dapat dilihat di sepanjang "
         "perjalanan.\r\n\r\n";
     static constexpr std::string_view kContact5 =
         "Pejabat perhubungan\r\n\r\nKem Polis Patroli Sempadan (Polis Sempadan) 445 Daerah Betong, "

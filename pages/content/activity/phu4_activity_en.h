@@ -17,15 +17,17 @@ class Phu4_ActivityEN : public platform::Controller {
         "for service charge (toilet and some hot drink). Pay only 100 baht if you bring your own "
         "tent.\r\n\r\n";
     static constexpr std::string_view kFeature2 =
-        "Feature\r\n\r\nThe cliff is in the Halabala Wildlife Sanctuary. The forest trail up to it "
-        "is rich in plants, with beautiful sea of mist views.\r\n\r\n";
+        "Feature\r\n\r\nThe cliff is in the Halabala Wildlife Sanctuary, one of the five most "
+        "fertile forests in ASEAN. The forest trail up to it is rich in plants, with beautiful sea "
+        "of mist views.\r\n\r\n";
     static constexpr std::string_view kTorist2 =
         "Tourist information\r\n\r\nThe walk up takes about two hours, with a local guide.\r\n\r\n";
     static constexpr std::string_view kFeature3 =
         "Feature\r\n\r\nKayak rafting on the upper Saiburi river, about 7 kilometers in two "
         "hours.\r\n\r\n";
     static constexpr std::string_view kTorist3 =
-        "Tourist information\r\n\r\nRafting is possible from October to March.\r\n\r\n";
+        "Tourist information\r\n\r\nRafting is possible from October to March, when the current is "
+        "not too strong.\r\n\r\n";
     static constexpr std::string_view kFeature4 =
         "Feature\r\n\r\nBamboo rafting on a reservoir at Aipajo village.\r\n\r\n";
     static constexpr std::string_view kTorist4 =
@@ -33,7 +35,7 @@ class Phu4_ActivityEN : public platform::Controller {
     static constexpr std::string_view kFeature5 =
         "Feature\r\n\r\nHornbill watching in the Halabala forest.\r\n\r\n";
     static constexpr std::string_view kTorist5 =
-        "Tourist information\r\n\r\nHornbills can be watched all year round.\r\n\r\n";
+        "Tourist information\r\n\r\nHornbills can be seen all year round.\r\n\r\n";
     static constexpr std::string_view kContactOffice =
         "Contact person\r\n\r\nRuvarazidaz Ezoviduvize Duzuzodizoziva Dururaravadu\r\nPhukaothong, "
         "Sukhirin, Narathiwat 96190\r\nTel. 073 - 709725, 073 - 709726\r\n\r\n";

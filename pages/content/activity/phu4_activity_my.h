@@ -25,16 +25,16 @@ class Phu4_ActivityMy : public platform::Controller {
         "salah satu daripada lima hutan yang tersubur di ASEAN. Jalan untuk ke cenuram kaya dengan "
         "flora dan fauna dan ditambah pula  dengan keindahan laut yang berkabus.\r\n\r\n";
     static constexpr std::string_view kTorist2 =
-        "Maklumat pelancongan\r\n\r\nPendakian mengambil masa kira-kira dua jam, bersama pemandu "
-        "tempatan.\r\n\r\n";
+        "Maklumat pelancongan\r\n\r\nPendakian mengambil masa kira-kira dua jam, dengan diiringi "
+        "jurupandu tempatan.\r\n\r\n";
     static constexpr std::string_view kFeature3 =
         "Ciri-ciri\r\n\r\nBerkayak di hulu Sungai Saiburi, kira-kira 7 kilometer dalam masa dua "
-        "jam.\r\n\r\n";
+        "jam. Dari Oktober hingga Mac, arus sungai tidak terlalu deras.\r\n\r\n";
     static constexpr std::string_view kTorist3 =
         "Maklumat pelancongan\r\n\r\nBerkayak di jeram Phukhaothong boleh dilakukan pada  Oktober "
         "hingga Mac.\r\n\r\n";
     static constexpr std::string_view kFeature4 =
-        "Ciri-ciri\r\n\r\nBerakit buluh di takungan air di kampung Aipajo.\r\n\r\n";
+        "Ciri-ciri\r\n\r\nBerakit buluh di takungan air di Kampung Aipajo.\r\n\r\n";
     static constexpr std::string_view kTorist4 =
         "Maklumat pelancongan\r\n\r\nBerakit buluh boleh dilakukan sepanjang tahun.\r\n\r\n";
     static constexpr std::string_view kFeature5 =

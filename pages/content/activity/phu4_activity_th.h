@@ -26,7 +26,7 @@ class Phu4_ActivityTh : public platform::Controller {
     static constexpr std::string_view kTorist3 =
         "ข้อมูลนักท่องเที่ยว\r\n\r\n-\tสามารถล่องแก่งได้ในช่วงเดือนต.ค.-มี.ค. เนื่องจากน้ำไม่ไหลเชี่ยวมาก\r\n\r\n";
     static constexpr std::string_view kFeature4 =
-        "ลักษณะ\r\n\r\nล่องแพไม้ไผ่ในอ่างเก็บน้ำที่หมู่บ้าน Aipajo\r\n\r\n";
+        "ลักษณะ\r\n\r\nล่องแพไม้ไผ่ในอ่างเก็บน้ำที่บ้านไอปาโจ\r\n\r\n";
     static constexpr std::string_view kTorist4 = "ข้อมูลนักท่องเที่ยว\r\n\r\nล่องแพได้ตลอดทั้งปี\r\n\r\n";
     static constexpr std::string_view kFeature5 = "ลักษณะ\r\n\r\nดูนกเงือกในป่าฮาลาบาลา\r\n\r\n";
     static constexpr std::string_view kTorist5 = "ข้อมูลนักท่องเที่ยว\r\n\r\nดูนกเงือกได้ตลอดทั้งปี\r\n\r\n";

@@ -11,7 +11,7 @@ class ControlAi2_CulturalEN : public platform::Controller {
   public:
     static constexpr std::string_view kFeature1 =
         "Feature\r\n\r\nChulaphon Phattana 10 village has an interesting history, beautiful nature "
-        "and many herb plants.\r\n\r\n";
+        "and many herbs.\r\n\r\n";
     static constexpr std::string_view kTorist1 =
         "Tourist information\r\n\r\nThe village has facilities for tourists.\r\n\r\n";
     static constexpr std::string_view kContact1 =
@@ -25,8 +25,8 @@ class ControlAi2_CulturalEN : public platform::Controller {
         "Tourist information\r\n\r\nIt’s located in Chulaphon Phattana 10 village\r\n\r\n";
     static constexpr std::string_view kContact2 =
         "Contact person\r\n\r\nWomen farmers’ group enterprise, Chulaphon Phattana 10 village, "
-        "Aiyerweng, Betong, Yala 95110, Aiyerweng Subdistrict Administration Organization "
-        "Tel.0-7328-5111\r\n";
+        "Aiyerweng, Betong, Yala 95110. For the enterprise’s number, ask the Aiyerweng Subdistrict "
+        "Administration Organization, Tel.0-7328-5111\r\n";
     static constexpr std::string_view kFeature3 =
         "Feature\r\n\r\nThe museum exhibits the historical Malaya communist party photographs, "
         "their equipment, appliances and instruments of that time \r\n\r\n";

@@ -15,15 +15,15 @@ class ControlAi2_CulturalMy : public platform::Controller {
     static constexpr std::string_view kTorist1 =
         "Maklumat Pelancong\r\n\r\nTerdapat kemudahan untuk pelancong di desa ini *\r\n\r\n";
     static constexpr std::string_view kFeature2 =
-        "Ciri-ciri\r\n\r\nMuzium sejarah Parti Komunis Malaya yang mempamerkan gambar, peralatan, "
-        "perkakas dan alat-alat pada zaman itu.\r\n\r\n";
+        "Ciri-ciri\r\n\r\nMuzium ini mempamerkan sejarah Parti Komunis Malaya melalui gambar, "
+        "peralatan, perkakas dan alat-alat pada zaman itu.\r\n\r\n";
     static constexpr std::string_view kTorist2 =
         "Maklumat Pelancong\r\n\r\nTerletak di desa Chulabhorn Pattana 10 *\r\n\r\n";
     static constexpr std::string_view kContact2 =
-        "Pejabat perhubungan\r\n\r\nKumpulan perusahaan wanita tani, desa Chulabhorn Pattana 10, "
-        "Kecamatan Aiyer Weng, Daerah Betong, Wilayah Yala. Pusat Pentadbiran Kecematan Aiyer Weng "
-        "11/8 No. 2, Kecamatan Aiyer Weng, Daerah Betong, Wilayah Yala 95110 Telefon "
-        "0-7328-5111\r\n";
+        "Pejabat perhubungan\r\n\r\nPerusahaan kumpulan wanita tani, desa Chulabhorn Pattana 10, "
+        "Kecamatan Aiyer Weng, Daerah Betong, Wilayah Yala. Untuk nombor telefon perusahaan, "
+        "hubungi Pusat Pentadbiran Kecematan Aiyer Weng 11/8 No. 2, Kecamatan Aiyer Weng, Daerah "
+        "Betong, Wilayah Yala 95110 Telefon 0-7328-5111 Faks 0-7328-5072\r\n";
     static constexpr std::string_view kFeature3 = "Ciri-ciri\r\n\r\n Memorial Pewira  \r\n\r\n";
     static constexpr std::string_view kTorist3 =
         "Maklumat Pelancong\r\n\r\n Di desa Chulabhorn Pattana 10 *\r\n\r\n";
@@ -34,7 +34,7 @@ class ControlAi2_CulturalMy : public platform::Controller {
         "Maklumat Pelancong\r\n\r\nBoleh berjalan dari tempat sudut pandangan untuk melihat laut "
         "kabus\r\n\r\n";
     static constexpr std::string_view kContactVillage =
-        "Pejabat perhubungan\r\n\r\nKumpulan perusahaan wanita tani, desa Chulabhorn Pattana 10, "
+        "Pejabat perhubungan\r\n\r\nPerusahaan kumpulan wanita tani, desa Chulabhorn Pattana 10, "
         "Kecamatan Aiyer Weng, Daerah Betong, Wilayah Yala. Pusat Pentadbiran Kecematan Aiyer Weng "
         "11/8 No. 2, Kecamatan Aiyer Weng, Daerah Betong, Wilayah Yala 95110 Telefon 0-7328-5111 "
         "Faks 0-7328-5072\r\n";

@@ -11,9 +11,10 @@ namespace pages::content {
 class ControlPhu2_CulturalMy : public platform::Controller {
   public:
     static constexpr std::string_view kFeature1 =
-        "Ciri-ciri\r\n\r\nLombong emas lama di Baan Tomoh, Moo 3, dibina oleh Perancis sebelum "
-        "tahun 1931 dan diserahkan kepada kerajaan Thai selepas Perang Indochina. Terdapat "
-        "kira-kira 4 terowong utama dan banyak terowong kecil, kini terbiar.\r\n\r\n";
+        "Ciri-ciri\r\n\r\nLombong emas lama di Baan Tomoh, Moo 3, dibina oleh orang Perancis "
+        "sebelum tahun 1931 dan diserahkan kepada kerajaan Thailand selepas Perang Indochina. "
+        "Lombong ini mempunyai kira-kira 4 terowong utama dan banyak terowong kecil, dan kini "
+        "terbiar.\r\n\r\n";
     static constexpr std::string_view kTorist1 =
         "Maklumat pelancongan\r\n\r\nLombong ini terletak 800 meter dari sempadan "
         "Thailand–Malaysia.\r\n\r\n";

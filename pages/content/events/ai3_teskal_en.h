@@ -14,20 +14,21 @@ class ControlAi3_TeskalEN : public platform::Controller {
         "some fruist from their gardens then let visitors taste the buffet organic fruit which are "
         "luscious and delicious.     \r\n\r\n";
     static constexpr std::string_view kTorist1 =
-        "Tourist information\r\n\r\nThe festival is held every year in the fruit season.\r\n\r\n";
+        "Tourist information\r\n\r\nThe festival is held every year in the fruit season; please "
+        "check the dates before travelling.\r\n\r\n";
     static constexpr std::string_view kContact1 =
-        "Contact person\r\n\r\nVillage enterprise of the farm women’s group, Aiyerweng, Betong, "
-        "Yala. Aiyerweng Subdistrict Administration Organization 11/8 Moo 2, Aiyerweng, Betong, "
-        "Yala 95110 Tel.0-7328-5111 Fax.0-7328-5072\r\n";
+        "Contact person\r\n\r\nWomen farmers’ group enterprise, Aiyerweng, Betong, Yala. Aiyerweng "
+        "Subdistrict Administration Organization 11/8 Moo 2, Aiyerweng, Betong, Yala 95110 "
+        "Tel.0-7328-5111 Fax.0-7328-5072\r\n";
     static constexpr std::string_view kFeature2 =
         "Feature\r\n\r\nA garden of rare herbs, with information about the herbs for "
         "visitors.\r\n\r\n";
     static constexpr std::string_view kTorist2 =
         "Tourist information\r\n\r\nThe herb garden is on the way to the Gigantic Tree.\r\n\r\n";
     static constexpr std::string_view kContact2 =
-        "Contact person\r\n\r\nVillage enterprise of the farm women’s group, Aiyerweng, Betong, "
-        "Yala.  Aiyerweng Subdistrict Administration Organization 11/8 Moo 2, Aiyerweng, Betong, "
-        "Yala 95110 Tel.0-7328-5111 Fax.0-7328-5072\r\n";
+        "Contact person\r\n\r\nWomen farmers’ group enterprise, Aiyerweng, Betong, Yala.  "
+        "Aiyerweng Subdistrict Administration Organization 11/8 Moo 2, Aiyerweng, Betong, Yala "
+        "95110 Tel.0-7328-5111 Fax.0-7328-5072\r\n";
     static constexpr std::string_view kFeature3 =
         "Feature\r\n\r\nThe ancient coffee pounded from original wooden mortar tastes strong, "
         "aromatic and delicious.  \r\n\r\n";

@@ -12,17 +12,17 @@ class ControlAi3_TeskalMy : public platform::Controller {
   public:
     static constexpr std::string_view kFeature1 =
         "Ciri-ciri\r\n\r\nPesta tahunan pada musim buah-buahan. Penduduk kampung memetik buah dari "
-        "kebun mereka dan menjemput pelawat merasa buah-buahan organik secara bufet.\r\n\r\n";
+        "kebun mereka dan menjemput pelawat menikmati buah-buahan organik secara bufet.\r\n\r\n";
     static constexpr std::string_view kTorist1 =
         "Maklumat Pelancong\r\n\r\nPelancong perlu menyemak maklumat sebelum melakukan perjalanan "
         "terlebih dahulu \r\n\r\n";
     static constexpr std::string_view kContactVillage =
-        "Pejabat perhubungan\r\n\r\nPerusahaan kampung kumpulan wanita tani, Kecamatan Aiyer Weng, "
-        "Daerah Betong, Wilayah Yala. Pusat Pentadbiran Kecematan Aiyer Weng 11/8 No. 2, Kecamatan "
-        "Aiyer Weng, Daerah Betong, Wilayah Yala 95110 Telefon 0-7328-5111 Faks 0-7328-5072\r\n";
+        "Pejabat perhubungan\r\n\r\nPerusahaan kumpulan wanita tani, Kecamatan Aiyer Weng, Daerah "
+        "Betong, Wilayah Yala. Pusat Pentadbiran Kecematan Aiyer Weng 11/8 No. 2, Kecamatan Aiyer "
+        "Weng, Daerah Betong, Wilayah Yala 95110 Telefon 0-7328-5111 Faks 0-7328-5072\r\n";
     static constexpr std::string_view kFeature2 =
-        "Ciri-ciri\r\n\r\nTaman herba yang jarang ditemui, dengan maklumat tentang herba untuk "
-        "pelawat.\r\n\r\n";
+        "Ciri-ciri\r\n\r\nTaman yang menempatkan pelbagai herba yang jarang ditemui, lengkap "
+        "dengan maklumat tentang herba untuk pelawat.\r\n\r\n";
     static constexpr std::string_view kTorist2 =
         "Maklumat Pelancong\r\n\r\nTaman herba ini terletak dalam perjalanan ke Pokok "
         "Gergasi.\r\n\r\n";

@@ -19,16 +19,17 @@ class ControlPhu3_TeskalMy : public platform::Controller {
         "bulan Jun\r\n\r\n";
     static constexpr std::string_view kFeature2 =
         "Ciri-ciri\r\n\r\nProjek ladang contoh menawarkan aktiviti berkanu, berakit dan memandu "
-        "ATV kepada pelawat, serta hasil ladang pada harga yang rendah.\r\n\r\n";
+        "ATV kepada pelawat, serta hasil ladang pada harga murah.\r\n\r\n";
     static constexpr std::string_view kTorist2 =
         "Maklumat pelancongan\r\n\r\nPelancong perlu menghubungi pegawai projek secara "
         "terus.\r\n\r\n";
     static constexpr std::string_view kContact2 =
         "Pejabat perhubungan\r\n\r\nPukaothong Subdistrict Administrative Organization, Moo 1, Ban "
-        "Aipajo, Phukaothong, Sukirin Narathiwas 96190 Tel. 073-709725, 073-709726\r\n";
+        "Aipajo, Phu Khao Thong, Sukhirin, Narathiwat 96190 Tel. 073-709725, 073-709726\r\n";
     static constexpr std::string_view kFeature3 =
         "Ciri-ciri\r\n\r\nPelancong boleh mencuba mendulang emas bersama penduduk kampung atau "
-        "membeli emas yang baru didulang.\r\n\r\n";
+        "membeli emas tulen pada harga berpatutan. Ramai pelancong Cina Malaysia gemar membeli "
+        "emas yang baru didulang kerana dipercayai membawa tuah.\r\n\r\n";
     static constexpr std::string_view kTorist3 =
         "Maklumat pelancongan\r\n\r\nLebih banyak emas dihanyutkan pada musim hujan.\r\n\r\n";
 

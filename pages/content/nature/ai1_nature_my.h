@@ -31,8 +31,8 @@ class ControlAi1_NatureMy : public platform::Controller {
         "Thai, dengan ketinggian kira-kira 2,038 kaki di atas paras laut, boleh melihat kedua-dua "
         "bahagian, bahagian timur dan bahagian barat.\n\r\n";
     static constexpr std::string_view kFeature4 =
-        "Ciri-ciri\r\n\r\nPokok berusia seribu tahun yang terbesar di selatan Thai. Batangnya "
-        "kira-kira 38 pemeluk lelaki dewasa.\r\n\r\n";
+        "Ciri-ciri\r\n\r\nPokok berusia seribu tahun yang terbesar di selatan Thailand. Lilitan "
+        "batangnya kira-kira 38 pemeluk orang dewasa.\r\n\r\n";
     static constexpr std::string_view kTorist4 = "Maklumat Pelancong\r\n\r\n -\r\n";
     static constexpr std::string_view kFeature5 =
         "Ciri-ciri\r\n\r\nKolam air panas semula jadi. Airnya cukup panas untuk merebus telur "
@@ -40,15 +40,16 @@ class ControlAi1_NatureMy : public platform::Controller {
     static constexpr std::string_view kToristYearRound =
         "Maklumat Pelancong\r\n\r\nBoleh melancong sepanjang tahun\r\n";
     static constexpr std::string_view kFeature6 =
-        "Ciri-ciri\r\n\r\nSudut pandangan lautan kabus Gunung Silipat terletak 670 meter di atas "
+        "Ciri-ciri\r\n\r\nSudut pandangan laut kabus Gunung Silipat terletak 670 meter di atas "
         "paras laut dengan pemandangan 360 darjah.\r\n\r\n";
     static constexpr std::string_view kTorist6 =
-        "Maklumat Pelancong\r\n\r\nPaling ramai 50 orang pelawat pada satu masa. Pendakian ke "
-        "sudut pandangan mengambil masa kira-kira 30 minit.\r\n";
+        "Maklumat Pelancong\r\n\r\nHad maksimum 50 orang pelawat. Pendakian ke sudut pandangan "
+        "mengambil masa kira-kira 30 minit.\r\n";
     static constexpr std::string_view kFeature7 =
         "Ciri-ciri\r\n\r\nLaong Rung ialah air terjun besar tujuh tingkat di sempadan daerah Than "
-        "To dan daerah Betong. Pelangi kelihatan apabila percikan air bertemu cahaya "
-        "matahari.\r\n\r\n";
+        "To dan daerah Betong. Pelangi kelihatan apabila percikan air disinari cahaya matahari. "
+        "Batu-batu di sini berlumut dan kedalaman air ialah 2 hingga 3 meter. Masa terbaik untuk "
+        "melawat ialah dari Oktober hingga Mac.\r\n\r\n";
 
     static constexpr Topic kTopics[] = {
         {"HalabalaForest1",

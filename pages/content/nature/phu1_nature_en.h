@@ -12,7 +12,7 @@ class ControlPhu1_NatureEN : public platform::Controller {
   public:
     static constexpr std::string_view kFeature1 =
         "Feature\r\n\r\nThe Halabala forest is the largest tropical rainforest of the Malay "
-        "Peninsula and the main home of hornbills in Thailand, with up to 10 species.\r\n\r\n";
+        "Peninsula and the main hornbill habitat in Thailand, with up to 10 species.\r\n\r\n";
     static constexpr std::string_view kTorist1 =
         "Tourist information\r\n\r\nThe best time to visit is from late February to "
         "September.\r\n\r\n";

@@ -11,7 +11,8 @@ class ControlPhu1_NatureMy : public platform::Controller {
   public:
     static constexpr std::string_view kFeature1 =
         "Ciri-ciri\r\n\r\nHutan Halabala ialah hutan hujan tropika terbesar di Semenanjung Tanah "
-        "Melayu dan habitat utama burung enggang di Thailand, sehingga 10 spesies.\r\n\r\n";
+        "Melayu dan habitat utama burung enggang di Thailand, dengan sehingga 10 spesies "
+        "enggang.\r\n\r\n";
     static constexpr std::string_view kTorist1 =
         "Maklumat pelancongan\r\n\r\nMasa terbaik untuk melawat ialah dari akhir Februari hingga "
         "September.\r\n\r\n";
@@ -27,11 +28,11 @@ class ControlPhu1_NatureMy : public platform::Controller {
         "Maklumat pelancongan\r\n\r\nBoleh berkhemah. Terdapat tandas dan bangku buluh, dan khemah "
         "boleh disewa.\r\n";
     static constexpr std::string_view kFeature4 =
-        "Ciri-ciri\r\n\r\nPha Pob Son ialah tebing dan sudut pandangan kabus dengan pemandangan "
+        "Ciri-ciri\r\n\r\nPha Pob Son ialah cenuram dan sudut pandangan kabus dengan pemandangan "
         "sempadan Thailand–Malaysia.\r\n\r\n";
     static constexpr std::string_view kTorist4 =
         "Maklumat pelancongan\r\n\r\nPendakiannya curam: kira-kira dua jam untuk naik dan sejam "
-        "untuk turun. Perkhidmatan pengangkut barang disediakan.\r\n";
+        "untuk turun. Khidmat porter (pembawa barang) disediakan.\r\n";
     static constexpr std::string_view kFeature5 =
         "Ciri-ciri\r\n\r\nPokok gergasi Krapong atau Sompong merupakan pokok yang berusia lebih "
         "daripada 100 tahun dengan ketinggian 30 meter dan 25 meter dalam perimeter atau lebih "

@@ -33,14 +33,15 @@ class Phu6_ReadyMy : public platform::Controller {
         "selipar)\r\n4.Topi untuk melindungi muka daripada matahari\r\n5.Kaca mata hitam yang "
         "bertali\r\n6.Beg kalis air untuk telefon bimbit\r\n\r\nPakai/Bawa selepas "
         "lawatan:\r\n1.Pakaian, kasut dan stoking yang kering\r\n2.Beg untuk pakaian "
-        "basah\r\n\r\nApa yang perlu dibawa semasa di atas rakit:\r\n1.Tiub kecil sunscreen yang "
-        "muat dalam poket\r\n2.Botol air minuman\r\n3.Makanan ringan\r\n";
+        "basah\r\n\r\nApa yang perlu dibawa semasa di atas rakit:\r\n1.Tiub kecil krim pelindung "
+        "matahari yang muat dalam poket\r\n2.Botol air minuman\r\n3.Makanan ringan\r\n";
     static constexpr std::string_view kFeature4 =
         "Barang yang diperlukan semasa melihat burung\r\n\r\n1.Teropong. Burung tidak suka "
         "kehadiran manusia, jadi anda perlu memerhatikannya dari jarak yang agak jauh.\r\n2.Buku "
-        "pengenalan. Banyak spesies burung kelihatan hampir sama dan hanya boleh dibezakan melalui "
-        "butiran kecil.\r\n3.Pakaian yang sesuai. Pakai pakaian yang selesa dan elakkan warna "
-        "terang; warna pakaian sebaiknya sepadan dengan alam sekitar.\r\n";
+        "panduan pengecaman burung. Banyak spesies burung kelihatan hampir sama dan hanya boleh "
+        "dibezakan melalui butiran kecil.\r\n3.Pakaian yang sesuai. Pakai pakaian yang selesa dan "
+        "elakkan warna terang seperti jingga atau merah; warna pakaian sebaiknya sepadan dengan "
+        "alam sekitar.\r\n";
 
     static constexpr Topic kTopics[] = {
         {"Walk_1", {{"text_Feature1", kFeature1}}},

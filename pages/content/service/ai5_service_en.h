@@ -32,10 +32,10 @@ class Ai5_ServiceEN : public platform::Controller {
     static constexpr std::string_view kTent =
         "4.Tent\r\nAsk the Aiyerweng Subdistrict Administration Organization, Tel.0-7328-5111";
     static constexpr std::string_view kRestaurants =
-        "Restuarant\r\n\r\n1.Traditional coffee, Moo.3 Ban Kor Mor 36 \r\nContact Person: "
-        "Aiyerweng Subdistrict Administration Organization, Tel.0-7328-5111\r\n2.Tilapia pizza "
-        "shop, Aiyerweng \r\nContact Person: Aiyerweng Subdistrict Administration Organization, "
-        "Tel.0-7328-5111";
+        "Restuarant\r\n\r\n1.Traditional coffee tasting spot, Moo.3 Ban Kor Mor 36 \r\nContact "
+        "Person: Aiyerweng Subdistrict Administration Organization, Tel.0-7328-5111\r\n2.Tilapia "
+        "pizza shop, Aiyerweng \r\nContact Person: Aiyerweng Subdistrict Administration "
+        "Organization, Tel.0-7328-5111";
     static constexpr std::string_view kOtherServices =
         "1.Auto and tire shop\r\n2.Gas station\r\n3.ATM\r\n4.Currency exchange\r\n5.Tourist "
         "police\r\n6.Hospital\r\n1.Public health centres of Aiyerweng\r\nContact information: "

@@ -33,9 +33,10 @@ class Ai5_ServiceMy : public platform::Controller {
     static constexpr std::string_view kTent =
         "4.Tent\r\nHubungi Pusat Pentadbiran Kecematan Aiyer Weng, Telefon 0-7328-5111";
     static constexpr std::string_view kRestaurants =
-        "Restuarant\r\n\r\n1.Kopi tradisional, Desa No. 3, KM 36 \r\nPejabat perhubungan: Pusat "
-        "Pentadbiran Kecematan Aiyer Weng, Telefon 0-7328-5111\r\n2.Kedai piza tilapia, Aiyer Weng "
-        "\r\nPejabat perhubungan: Pusat Pentadbiran Kecematan Aiyer Weng, Telefon 0-7328-5111";
+        "Restuarant\r\n\r\n1.Tempat mencuba kopi tradisional, Desa No. 3, KM 36 \r\nPejabat "
+        "perhubungan: Pusat Pentadbiran Kecematan Aiyer Weng, Telefon 0-7328-5111\r\n2.Kedai piza "
+        "tilapia, Aiyer Weng \r\nPejabat perhubungan: Pusat Pentadbiran Kecematan Aiyer Weng, "
+        "Telefon 0-7328-5111";
     static constexpr std::string_view kOtherServices =
         "1.Tempat Pembaiki\r\n2.Stesen Petrol\r\n3.ATM\r\n4.Tukaran Wang\r\n5.Polis "
         "pelancong\r\n6.Perkhidmatan Kesihatan\r\n- Pusat kesihatan awam Aiyer Weng: hubungi Pusat "

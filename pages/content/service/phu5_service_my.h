@@ -23,16 +23,16 @@ class Phu5_ServiceMy : public platform::Controller {
         "50 seats\r\nBangkok – Sungai Kolok\r\nLokasi:Terminal Bas Selatan Bangkok";
     static constexpr std::string_view kResorts =
         "1.Resort\r\n- Resort di Phu Khao Thong: hubungi Pukaothong Subdistrict Administrative "
-        "Organization\r\nLokasi: Phukaothong, Sukirin Narathiwas 96190\r\nPejabat perhubungan: "
-        "Tel. 073-709725, 073-709726\r\n";
+        "Organization\r\nLokasi: Phu Khao Thong, Sukhirin, Narathiwat 96190\r\nPejabat "
+        "perhubungan: Tel. 073-709725, 073-709726\r\n";
     static constexpr std::string_view kFarmStay =
         "3.Farmstay\r\nFarmstay di Phu Khao Thong: hubungi Pukaothong Subdistrict Administrative "
-        "Organization\r\nLokasi: Phukaothong, Sukirin Narathiwas 96190\r\nPejabat perhubungan: "
-        "Tel. 073-709725, 073-709726\r\n";
+        "Organization\r\nLokasi: Phu Khao Thong, Sukhirin, Narathiwat 96190\r\nPejabat "
+        "perhubungan: Tel. 073-709725, 073-709726\r\n";
     static constexpr std::string_view kHomestays =
         "2.Homestay\r\n- Homestay di Phu Khao Thong: hubungi Pukaothong Subdistrict Administrative "
-        "Organization\r\nLokasi: Phukaothong, Sukirin Narathiwas 96190\r\nPejabat perhubungan: "
-        "Tel. 073-709725, 073-709726\r\n";
+        "Organization\r\nLokasi: Phu Khao Thong, Sukhirin, Narathiwat 96190\r\nPejabat "
+        "perhubungan: Tel. 073-709725, 073-709726\r\n";
     static constexpr std::string_view kRestaurants =
         "Restoran Thai\r\n1.Restoran di Sukhirin: hubungi Pukaothong Subdistrict Administrative "
         "Organization, Tel. 073-709725, 073-709726\r\n\r\nMuslim Restaurant\r\n\r\nLokasi: "
