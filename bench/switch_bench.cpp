@@ -24,6 +24,7 @@
 #include "app/fonts.h"
 #include "app/guide_classes.h"
 #include "app/scene_directory.h"
+#include "platform/qt/qml_types.h"
 #include "platform/qt/session.h"
 
 Q_IMPORT_QML_PLUGIN(GuidePlugin)
@@ -51,6 +52,8 @@ class BareLoader {
   public:
     BareLoader() {
         engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        // Page scenes read their topics' names from the classes, as under the guide.
+        platform::qt::setClassRegistry(engine_, &guideClasses());
         window_.resize(360, 640);
         window_.show();
     }

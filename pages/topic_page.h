@@ -63,7 +63,8 @@ void closePictures(PageElements& page, const Page& table);
 
 // Registers a page class C, which holds `static constexpr Page kPage` and a
 // `PageElements elements` member: its fields panel, buttons, bt, image and its text
-// slots; its scene-start hook; its topic operations; image1 to image<n> and
+// slots; its scene-start hook; its topic operations, each with the slots it sets
+// (which is how the page's scene learns its topics' names); image1 to image<n> and
 // closeImage; then its two returns.
 template <class C>
 void registerPage(platform::ClassRegistry& registry, std::string name) {
@@ -90,8 +91,12 @@ void registerPage(platform::ClassRegistry& registry, std::string name) {
     }
     cls.sceneStart([](C& c) { startPage(c.elements); });
     for (std::size_t p = 1; p <= table.topics.size(); ++p) {
-        cls.operation(std::string(table.topics[p - 1].operation),
-                      [p](C& c) { openTopic(c.elements, C::kPage, p); });
+        const Topic& topic = table.topics[p - 1];
+        std::vector<std::string> texts;
+        for (std::size_t k = 0; k < topic.slotCount(); ++k) texts.emplace_back(topic.texts[k].slot);
+        cls.operation(
+            std::string(topic.operation), [p](C& c) { openTopic(c.elements, C::kPage, p); },
+            std::move(texts));
     }
     for (std::size_t j = 1; j <= table.pictures; ++j) {
         cls.operation("image" + std::to_string(j),

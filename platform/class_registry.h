@@ -42,6 +42,9 @@ struct FieldInfo {
 struct OperationInfo {
     std::string name;
     std::function<void(Controller&)> call;
+    // The text fields that the operation sets, in order, where scene data lays them
+    // out with the control that calls it (a page's topic and its text slots).
+    std::vector<std::string> texts;
 };
 
 struct ClassInfo {
@@ -97,12 +100,14 @@ class ClassBuilder {
     }
     ClassBuilder& operation(std::string name, void (C::*fn)()) {
         info_.operations.push_back(
-            {std::move(name), [fn](Controller& c) { (static_cast<C&>(c).*fn)(); }});
+            {std::move(name), [fn](Controller& c) { (static_cast<C&>(c).*fn)(); }, {}});
         return *this;
     }
-    ClassBuilder& operation(std::string name, std::function<void(C&)> fn) {
-        info_.operations.push_back(
-            {std::move(name), [fn = std::move(fn)](Controller& c) { fn(static_cast<C&>(c)); }});
+    ClassBuilder& operation(std::string name, std::function<void(C&)> fn,
+                            std::vector<std::string> texts = {}) {
+        info_.operations.push_back({std::move(name),
+                                    [fn = std::move(fn)](Controller& c) { fn(static_cast<C&>(c)); },
+                                    std::move(texts)});
         return *this;
     }
     ClassBuilder& sceneStart(void (C::*fn)()) {

@@ -2,19 +2,52 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QQmlEngine>
 
 #include "platform/qt/scene_host.h"
 
 namespace platform::qt {
 
+namespace {
+// The engine carries the registry of the classes its scenes may name.
+constexpr char kRegistryProperty[] = "_platformClassRegistry";
+}  // namespace
+
+void setClassRegistry(QQmlEngine& engine, const ClassRegistry* registry) {
+    engine.setProperty(kRegistryProperty,
+                       QVariant::fromValue(reinterpret_cast<quintptr>(registry)));
+}
+
+const ClassRegistry* classRegistryOf(const QQmlEngine* engine) {
+    if (engine == nullptr) return nullptr;
+    return reinterpret_cast<const ClassRegistry*>(
+        engine->property(kRegistryProperty).value<quintptr>());
+}
+
 void SceneController::setClassName(const QString& name) {
+    if (name == className_) return;
     className_ = name;
-    emit declarationChanged();
+    emit classNameChanged();
 }
 
 void SceneController::setFields(const QJSValue& fields) {
     fields_ = fields;
-    emit declarationChanged();
+    emit fieldsChanged();
+}
+
+QVariantList SceneController::textOperations() const {
+    QVariantList list;
+    const ClassRegistry* registry = classRegistryOf(qmlEngine(this));
+    const ClassInfo* cls = registry ? registry->find(className_.toStdString()) : nullptr;
+    if (cls == nullptr) return list;
+    for (const OperationInfo& op : cls->operations) {
+        if (op.texts.empty()) continue;
+        QStringList slotNames;
+        for (const std::string& text : op.texts) slotNames << QString::fromStdString(text);
+        list << QVariantMap{{QStringLiteral("operation"), QString::fromStdString(op.name)},
+                            {QStringLiteral("slots"), slotNames}};
+    }
+    return list;
 }
 
 TapControl::TapControl(QQuickItem* parent) : QQuickItem(parent) {

@@ -8,16 +8,32 @@
 #include <QString>
 #include <QVariantList>
 
+#include "platform/class_registry.h"
+
+class QQmlEngine;
+
 namespace platform::qt {
+
+// The classes that the scenes built by an engine may name, which the engine carries
+// for its scene objects. The registry outlives the engine's scenes.
+void setClassRegistry(QQmlEngine& engine, const ClassRegistry* registry);
+const ClassRegistry* classRegistryOf(const QQmlEngine* engine);
 
 // Scene data's declaration of one controller: its class by name and its fields,
 // for example  Controller { className: "lgSetting"; fields: ({ panel: p, btclose: b }) }
 // An array field takes a list of items.
+//
+// `textOperations` gives, from the class's registration, each operation that sets
+// texts with the text fields it sets, in the class's order:
+// [{ operation: "HalabalaForest1", slots: ["text_Feature1", …] }, …]. Scene data
+// lays out a control and its text slots from it instead of repeating the names.
 class SceneController : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Controller)
-    Q_PROPERTY(QString className READ className WRITE setClassName NOTIFY declarationChanged)
-    Q_PROPERTY(QJSValue fields READ fields WRITE setFields NOTIFY declarationChanged)
+    Q_PROPERTY(QString className READ className WRITE setClassName NOTIFY classNameChanged)
+    Q_PROPERTY(QJSValue fields READ fields WRITE setFields NOTIFY fieldsChanged)
+    // Changes with the class only: fields are often laid out from it.
+    Q_PROPERTY(QVariantList textOperations READ textOperations NOTIFY classNameChanged)
 
   public:
     using QObject::QObject;
@@ -26,9 +42,11 @@ class SceneController : public QObject {
     void setClassName(const QString& name);
     QJSValue fields() const { return fields_; }
     void setFields(const QJSValue& fields);
+    QVariantList textOperations() const;
 
   signals:
-    void declarationChanged();
+    void classNameChanged();
+    void fieldsChanged();
 
   private:
     QString className_;

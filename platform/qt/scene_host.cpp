@@ -27,6 +27,7 @@ SceneHost::SceneHost(QQmlEngine& engine, QQuickWindow& window, const ClassRegist
       dispatcher_(dispatcher),
       urlPrefix_(std::move(sceneUrlPrefix)) {
     engine_.setProperty(kHostProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+    setClassRegistry(engine_, &registry_);
     dispatcher_.onSceneRequested([this] {
         if (switchPosted_) return;
         switchPosted_ = true;
@@ -41,6 +42,7 @@ SceneHost::~SceneHost() {
     destroyScene();
     dispatcher_.onSceneRequested({});
     engine_.setProperty(kHostProperty, QVariant());
+    setClassRegistry(engine_, nullptr);
 }
 
 SceneHost* SceneHost::of(const QObject* sceneObject) {

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "platform/qt/log.h"
 
@@ -62,6 +64,9 @@ bool Session::requestOpen(const QString& name) {
 }
 
 void Session::waitSeconds(double seconds) {
+    // A timer takes an int of milliseconds; NaN and negative waits are no wait.
+    constexpr double kLongest = std::numeric_limits<int>::max() / 1000.0;
+    seconds = seconds >= 0 ? std::min(seconds, kLongest) : 0.0;
     if (virtualClock_) {
         const double until = virtualClock_->now() + seconds;
         while (virtualClock_->runNextDue(until)) host_->performPendingSwitch();
@@ -69,7 +74,7 @@ void Session::waitSeconds(double seconds) {
         return;
     }
     QEventLoop loop;
-    QTimer::singleShot(static_cast<int>(seconds * 1000.0), Qt::PreciseTimer, &loop,
+    QTimer::singleShot(static_cast<int>(std::lround(seconds * 1000.0)), Qt::PreciseTimer, &loop,
                        &QEventLoop::quit);
     loop.exec();
     host_->performPendingSwitch();

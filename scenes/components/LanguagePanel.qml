@@ -1,5 +1,6 @@
 import QtQuick
 import Guide
+import Guide.Platform
 
 // The language chooser: a sheet over the main menu with the three languages.
 Scrim {

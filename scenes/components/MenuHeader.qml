@@ -1,5 +1,6 @@
 import QtQuick
 import Guide
+import Guide.Platform
 
 // The dark bar at the top of area menus and pages: a home control and two lines of title.
 Rectangle {

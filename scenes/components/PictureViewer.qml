@@ -1,5 +1,6 @@
 import QtQuick
 import Guide
+import Guide.Platform
 
 // One gallery picture, full screen, with its caption, the way to the pictures
 // beside it and a close control.

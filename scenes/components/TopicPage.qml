@@ -5,8 +5,9 @@ import Guide.Platform
 // A category page: the topic list with the gallery, one panel per topic holding
 // its text slots, the return control, a full-screen viewer per picture, and the
 // ways back to the menus. A page's scene file gives only what is its own: the
-// class, captions, slot names, pictures and return operations. This component
-// hands the controller its elements; the controller does everything else.
+// class, captions, pictures and return operations; each topic's operation and text
+// slots come from the class itself, by position. This component hands the
+// controller its elements; the controller does everything else.
 Rectangle {
     id: page
     property string className
@@ -14,11 +15,13 @@ Rectangle {
     property string area                // "ai" or "phu"
     property int category               // 1 to 6
     property string sceneName           // this page's scene: its return control reopens it
-    property var topics                 // [{ operation, caption, slots: [slot names], picture }]
+    property var topics                 // [{ caption, picture }], in the class's topic order
     property var pictures               // [{ source, caption }]
     property string mainMenuOperation
     property string areaMenuOperation
 
+    // Each topic's operation and slot names: [{ operation, slots }], from the class.
+    readonly property var topicNames: pageController.textOperations
     readonly property string areaName: area === "ai" ? t.ai : t.phu
     readonly property string categoryName: t.categories[category - 1]
     // In landscape the title shares the row of the two returns.
@@ -39,12 +42,21 @@ Rectangle {
         for (var p = 0; p < panelCount; ++p) {
             var panel = panels.itemAt(p);
             map.panel.push(panel);
-            for (var k = 0; k < page.topics[p].slots.length; ++k)
-                map[page.topics[p].slots[k]] = panel.slot(k);
+            var slots = page.slotsOf(p);
+            for (var k = 0; k < slots.length; ++k)
+                map[slots[k]] = panel.slot(k);
         }
         for (var j = 0; j < pictureCount; ++j)
             map.image.push(viewers.itemAt(j));
         return map;
+    }
+    // A topic the class does not have gets no operation and no slots, which the
+    // validator reports.
+    function operationOf(position) {
+        return position < topicNames.length ? topicNames[position].operation : "";
+    }
+    function slotsOf(position) {
+        return position < topicNames.length ? topicNames[position].slots : [];
     }
     function closeControls(pictureCount) {
         var list = [];
@@ -223,11 +235,12 @@ Rectangle {
                     model: page.topics
                     TapControl {
                         required property var modelData
+                        required property int index
                         x: Theme.margin
                         width: listColumn.width - 2 * Theme.margin
                         height: Math.max(72, captionText.implicitHeight + 2 * Theme.gap)
                         controller: pageController
-                        operation: modelData.operation
+                        operation: page.operationOf(index)
                         Accessible.role: Accessible.Button
                         Accessible.name: modelData.caption
                         Accessible.onPressAction: activate()
@@ -277,12 +290,13 @@ Rectangle {
             model: page.topics
             TopicPanel {
                 required property var modelData
+                required property int index
                 anchors.fill: parent
                 visible: false
                 title: modelData.caption
                 picture: modelData.picture !== undefined
                          ? "qrc:/qt/qml/Guide/images/" + page.pictures[modelData.picture].source : ""
-                slotCount: modelData.slots.length
+                slotCount: page.slotsOf(index).length
             }
         }
     }

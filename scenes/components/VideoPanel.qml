@@ -1,6 +1,7 @@
 import QtQuick
 import QtMultimedia
 import Guide
+import Guide.Platform
 
 // The video panel: plays the guide's short film while it is shown.
 Scrim {

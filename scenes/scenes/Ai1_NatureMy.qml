@@ -9,20 +9,13 @@ TopicPage {
     mainMenuOperation: "gotoMainMy"
     areaMenuOperation: "gotoMainAiMy"
     topics: [
-        { operation: "HalabalaForest1", caption: "Hutan Halabala", picture: 0,
-          slots: ["text_Feature1", "text_Torist1", "text_Contact1"] },
-        { operation: "Chaloemprakiat2", caption: "Air Terjun Chaloemprakiat", picture: 1,
-          slots: ["text_Feature2", "text_Torist2", "text_Contact2"] },
-        { operation: "wKabus3", caption: "Lautan Kabus Aiyerweng", picture: 2,
-          slots: ["text_Feature3", "text_Torist3", "text_Contact3"] },
-        { operation: "GiganticTree4", caption: "Pokok Gergasi", picture: 3,
-          slots: ["text_Feature4", "text_Torist4", "text_Contact4"] },
-        { operation: "HotSpring5", caption: "Kolam Air Panas", picture: 4,
-          slots: ["text_Feature5", "text_Torist5", "text_Contact5"] },
-        { operation: "GunungSilipat6", caption: "Sudut Pandangan Gunung Silipat", picture: 5,
-          slots: ["text_Feature6", "text_Torist6", "text_Contact6"] },
-        { operation: "LaongRung7", caption: "Air Terjun Laong Rung", picture: 6,
-          slots: ["text_Feature7", "text_Torist7", "text_Contact7"] }
+        { caption: "Hutan Halabala", picture: 0 },
+        { caption: "Air Terjun Chaloemprakiat", picture: 1 },
+        { caption: "Lautan Kabus Aiyerweng", picture: 2 },
+        { caption: "Pokok Gergasi", picture: 3 },
+        { caption: "Kolam Air Panas", picture: 4 },
+        { caption: "Sudut Pandangan Gunung Silipat", picture: 5 },
+        { caption: "Air Terjun Laong Rung", picture: 6 }
     ]
     pictures: [
         { source: "nature_ai_1_halabala.svg", caption: "Hutan Halabala" },

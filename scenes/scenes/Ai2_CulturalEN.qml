@@ -9,14 +9,10 @@ TopicPage {
     mainMenuOperation: "gotoMainEN"
     areaMenuOperation: "gotoMainAIEN"
     topics: [
-        { operation: "Chulaphon1", caption: "Chulaphon Phattana 10 Village", picture: 0,
-          slots: ["text_Feature1", "text_Torist1", "text_Contact1"] },
-        { operation: "Historical2", caption: "History Museum", picture: 1,
-          slots: ["text_Feature2", "text_Torist2", "text_Contact2"] },
-        { operation: "Cul_Sal_3", caption: "Memorial", picture: 2,
-          slots: ["text_Feature3", "text_Torist3", "text_Contact3"] },
-        { operation: "Cul_Sal_4", caption: "Wooden Hanging Bridge", picture: 3,
-          slots: ["text_Feature4", "text_Torist4", "text_Contact4"] }
+        { caption: "Chulaphon Phattana 10 Village", picture: 0 },
+        { caption: "History Museum", picture: 1 },
+        { caption: "Memorial", picture: 2 },
+        { caption: "Wooden Hanging Bridge", picture: 3 }
     ]
     pictures: [
         { source: "culture_ai_1_village.svg", caption: "Chulaphon Phattana 10 Village" },

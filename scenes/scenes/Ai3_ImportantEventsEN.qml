@@ -9,14 +9,10 @@ TopicPage {
     mainMenuOperation: "gotoMainEN"
     areaMenuOperation: "gotoMainAiEN"
     topics: [
-        { operation: "FruitFestival1", caption: "Fruit Festival", picture: 0,
-          slots: ["text_Feature1", "text_Torist1", "text_Contact1"] },
-        { operation: "HerbGarden2", caption: "Rare Herb Garden", picture: 1,
-          slots: ["text_Feature2", "text_Torist2", "text_Contact2"] },
-        { operation: "AiyerwengBlack3", caption: "Aiyerweng Traditional Coffee", picture: 2,
-          slots: ["text_Feature3", "text_Torist3", "text_Contact3"] },
-        { operation: "Tilapia4", caption: "Tilapia Pizza", picture: 3,
-          slots: ["text_Feature4", "text_Torist4", "text_Contact4"] }
+        { caption: "Fruit Festival", picture: 0 },
+        { caption: "Rare Herb Garden", picture: 1 },
+        { caption: "Aiyerweng Traditional Coffee", picture: 2 },
+        { caption: "Tilapia Pizza", picture: 3 }
     ]
     pictures: [
         { source: "events_ai_1_fruit_festival.svg", caption: "Fruit Festival" },

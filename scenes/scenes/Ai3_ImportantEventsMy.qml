@@ -9,14 +9,10 @@ TopicPage {
     mainMenuOperation: "gotoMainMy"
     areaMenuOperation: "gotoMainAiMy"
     topics: [
-        { operation: "FruitFestival1", caption: "Pesta Buah-buahan", picture: 0,
-          slots: ["text_Feature1", "text_Torist1", "text_Contact1"] },
-        { operation: "HerbGarden2", caption: "Taman Herba", picture: 1,
-          slots: ["text_Feature2", "text_Torist2", "text_Contact2"] },
-        { operation: "AiyerwengBlack3", caption: "Kopi Tradisional Aiyer Weng", picture: 2,
-          slots: ["text_Feature3", "text_Torist3", "text_Contact3"] },
-        { operation: "Tilapia4", caption: "Piza Tilapia", picture: 3,
-          slots: ["text_Feature4", "text_Torist4", "text_Contact4"] }
+        { caption: "Pesta Buah-buahan", picture: 0 },
+        { caption: "Taman Herba", picture: 1 },
+        { caption: "Kopi Tradisional Aiyer Weng", picture: 2 },
+        { caption: "Piza Tilapia", picture: 3 }
     ]
     pictures: [
         { source: "events_ai_1_fruit_festival.svg", caption: "Pesta Buah-buahan" },

@@ -9,16 +9,11 @@ TopicPage {
     mainMenuOperation: "gotoMainEN"
     areaMenuOperation: "gotoMainAIEN"
     topics: [
-        { operation: "Hiking1", caption: "Hiking", picture: 0,
-          slots: ["text_Feature1", "text_Torist1", "text_Contact1"] },
-        { operation: "Rafting2", caption: "Rafting on the Pattani River", picture: 1,
-          slots: ["text_Feature2", "text_Torist2", "text_Contact2"] },
-        { operation: "SeaofMist3", caption: "Sea of Mist at Dawn", picture: 2,
-          slots: ["text_Feature3", "text_Torist3", "text_Contact3"] },
-        { operation: "BirdWatching4", caption: "Bird Watching", picture: 3,
-          slots: ["text_Feature4", "text_Torist4", "text_Contact4"] },
-        { operation: "Sailing5", caption: "Boat Trip on the Bang Lang Dam", picture: 4,
-          slots: ["text_Feature5", "text_Torist5", "text_Contact5"] }
+        { caption: "Hiking", picture: 0 },
+        { caption: "Rafting on the Pattani River", picture: 1 },
+        { caption: "Sea of Mist at Dawn", picture: 2 },
+        { caption: "Bird Watching", picture: 3 },
+        { caption: "Boat Trip on the Bang Lang Dam", picture: 4 }
     ]
     pictures: [
         { source: "activity_ai_1_hiking.svg", caption: "Hiking" },

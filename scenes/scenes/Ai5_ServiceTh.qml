@@ -9,14 +9,10 @@ TopicPage {
     mainMenuOperation: "gotoMainEN"
     areaMenuOperation: "gotoMainAiEN"
     topics: [
-        { operation: "Transport_1", caption: "การเดินทาง", picture: 0,
-          slots: ["text1_1", "text1_2", "text1_3", "text1_4"] },
-        { operation: "Hotel_2", caption: "ที่พัก", picture: 4,
-          slots: ["text2_1", "text2_2", "text2_3", "text2_4"] },
-        { operation: "Restoren_3", caption: "ร้านอาหาร", picture: 6,
-          slots: ["text3_1"] },
-        { operation: "Other_4", caption: "บริการอื่นๆ", picture: 7,
-          slots: ["text_Feature4"] }
+        { caption: "การเดินทาง", picture: 0 },
+        { caption: "ที่พัก", picture: 4 },
+        { caption: "ร้านอาหาร", picture: 6 },
+        { caption: "บริการอื่นๆ", picture: 7 }
     ]
     pictures: [
         { source: "service_ai_1_train.svg", caption: "รถไฟ" },

@@ -9,18 +9,12 @@ TopicPage {
     mainMenuOperation: "gotoMainEN"
     areaMenuOperation: "gotoMainAIEN"
     topics: [
-        { operation: "Hiking1", caption: "Hiking", picture: 0,
-          slots: ["text_Feature1"] },
-        { operation: "Rafting2", caption: "Rafting", picture: 1,
-          slots: ["text_Feature2"] },
-        { operation: "SeeofFog3", caption: "Sea of Fog", picture: 2,
-          slots: ["text_Feature3"] },
-        { operation: "BirdWatching4", caption: "Bird Watching", picture: 3,
-          slots: ["text_Feature4"] },
-        { operation: "Climbing5", caption: "Climbing", picture: 4,
-          slots: ["text_Feature5"] },
-        { operation: "Fishing6", caption: "Fishing", picture: 5,
-          slots: ["text_Feature6"] }
+        { caption: "Hiking", picture: 0 },
+        { caption: "Rafting", picture: 1 },
+        { caption: "Sea of Fog", picture: 2 },
+        { caption: "Bird Watching", picture: 3 },
+        { caption: "Climbing", picture: 4 },
+        { caption: "Fishing", picture: 5 }
     ]
     pictures: [
         { source: "ready_ai_1_hiking.svg", caption: "Hiking" },

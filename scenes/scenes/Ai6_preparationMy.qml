@@ -9,18 +9,12 @@ TopicPage {
     mainMenuOperation: "gotoMainMy"
     areaMenuOperation: "gotoMainAIMy"
     topics: [
-        { operation: "Hiking1", caption: "Kembara", picture: 0,
-          slots: ["text_Feature1"] },
-        { operation: "Rafting2", caption: "Berakit", picture: 1,
-          slots: ["text_Feature2"] },
-        { operation: "SeeofFog3", caption: "Lautan Kabus", picture: 2,
-          slots: ["text_Feature3"] },
-        { operation: "BirdWatching4", caption: "Memerhati Burung", picture: 3,
-          slots: ["text_Feature4"] },
-        { operation: "Climbing5", caption: "Mendaki", picture: 4,
-          slots: ["text_Feature5"] },
-        { operation: "Fishing6", caption: "Memancing", picture: 5,
-          slots: ["text_Feature6"] }
+        { caption: "Kembara", picture: 0 },
+        { caption: "Berakit", picture: 1 },
+        { caption: "Lautan Kabus", picture: 2 },
+        { caption: "Memerhati Burung", picture: 3 },
+        { caption: "Mendaki", picture: 4 },
+        { caption: "Memancing", picture: 5 }
     ]
     pictures: [
         { source: "ready_ai_1_hiking.svg", caption: "Kembara" },

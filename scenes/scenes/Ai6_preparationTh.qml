@@ -9,18 +9,12 @@ TopicPage {
     mainMenuOperation: "gotoMainTh"
     areaMenuOperation: "gotoMainAITh"
     topics: [
-        { operation: "Hiking1", caption: "เดินป่า", picture: 0,
-          slots: ["text_Feature1"] },
-        { operation: "Rafting2", caption: "ล่องแก่ง", picture: 1,
-          slots: ["text_Feature2"] },
-        { operation: "SeeofFog3", caption: "ชมทะเลหมอก", picture: 2,
-          slots: ["text_Feature3"] },
-        { operation: "BirdWatching4", caption: "ดูนก", picture: 3,
-          slots: ["text_Feature4"] },
-        { operation: "Climbing5", caption: "ปีนเขา", picture: 4,
-          slots: ["text_Feature5"] },
-        { operation: "Fishing6", caption: "ตกปลา", picture: 5,
-          slots: ["text_Feature6"] }
+        { caption: "เดินป่า", picture: 0 },
+        { caption: "ล่องแก่ง", picture: 1 },
+        { caption: "ชมทะเลหมอก", picture: 2 },
+        { caption: "ดูนก", picture: 3 },
+        { caption: "ปีนเขา", picture: 4 },
+        { caption: "ตกปลา", picture: 5 }
     ]
     pictures: [
         { source: "ready_ai_1_hiking.svg", caption: "เดินป่า" },

@@ -9,16 +9,11 @@ TopicPage {
     mainMenuOperation: "gotoMainEN"
     areaMenuOperation: "gotoMainPhuEN"
     topics: [
-        { operation: "halabala1", caption: "Halabala Forest", picture: 0,
-          slots: ["text_Feature1", "text_Torist1", "text_Contact1"] },
-        { operation: "water2", caption: "Power Plant Waterfall", picture: 1,
-          slots: ["text_Feature2", "text_Torist2", "text_Contact2"] },
-        { operation: "pusala3", caption: "Pusala Mist Viewpoint", picture: 2,
-          slots: ["text_Feature3", "text_Torist3", "text_Contact3"] },
-        { operation: "papb4", caption: "Pha Pob Son Cliff", picture: 3,
-          slots: ["text_Feature4", "text_Torist4", "text_Contact4"] },
-        { operation: "tonkapong5", caption: "Krapong Giant Tree", picture: 4,
-          slots: ["text_Feature5", "text_Torist5", "text_Contact5"] }
+        { caption: "Halabala Forest", picture: 0 },
+        { caption: "Power Plant Waterfall", picture: 1 },
+        { caption: "Pusala Mist Viewpoint", picture: 2 },
+        { caption: "Pha Pob Son Cliff", picture: 3 },
+        { caption: "Krapong Giant Tree", picture: 4 }
     ]
     pictures: [
         { source: "nature_phu_1_halabala_hornbill.svg", caption: "Halabala Forest" },

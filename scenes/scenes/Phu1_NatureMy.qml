@@ -9,16 +9,11 @@ TopicPage {
     mainMenuOperation: "gotoMainMy"
     areaMenuOperation: "gotoMainPhuMy"
     topics: [
-        { operation: "halabala1", caption: "Hutan Halabala", picture: 0,
-          slots: ["text_Feature1", "text_Torist1", "text_Contact1"] },
-        { operation: "water2", caption: "Air Terjun Loji Janakuasa", picture: 1,
-          slots: ["text_Feature2", "text_Torist2", "text_Contact2"] },
-        { operation: "pusala3", caption: "Sudut Pandangan Kabus Pusala", picture: 2,
-          slots: ["text_Feature3", "text_Torist3", "text_Contact3"] },
-        { operation: "papb4", caption: "Tebing Pha Pob Son", picture: 3,
-          slots: ["text_Feature4", "text_Torist4", "text_Contact4"] },
-        { operation: "tonkapong5", caption: "Pokok Gergasi Krapong", picture: 4,
-          slots: ["text_Feature5", "text_Torist5", "text_Contact5"] }
+        { caption: "Hutan Halabala", picture: 0 },
+        { caption: "Air Terjun Loji Janakuasa", picture: 1 },
+        { caption: "Sudut Pandangan Kabus Pusala", picture: 2 },
+        { caption: "Tebing Pha Pob Son", picture: 3 },
+        { caption: "Pokok Gergasi Krapong", picture: 4 }
     ]
     pictures: [
         { source: "nature_phu_1_halabala_hornbill.svg", caption: "Hutan Halabala" },

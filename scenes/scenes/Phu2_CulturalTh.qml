@@ -9,14 +9,10 @@ TopicPage {
     mainMenuOperation: "gotoMainTH"
     areaMenuOperation: "gotoMainPhuTH"
     topics: [
-        { operation: "Cul_Umong_1", caption: "เหมืองทองคำเก่า", picture: 0,
-          slots: ["text_Feature1", "text_Torist1", "text_Contact1"] },
-        { operation: "Cul_Wad_2", caption: "วัดท่ามกลางทะเลหมอกยามเช้า", picture: 1,
-          slots: ["text_Feature2", "text_Torist2", "text_Contact2"] },
-        { operation: "Cul_Lak_3", caption: "หลักเขตแดน", picture: 2,
-          slots: ["text_Feature3", "text_Torist3", "text_Contact3"] },
-        { operation: "Cul_Sal_4", caption: "ศาลเจ้าแม่", picture: 3,
-          slots: ["text_Feature4", "text_Torist4", "text_Contact4"] }
+        { caption: "เหมืองทองคำเก่า", picture: 0 },
+        { caption: "วัดท่ามกลางทะเลหมอกยามเช้า", picture: 1 },
+        { caption: "หลักเขตแดน", picture: 2 },
+        { caption: "ศาลเจ้าแม่", picture: 3 }
     ]
     pictures: [
         { source: "culture_phu_1_gold_mine.svg", caption: "เหมืองทองคำเก่า" },

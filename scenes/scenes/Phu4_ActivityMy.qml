@@ -9,16 +9,11 @@ TopicPage {
     mainMenuOperation: "gotoMainMy"
     areaMenuOperation: "gotoMainPhuMy"
     topics: [
-        { operation: "Pusala_1", caption: "Berjalan ke Puncak Phusala", picture: 0,
-          slots: ["text_Feature1", "text_Torist1", "text_Contact1"] },
-        { operation: "Papusub_2", caption: "Berjalan ke Cenuram", picture: 1,
-          slots: ["text_Feature2", "text_Torist2", "text_Contact2"] },
-        { operation: "Pukhoton_3", caption: "Berkayak di Hulu Sungai Saiburi", picture: 2,
-          slots: ["text_Feature3", "text_Torist3", "text_Contact3"] },
-        { operation: "Aipajo_4", caption: "Berakit Buluh di Aipajo", picture: 3,
-          slots: ["text_Feature4", "text_Torist4", "text_Contact4"] },
-        { operation: "Bird_5", caption: "Memerhati Burung Enggang", picture: 4,
-          slots: ["text_Feature5", "text_Torist5", "text_Contact5"] }
+        { caption: "Berjalan ke Puncak Phusala", picture: 0 },
+        { caption: "Berjalan ke Cenuram", picture: 1 },
+        { caption: "Berkayak di Hulu Sungai Saiburi", picture: 2 },
+        { caption: "Berakit Buluh di Aipajo", picture: 3 },
+        { caption: "Memerhati Burung Enggang", picture: 4 }
     ]
     pictures: [
         { source: "activity_phu_1_hilltop_walk.svg", caption: "Berjalan ke Puncak Phusala" },

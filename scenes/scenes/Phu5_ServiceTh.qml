@@ -9,14 +9,10 @@ TopicPage {
     mainMenuOperation: "gotoMainEN"
     areaMenuOperation: "gotoMainPhuEN"
     topics: [
-        { operation: "Transport_1", caption: "การเดินทาง", picture: 0,
-          slots: ["text1_1", "text1_2", "text1_3", "text1_4"] },
-        { operation: "Hotel_2", caption: "ที่พัก", picture: 1,
-          slots: ["text2_1", "text2_2", "text2_3"] },
-        { operation: "Restoren_3", caption: "ร้านอาหาร", picture: 2,
-          slots: ["text3_1"] },
-        { operation: "Other_4", caption: "บริการอื่นๆ", picture: 3,
-          slots: ["text_Feature4"] }
+        { caption: "การเดินทาง", picture: 0 },
+        { caption: "ที่พัก", picture: 1 },
+        { caption: "ร้านอาหาร", picture: 2 },
+        { caption: "บริการอื่นๆ", picture: 3 }
     ]
     pictures: [
         { source: "service_phu_1_transport.svg", caption: "การเดินทาง" },

@@ -9,14 +9,10 @@ TopicPage {
     mainMenuOperation: "gotoMainEN"
     areaMenuOperation: "gotoMainPhuEN"
     topics: [
-        { operation: "Walk_1", caption: "Trekking and Hiking", picture: 0,
-          slots: ["text_Feature1"] },
-        { operation: "Longan_2", caption: "Kayak Rafting", picture: 1,
-          slots: ["text_Feature2"] },
-        { operation: "Pea_3", caption: "Water Kayaking", picture: 2,
-          slots: ["text_Feature3"] },
-        { operation: "Bird_4", caption: "Bird Watching", picture: 3,
-          slots: ["text_Feature4"] }
+        { caption: "Trekking and Hiking", picture: 0 },
+        { caption: "Kayak Rafting", picture: 1 },
+        { caption: "Water Kayaking", picture: 2 },
+        { caption: "Bird Watching", picture: 3 }
     ]
     pictures: [
         { source: "ready_phu_1_trekking.svg", caption: "Trekking and Hiking" },

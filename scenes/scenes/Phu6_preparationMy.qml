@@ -9,14 +9,10 @@ TopicPage {
     mainMenuOperation: "gotoMainMy"
     areaMenuOperation: "gotoMainPhuMy"
     topics: [
-        { operation: "Walk_1", caption: "Trekking dan Kembara", picture: 0,
-          slots: ["text_Feature1"] },
-        { operation: "Longan_2", caption: "Berakit Kayak", picture: 1,
-          slots: ["text_Feature2"] },
-        { operation: "Pea_3", caption: "Berkayak", picture: 2,
-          slots: ["text_Feature3"] },
-        { operation: "Bird_4", caption: "Memerhati Burung", picture: 3,
-          slots: ["text_Feature4"] }
+        { caption: "Trekking dan Kembara", picture: 0 },
+        { caption: "Berakit Kayak", picture: 1 },
+        { caption: "Berkayak", picture: 2 },
+        { caption: "Memerhati Burung", picture: 3 }
     ]
     pictures: [
         { source: "ready_phu_1_trekking.svg", caption: "Trekking dan Kembara" },

@@ -9,14 +9,10 @@ TopicPage {
     mainMenuOperation: "gotoMainTH"
     areaMenuOperation: "gotoMainPhuTH"
     topics: [
-        { operation: "Walk_1", caption: "เดินป่า", picture: 0,
-          slots: ["text_Feature1"] },
-        { operation: "Longan_2", caption: "ล่องแก่ง", picture: 1,
-          slots: ["text_Feature2"] },
-        { operation: "Pea_3", caption: "พายเรือคายัค", picture: 2,
-          slots: ["text_Feature3"] },
-        { operation: "Bird_4", caption: "ดูนก", picture: 3,
-          slots: ["text_Feature4"] }
+        { caption: "เดินป่า", picture: 0 },
+        { caption: "ล่องแก่ง", picture: 1 },
+        { caption: "พายเรือคายัค", picture: 2 },
+        { caption: "ดูนก", picture: 3 }
     ]
     pictures: [
         { source: "ready_phu_1_trekking.svg", caption: "เดินป่า" },

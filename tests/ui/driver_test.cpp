@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStringList>
 
 namespace {
 
@@ -56,10 +57,19 @@ TEST(Driver, AnswersEachCommandWithOneJsonLine) {
     EXPECT_EQ(menu["builds"].toInt(), 2);
 
     // Fields come in their class's declaration order, not sorted.
-    const QByteArray state = driver.raw("state");
-    EXPECT_LT(state.indexOf("\"panel\""), state.indexOf("\"btclose\"")) << state.constData();
-    EXPECT_TRUE(state.contains("\"btclose\":{\"active\":true,\"shown\":true}"))
-        << state.constData();
+    QStringList fieldNames;
+    QJsonObject closeButton;
+    for (const auto& controller : driver.send("state")["controllers"].toArray()) {
+        for (const auto& value : controller.toObject()["fields"].toArray()) {
+            const auto field = value.toObject();
+            fieldNames << field["name"].toString();
+            if (field["name"] == "btclose") closeButton = field["value"].toObject();
+        }
+    }
+    EXPECT_LT(fieldNames.indexOf("panel"), fieldNames.indexOf("btclose"))
+        << fieldNames.join(' ').toStdString();
+    EXPECT_GE(fieldNames.indexOf("panel"), 0);
+    EXPECT_EQ(closeButton, (QJsonObject{{"active", true}, {"shown", true}}));
 
     // A hidden control cannot be tapped; a shown one can.
     int hidden = -1, language = -1;
@@ -82,4 +92,20 @@ TEST(Driver, AnswersEachCommandWithOneJsonLine) {
     EXPECT_FALSE(driver.send("frobnicate")["ok"].toBool());
     EXPECT_EQ(driver.send("call ButtonControl goToPhuMainMy")["scene"].toString(), "PhuMainMy");
     EXPECT_TRUE(driver.send("quit")["ok"].toBool());
+}
+
+// A wait the timer cannot hold, or no number at all, is refused and the driver
+// goes on answering.
+TEST(Driver, RefusesWaitsItCannotKeep) {
+    DriverProcess driver;
+    ASSERT_TRUE(driver.started());
+    EXPECT_EQ(driver.send("start")["scene"].toString(), "Splash");
+    for (const char* wait : {"wait 3000000", "wait nan", "wait inf", "wait -1", "wait soon"}) {
+        const auto answer = driver.send(wait);
+        EXPECT_FALSE(answer["ok"].toBool()) << wait;
+        EXPECT_FALSE(answer["error"].toString().isEmpty()) << wait;
+    }
+    // None of them moved the clock: the splash is still up until a real wait.
+    EXPECT_EQ(driver.send("state")["scene"].toString(), "Splash");
+    EXPECT_EQ(driver.send("wait 7")["scene"].toString(), "Main_EN");
 }

@@ -25,7 +25,7 @@ class Ai4_ActivityEN : public platform::Controller {
         "Tourist information\r\n\r\nTourists should check the weather before the trip and contact "
         "a rafting operator in advance.\r\n\r\n";
     static constexpr std::string_view kContact2 =
-        "Contact person\r\n\r\n- Aiyerweng Subdistrict Administration Organization (ask for the "
+        "Contact person\r\n\r\n- Aiyerweng Subdistrict Administration Organization (ask here about "
         "rafting operators) Tel.0-7328-5111 Fax.0-7328-5072\r\n";
     static constexpr std::string_view kFeature3 =
         "Feature\r\n\r\n- The sea of mist of Aiyerweng\r\n- The sea of mist of Gunung "

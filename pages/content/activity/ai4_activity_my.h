@@ -24,8 +24,8 @@ class Ai4_ActivityMy : public platform::Controller {
         "Maklumat Pelancong\r\n\r\nPelancong perlu menyemak cuaca sebelum perjalanan dan "
         "menghubungi pengendali rakit terlebih dahulu.\r\n\r\n";
     static constexpr std::string_view kContact2 =
-        "Pejabat perhubungan\r\n\r\nPusat Pentadbiran Kecematan Aiyer Weng (tanya tentang "
-        "pengendali rakit) Telefon 0-7328-5111 Faks 0-7328-5072\r\n";
+        "Pejabat perhubungan\r\n\r\nUntuk maklumat tentang pengendali rakit, hubungi Pusat "
+        "Pentadbiran Kecematan Aiyer Weng, Telefon 0-7328-5111, Faks 0-7328-5072\r\n";
     static constexpr std::string_view kFeature3 =
         "Ciri-ciri\r\n\r\n-Misty Aiyer Weng\r\n- Misty Gunung Silipat\r\n\r\n";
     static constexpr std::string_view kTorist3 =

@@ -15,7 +15,7 @@ class ControlAi3_TeskalEN : public platform::Controller {
         "luscious and delicious.     \r\n\r\n";
     static constexpr std::string_view kTorist1 =
         "Tourist information\r\n\r\nThe festival is held every year in the fruit season; please "
-        "check the dates before travelling.\r\n\r\n";
+        "check the dates before traveling.\r\n\r\n";
     static constexpr std::string_view kContact1 =
         "Contact person\r\n\r\nWomen farmers’ group enterprise, Aiyerweng, Betong, Yala. Aiyerweng "
         "Subdistrict Administration Organization 11/8 Moo 2, Aiyerweng, Betong, Yala 95110 "

@@ -28,7 +28,7 @@ class ControlAi1_NatureEN : public platform::Controller {
         "Tourist information\r\n\r\nSuitable for travel all the year round\r\n\r\n";
     static constexpr std::string_view kFeature4 =
         "Feature\r\n\r\nA thousand-year-old tree, the largest in southern Thailand. It takes about "
-        "38 people with linked arms to circle its trunk.\r\n\r\n";
+        "38 adults holding hands to reach around its trunk.\r\n\r\n";
     static constexpr std::string_view kToristYearRound =
         "Tourist information\r\n\r\nIt’s suitable for travel all the year round.\r\n";
     static constexpr std::string_view kFeature5 =
@@ -38,8 +38,8 @@ class ControlAi1_NatureEN : public platform::Controller {
         "Feature\r\n\r\nThe Gunung Silipat sea of mist viewpoint stands 670 meters above sea level "
         "and gives a 360-degree view.\r\n\r\n";
     static constexpr std::string_view kTorist6 =
-        "Tourist information\r\n\r\nAt most 50 visitors are allowed at the viewpoint. The hike up "
-        "takes about 30 minutes.\r\n";
+        "Tourist information\r\n\r\nNo more than 50 visitors are allowed. The hike up to "
+        "the viewpoint takes about 30 minutes.\r\n";
     static constexpr std::string_view kFeature7 =
         "Feature\r\n\r\nLaong Rung is a large waterfall of seven levels on the boundary of Than To "
         "and Betong districts. Where the spray meets the sunlight, a rainbow appears.\r\n\r\n";

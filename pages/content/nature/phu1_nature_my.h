@@ -11,8 +11,8 @@ class ControlPhu1_NatureMy : public platform::Controller {
   public:
     static constexpr std::string_view kFeature1 =
         "Ciri-ciri\r\n\r\nHutan Halabala ialah hutan hujan tropika terbesar di Semenanjung Tanah "
-        "Melayu dan habitat utama burung enggang di Thailand, dengan sehingga 10 spesies "
-        "enggang.\r\n\r\n";
+        "Melayu dan habitat utama burung enggang di Thailand. Sehingga 10 spesies enggang boleh "
+        "ditemui di sini.\r\n\r\n";
     static constexpr std::string_view kTorist1 =
         "Maklumat pelancongan\r\n\r\nMasa terbaik untuk melawat ialah dari akhir Februari hingga "
         "September.\r\n\r\n";

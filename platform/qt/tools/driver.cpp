@@ -37,10 +37,12 @@ QJsonValue fieldJson(const FieldInfo& field, const std::optional<FieldValue>& va
     return elementJson(value->elements.front());
 }
 
-QByteArray jsonText(const QJsonValue& value) {
-    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return wrapped.mid(1, wrapped.size() - 2);
+QByteArray jsonText(const QJsonObject& object) {
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
+
+// Longer waits than a day are a typing slip; they would also overflow the timer.
+constexpr double kLongestWaitSeconds = 24 * 60 * 60;
 
 }  // namespace
 
@@ -87,28 +89,24 @@ QJsonArray Driver::controlsJson() {
     return list;
 }
 
-// JSON text of the running scene's controllers. Written by hand because a field
-// object keeps the class's declaration order, which QJsonObject would sort away.
-QByteArray Driver::stateJson() {
-    QByteArray out = "[";
-    bool firstController = true;
+// The running scene's controllers. Fields are an array, so that they keep their
+// class's declaration order.
+QJsonArray Driver::stateJson() {
+    QJsonArray controllers;
     for (const auto& bound : session_.host().controllers()) {
-        if (!firstController) out += ',';
-        firstController = false;
-        out += "{\"class\":" +
-               jsonText(bound.declaration ? bound.declaration->className() : QString()) +
-               ",\"fields\":{";
+        QJsonArray fields;
         if (bound.cls) {
             for (std::size_t i = 0; i < bound.cls->fields.size(); ++i) {
                 const FieldInfo& field = bound.cls->fields[i];
-                if (i > 0) out += ',';
-                out += jsonText(QString::fromStdString(field.name)) + ':' +
-                       jsonText(fieldJson(field, bound.fields[i]));
+                fields.append(QJsonObject{{"name", QString::fromStdString(field.name)},
+                                          {"value", fieldJson(field, bound.fields[i])}});
             }
         }
-        out += "}}";
+        controllers.append(
+            QJsonObject{{"class", bound.declaration ? bound.declaration->className() : QString()},
+                        {"fields", fields}});
     }
-    return out + ']';
+    return controllers;
 }
 
 QByteArray Driver::handle(const QString& line) {
@@ -176,15 +174,17 @@ QByteArray Driver::handle(const QString& line) {
         return jsonText(out);
     }
     if (command == "state") {
-        QByteArray out = jsonText(answer(true));
-        out.chop(1);
-        return out + ",\"controllers\":" + stateJson() + '}';
+        QJsonObject out = answer(true);
+        out.insert("controllers", stateJson());
+        return jsonText(out);
     }
     if (command == "wait") {
         bool isNumber = false;
         const double seconds = argument.toDouble(&isNumber);
-        if (!isNumber || seconds < 0)
-            return jsonText(answer(false, "wait needs a number of seconds"));
+        // !(x <= max) also turns away NaN.
+        if (!isNumber || seconds < 0 || !(seconds <= kLongestWaitSeconds)) {
+            return jsonText(answer(false, "wait needs a number of seconds, at most a day"));
+        }
         session_.waitSeconds(seconds);
         return jsonText(answer(true));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
 #include <QSocketNotifier>
@@ -26,7 +27,8 @@ class Driver : public QObject {
 
     // The controls of the running scene, as "controls" lists them.
     QJsonArray controlsJson();
-    QByteArray stateJson();
+    // The running scene's controllers and their fields, as "state" lists them.
+    QJsonArray stateJson();
 
   private:
     QJsonObject answer(bool ok, const QString& error = {});

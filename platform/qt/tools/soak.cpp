@@ -1,16 +1,20 @@
 #include "platform/qt/tools/soak.h"
 
 #include <QCoreApplication>
+#include <mutex>
 #include <random>
 
 namespace platform::qt {
 
 namespace {
 
+// Qt calls the message handler from whichever thread logs, GStreamer's among them.
+std::mutex warningMutex;
 QStringList* warningSink = nullptr;
 QtMessageHandler previousHandler = nullptr;
 
 void recordWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    std::lock_guard lock(warningMutex);
     if (warningSink && type != QtDebugMsg && type != QtInfoMsg) {
         warningSink->append(QStringLiteral("%1: %2").arg(
             QString::fromUtf8(context.category ? context.category : "default"), message));
@@ -22,11 +26,13 @@ void recordWarning(QtMsgType type, const QMessageLogContext& context, const QStr
 class WarningRecorder {
   public:
     explicit WarningRecorder(QStringList& sink) {
+        std::lock_guard lock(warningMutex);
         warningSink = &sink;
         previousHandler = qInstallMessageHandler(recordWarning);
     }
     ~WarningRecorder() {
         qInstallMessageHandler(previousHandler);
+        std::lock_guard lock(warningMutex);
         warningSink = nullptr;
     }
     WarningRecorder(const WarningRecorder&) = delete;
