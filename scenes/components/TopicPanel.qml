@@ -38,7 +38,8 @@ Item {
                 width: parent.width
                 height: visible ? Math.round(Math.min(width * 0.5, panel.height * 0.45)) : 0
                 visible: panel.picture != ""
-                source: panel.picture
+                // Drawn only while the panel is open: a page holds a panel for every topic.
+                source: panel.visible ? panel.picture : ""
                 sourceSize { width: 720; height: 360 }
                 fillMode: Image.PreserveAspectCrop
             }

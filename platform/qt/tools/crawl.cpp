@@ -60,10 +60,12 @@ void walkScene(Session& session, const QString& scene, int depth,
             const auto before = host.controls();
             for (int index : shown)
                 actions[index] = actionOf(before[static_cast<std::size_t>(index)]);
+            bool atPath = true;  // the session shows the path's state, untapped
             for (int index : shown) {
                 if (tried.count(index)) continue;
                 if (!triedActions.insert(actions[index]).second) continue;
-                if (!replay(session, path)) break;
+                if (!atPath && !replay(session, path)) break;
+                atPath = false;
                 const auto controls = host.controls();
                 TapControl* control = controls[static_cast<std::size_t>(index)];
                 TapPath extended = path;
