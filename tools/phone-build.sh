@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The guide as a phone carries it (`cmake --preset phone`: GUIDE_TOOLS off): builds it,
+# fails if the binary holds any of the desktop tools, and starts it offscreen to see
+# that it comes up and stays up without a warning.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+cmake --preset phone >/dev/null
+cmake --build --preset phone --target guide
+
+tools=$(nm -C build-phone/guide |
+    grep -E 'platform::qt::(Driver|checkScenes|soak|SoakReport|writeTour|walkScene|replay|accessibleJson|shownTextsJson)' ||
+    true)
+if [[ -n $tools ]]; then
+    echo "phone build: the guide holds tool code:" >&2
+    echo "$tools" | head -20 >&2
+    exit 1
+fi
+
+log=$(mktemp)
+set +e
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)} \
+    timeout 5 build-phone/guide >"$log" 2>&1
+status=$?
+set -e
+if ((status != 124)); then
+    echo "phone build: the guide ended by itself (exit $status):" >&2
+    cat "$log" >&2
+    exit 1
+fi
+if [[ -s $log ]]; then
+    echo "phone build: the guide logged:" >&2
+    cat "$log" >&2
+    exit 1
+fi
+echo "phone build: $(stat -c %s build-phone/guide) bytes, no tools, starts and stays up"
