@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up and builds the guide, then runs every test, the random-tap soak on the
-# sanitizer build and the check that the guide stores and sends nothing.
+# Sets up and builds the guide, lints its QML, then runs every test, the random-tap soak
+# on the sanitizer build, the check that the guide stores and sends nothing, and the
+# check of the phone build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
