@@ -16,7 +16,8 @@ TEST(Validator, EveryPackagedSceneIsSoundAndReachableByTaps) {
 
 TEST(Validator, NamesEachSceneDataFault) {
     platform::qt::SceneDirectory faulty = guideScenes();
-    faulty.catalogue = {"MissingElement", "ShortArray", "BadBindings", "UnknownScene"};
+    faulty.catalogue = {"MissingElement", "ShortArray",    "BadBindings",
+                        "UnknownScene",   "TopicMismatch", "TopicMissing"};
     faulty.startScene = "MissingElement";
     faulty.urlPrefix = QUrl::fromLocalFile(ui_test::fixture("")).toString();
     platform::qt::Session session(ui_test::testClasses(), faulty, true);
@@ -29,6 +30,9 @@ TEST(Validator, NamesEachSceneDataFault) {
              "BadBindings: control 0 (\"closeLanguage\") is bound to an operation that "
              "lgSetting does not have",
              "UnknownScene: control 0 links to \"NoSuchScene\", no scene of the catalogue",
+             "(\"\") is bound to an operation that Ai6_ReadyEN does not have",
+             "TopicMissing: Ai6_ReadyEN.panel has 5 elements; the class walks 6",
+             "TopicMissing: Ai6_ReadyEN.text_Feature6 is not bound",
          }) {
         EXPECT_TRUE(problems.contains(QLatin1String(named))) << named << "\n"
                                                              << problems.toStdString();
