@@ -7,6 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 cd "$root"
+tools/lint-qml.sh
 ctest --preset default -j"$(nproc)"
 tools/soak.sh "${SOAK_ACTIONS:-15000}" "${SOAK_SEED:-1}" | grep -v '^  '
 tools/trace-io.sh

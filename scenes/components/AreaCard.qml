@@ -1,9 +1,8 @@
 import QtQuick
 import Guide
-import Guide.Platform
 
 // A large card on the main menu that opens one area.
-TapControl {
+ButtonBase {
     id: card
     property alias title: titleText.text
     property alias place: placeText.text
@@ -13,22 +12,20 @@ TapControl {
     readonly property bool narrow: width < 300 * Theme.textScale
 
     implicitHeight: Math.max(100, texts.implicitHeight + 2 * Theme.margin)
-    Accessible.role: Accessible.Button
     Accessible.name: titleText.text + ", " + placeText.text
-    Accessible.onPressAction: card.activate()
 
     Rectangle {
         anchors.fill: parent
         radius: Theme.radius
-        color: card.pressed ? "#e3ece8" : Theme.card
-        border.color: "#d5e2dc"
+        color: card.pressed ? Theme.cardPressed : Theme.card
+        border.color: Theme.cardBorder
     }
     Image {
         id: thumb
-        anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: 8 }
+        anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: Theme.inset }
         width: card.narrow ? 0 : 104
         visible: !card.narrow
-        sourceSize { width: 208; height: 208 }
+        sourceSize: Qt.size(208, 208) // qmllint disable type
         fillMode: Image.PreserveAspectCrop
         asynchronous: false
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Guide
 import Guide.Platform
@@ -21,7 +22,7 @@ Rectangle {
     readonly property real tileTextRoom: {
         var most = 0;
         for (var i = 0; i < tiles.count; ++i) {
-            var tile = tiles.itemAt(i);
+            var tile = tiles.itemAt(i) as CategoryTile;
             if (tile) most = Math.max(most, tile.textNeed);
         }
         return most;
@@ -53,8 +54,8 @@ Rectangle {
             Image {
                 width: parent.width
                 height: Math.round(Math.min(width * 0.42, 200, menu.height * 0.3))
-                source: "qrc:/qt/qml/Guide/images/hero_" + menu.area + ".svg"
-                sourceSize { width: 720; height: 400 }
+                source: Theme.images + "hero_" + menu.area + ".svg"
+                sourceSize: Qt.size(720, 400) // qmllint disable type
                 fillMode: Image.PreserveAspectCrop
             }
             Grid {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Guide
 import Guide.Platform
@@ -20,17 +21,15 @@ Rectangle {
     implicitHeight: main.height + alsoRow.height + 8
     radius: Theme.radius
     color: Theme.card
-    border.color: "#d5e2dc"
+    border.color: Theme.cardBorder
 
-    TapControl {
+    ButtonBase {
         id: main
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: Theme.gap + icon.height + 8 + Math.max(tile.textRoom, tile.textNeed) + Theme.gap
         controller: tile.controller
         operation: tile.operation
-        Accessible.role: Accessible.Button
         Accessible.name: nameText.text
-        Accessible.onPressAction: main.activate()
 
         Rectangle {
             anchors { fill: parent; margins: 2 }
@@ -41,8 +40,8 @@ Rectangle {
             id: icon
             anchors { left: parent.left; top: parent.top; margins: Theme.gap }
             width: 44; height: 44
-            sourceSize { width: 88; height: 88 }
-            source: "qrc:/qt/qml/Guide/images/category" + tile.category + ".svg"
+            sourceSize: Qt.size(88, 88) // qmllint disable type
+            source: Theme.images + "category" + tile.category + ".svg"
         }
         Text {
             id: nameText

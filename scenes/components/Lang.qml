@@ -1,5 +1,5 @@
 pragma Singleton
-import QtQuick
+import QtQml
 
 // The captions that the menus share, one set per language.
 QtObject {

@@ -38,17 +38,17 @@ Rectangle {
                 height: menu.wide ? menu.height
                                   : Math.max(Math.round(Math.min(parent.width * 0.6, 300)),
                                              titles.height + 2 * Theme.margin + 24)
-                source: "qrc:/qt/qml/Guide/images/hero_main.svg"
-                sourceSize { width: 720; height: 640 }
+                source: Theme.images + "hero_main.svg"
+                sourceSize: Qt.size(720, 640) // qmllint disable type
                 fillMode: Image.PreserveAspectCrop
             }
             Rectangle {
                 anchors { left: hero.left; right: hero.right; bottom: hero.bottom }
                 height: titles.height + 2 * Theme.margin
                 gradient: Gradient {
-                    GradientStop { position: 0.0; color: "#000f3d2e" }
-                    GradientStop { position: 0.35; color: "#cc0f3d2e" }
-                    GradientStop { position: 1.0; color: "#f20f3d2e" }
+                    GradientStop { position: 0.0; color: Theme.shadeClear }
+                    GradientStop { position: 0.35; color: Theme.titleShade }
+                    GradientStop { position: 1.0; color: Theme.titleShadeDeep }
                 }
             }
             Column {
@@ -88,7 +88,7 @@ Rectangle {
                     operation: menu.aiOperation
                     title: menu.t.ai
                     place: menu.t.aiPlace
-                    picture: "qrc:/qt/qml/Guide/images/hero_ai.svg"
+                    picture: Theme.images + "hero_ai.svg"
                 }
                 AreaCard {
                     width: parent.width
@@ -96,7 +96,7 @@ Rectangle {
                     operation: menu.phuOperation
                     title: menu.t.phu
                     place: menu.t.phuPlace
-                    picture: "qrc:/qt/qml/Guide/images/hero_phu.svg"
+                    picture: Theme.images + "hero_phu.svg"
                 }
                 ButtonGrid {
                     width: parent.width

@@ -15,19 +15,19 @@ Rectangle {
     // With large text on a narrow screen the titles go under the home control.
     readonly property bool stacked: width - home.implicitWidth - Theme.gap - 24 < 200 * Theme.textScale
 
-    implicitHeight: stacked ? home.height + texts.implicitHeight + Theme.gap * 2 + 8
+    implicitHeight: stacked ? home.height + texts.implicitHeight + Theme.gap * 2 + Theme.inset
                             : Math.max(64, texts.implicitHeight + Theme.gap * 2)
     color: Theme.forest
 
     TapButton {
         id: home
-        x: 8
-        y: header.stacked ? 8 : (header.height - height) / 2
+        x: Theme.inset
+        y: header.stacked ? Theme.inset : (header.height - height) / 2
         controller: header.controller
         operation: header.homeOperation
         text: "‹ " + header.homeLabel
         fill: "transparent"
-        outline: "#5d8f7f"
+        outline: Theme.onDarkOutline
         fontSize: Theme.small
         Accessible.name: header.homeLabel
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Guide
 import Guide.Platform
@@ -13,8 +14,10 @@ Scrim {
     property string caption
     property var t
     readonly property TapControl closeControl: close
+    // The previous and next controls, and the room each takes where it is not shown.
+    readonly property int stepWidth: Theme.touch + 16
 
-    color: "#081f18"
+    color: Theme.viewer
 
     Image {
         id: picture
@@ -22,7 +25,7 @@ Scrim {
                   margins: Theme.margin; topMargin: Theme.touch + 2 * Theme.margin }
         verticalAlignment: Image.AlignBottom
         source: viewer.visible ? viewer.source : ""
-        sourceSize { width: picture.width; height: picture.height }
+        sourceSize: Qt.size(picture.width, picture.height) // qmllint disable type
         fillMode: Image.PreserveAspectFit
         Accessible.role: Accessible.Graphic
         Accessible.name: viewer.caption
@@ -44,7 +47,7 @@ Scrim {
         spacing: Theme.gap
         Item {
             visible: viewer.number === 1
-            width: Theme.touch + 16
+            width: viewer.stepWidth
             height: Theme.touch
         }
         Repeater {
@@ -54,8 +57,8 @@ Scrim {
                 operation: "image" + (viewer.number - 1)
                 text: "‹"
                 fontSize: Theme.title
-                fill: "#2c5a4b"
-                width: Theme.touch + 16
+                fill: Theme.viewerControl
+                width: viewer.stepWidth
                 Accessible.name: viewer.t.previous
             }
         }
@@ -70,7 +73,7 @@ Scrim {
         }
         Item {
             visible: viewer.number === viewer.count
-            width: Theme.touch + 16
+            width: viewer.stepWidth
             height: Theme.touch
         }
         Repeater {
@@ -80,8 +83,8 @@ Scrim {
                 operation: "image" + (viewer.number + 1)
                 text: "›"
                 fontSize: Theme.title
-                fill: "#2c5a4b"
-                width: Theme.touch + 16
+                fill: Theme.viewerControl
+                width: viewer.stepWidth
                 Accessible.name: viewer.t.next
             }
         }

@@ -1,9 +1,8 @@
 import QtQuick
 import Guide
-import Guide.Platform
 
 // A rounded button bound to one operation.
-TapControl {
+ButtonBase {
     id: control
     property alias text: label.text
     property color fill: Theme.forestLight
@@ -16,9 +15,7 @@ TapControl {
     implicitWidth: Math.max(Theme.touch, label.implicitWidth + 2 * Theme.margin)
     implicitHeight: Math.max(Theme.touch, label.implicitHeight + Theme.gap)
 
-    Accessible.role: Accessible.Button
     Accessible.name: label.text
-    Accessible.onPressAction: control.activate()
 
     Rectangle {
         anchors.fill: parent

@@ -16,17 +16,41 @@ QtObject {
     readonly property color onDarkSoft: "#d8e8e1"
     readonly property color scrim: "#e0081f18"
     readonly property color pressed: "#1a0f3d2e"
+    // Cards: their outline, and their fill while pressed.
+    readonly property color cardBorder: "#d5e2dc"
+    readonly property color cardPressed: "#e3ece8"
+    // The outline of a return control on a dark bar.
+    readonly property color onDarkOutline: "#5d8f7f"
+    // The band under a page's header that leads back to its topic list.
+    readonly property color band: "#e3eee9"
+    readonly property color bandPressed: "#d7e6df"
+    // The picture viewer's ground and its previous and next controls.
+    readonly property color viewer: "#081f18"
+    readonly property color viewerControl: "#2c5a4b"
+    // What shows around the film where it does not fill its frame.
+    readonly property color videoFrame: "#000000"
+    // Forest shades laid over a picture under light text: clear where a shade begins,
+    // then the main menu's under its titles, and the splash screen's.
+    readonly property color shadeClear: "#000f3d2e"
+    readonly property color titleShade: "#cc0f3d2e"
+    readonly property color titleShadeDeep: "#f20f3d2e"
+    readonly property color splashShade: "#e60f3d2e"
 
     readonly property int touch: 48
     readonly property int gap: 12
     readonly property int margin: 16
     readonly property int radius: 14
+    // The room between the edge of a bar or a card and a control or picture in it.
+    readonly property int inset: 8
 
     // Type follows the application font, which follows the system's text size.
-    readonly property real textScale: Qt.application.font.pixelSize / 16
+    readonly property real textScale: Application.font.pixelSize / 16
     readonly property int body: Math.round(16 * textScale)
     readonly property int small: Math.round(14 * textScale)
     readonly property int cardTitle: Math.round(17 * textScale)
     readonly property int title: Math.round(20 * textScale)
     readonly property int headline: Math.round(26 * textScale)
+
+    // Where the module's pictures are: a picture's file name follows it.
+    readonly property string images: "qrc:/qt/qml/Guide/images/"
 }

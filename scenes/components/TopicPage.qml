@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Guide
 import Guide.Platform
@@ -40,7 +41,7 @@ Rectangle {
     function elements(panelCount, pictureCount) {
         var map = { buttons: topicList, bt: backToList, panel: [], image: [] };
         for (var p = 0; p < panelCount; ++p) {
-            var panel = panels.itemAt(p);
+            var panel = panels.itemAt(p) as TopicPanel;
             map.panel.push(panel);
             var slots = page.slotsOf(p);
             for (var k = 0; k < slots.length; ++k)
@@ -61,7 +62,7 @@ Rectangle {
     function closeControls(pictureCount) {
         var list = [];
         for (var j = 0; j < pictureCount; ++j)
-            list.push(viewers.itemAt(j).closeControl);
+            list[j] = (viewers.itemAt(j) as PictureViewer).closeControl;
         return list;
     }
 
@@ -72,13 +73,14 @@ Rectangle {
     Rectangle {
         id: header
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: page.wide ? returns.height + 16 : returns.height + heading.implicitHeight + 14
+        height: page.wide ? returns.height + 2 * Theme.inset
+                          : returns.height + heading.implicitHeight + 14
         color: Theme.forest
 
         Item {
             id: returns
             anchors { left: parent.left; right: parent.right; top: parent.top
-                      leftMargin: 8; rightMargin: 8; topMargin: 8 }
+                      leftMargin: Theme.inset; rightMargin: Theme.inset; topMargin: Theme.inset }
             // The two returns share a row where they fit, or take one each.
             readonly property bool twoRows:
                 areaReturn.implicitWidth + home.implicitWidth + Theme.gap > width
@@ -93,7 +95,7 @@ Rectangle {
                 operation: page.areaMenuOperation
                 text: "‹ " + page.areaName
                 fill: "transparent"
-                outline: "#5d8f7f"
+                outline: Theme.onDarkOutline
                 fontSize: Theme.small
                 Accessible.name: page.areaName
             }
@@ -126,25 +128,13 @@ Rectangle {
         }
     }
 
-    SceneLink {
+    LinkButton {
         id: backToList
         anchors { left: parent.left; right: parent.right; top: header.bottom }
         height: visible ? Theme.touch + 8 : 0
         scene: page.sceneName
-        Accessible.role: Accessible.Button
+        text: "‹  " + page.t.allTopics
         Accessible.name: page.t.allTopics
-        Accessible.onPressAction: backToList.activate()
-        Rectangle {
-            anchors.fill: parent
-            color: backToList.pressed ? "#d7e6df" : "#e3eee9"
-        }
-        Text {
-            anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: Theme.margin }
-            text: "‹  " + page.t.allTopics
-            color: Theme.forest
-            font.pixelSize: Theme.body
-            font.bold: true
-        }
     }
 
     Item {
@@ -184,35 +174,34 @@ Rectangle {
                         spacing: Theme.gap
                         Repeater {
                             model: page.pictures
-                            TapControl {
+                            ButtonBase {
+                                id: thumbCard
                                 required property var modelData
                                 required property int index
                                 width: Math.round(150 * Theme.textScale)
                                 height: 104 + Math.ceil(Theme.small * 1.4) * 2 + 10
                                 controller: pageController
                                 operation: "image" + (index + 1)
-                                Accessible.role: Accessible.Button
                                 Accessible.name: modelData.caption
-                                Accessible.onPressAction: activate()
                                 Rectangle {
                                     anchors.fill: parent
                                     radius: Theme.radius
                                     color: Theme.card
-                                    border.color: "#d5e2dc"
+                                    border.color: Theme.cardBorder
                                 }
                                 Image {
                                     id: thumb
                                     x: 6; y: 6
                                     width: parent.width - 12
                                     height: 94
-                                    source: "qrc:/qt/qml/Guide/images/" + modelData.source
-                                    sourceSize { width: 276; height: 188 }
+                                    source: Theme.images + thumbCard.modelData.source
+                                    sourceSize: Qt.size(276, 188) // qmllint disable type
                                     fillMode: Image.PreserveAspectCrop
                                 }
                                 Text {
                                     anchors { left: parent.left; right: parent.right; top: thumb.bottom
                                               margins: 8; topMargin: 4 }
-                                    text: modelData.caption
+                                    text: thumbCard.modelData.caption
                                     wrapMode: Text.Wrap
                                     maximumLineCount: 2
                                     elide: Text.ElideRight
@@ -233,7 +222,8 @@ Rectangle {
                 }
                 Repeater {
                     model: page.topics
-                    TapControl {
+                    ButtonBase {
+                        id: topicCard
                         required property var modelData
                         required property int index
                         x: Theme.margin
@@ -241,24 +231,22 @@ Rectangle {
                         height: Math.max(72, captionText.implicitHeight + 2 * Theme.gap)
                         controller: pageController
                         operation: page.operationOf(index)
-                        Accessible.role: Accessible.Button
                         Accessible.name: modelData.caption
-                        Accessible.onPressAction: activate()
                         Rectangle {
                             anchors.fill: parent
                             radius: Theme.radius
-                            color: parent.pressed ? "#e3ece8" : Theme.card
-                            border.color: "#d5e2dc"
+                            color: topicCard.pressed ? Theme.cardPressed : Theme.card
+                            border.color: Theme.cardBorder
                         }
                         Image {
                             id: cardPicture
                             anchors { left: parent.left; verticalCenter: parent.verticalCenter
-                                      leftMargin: 8 }
+                                      leftMargin: Theme.inset }
                             width: 72; height: 56
-                            visible: modelData.picture !== undefined
-                            source: visible ? "qrc:/qt/qml/Guide/images/"
-                                              + page.pictures[modelData.picture].source : ""
-                            sourceSize { width: 144; height: 112 }
+                            visible: topicCard.modelData.picture !== undefined
+                            source: visible ? Theme.images
+                                              + page.pictures[topicCard.modelData.picture].source : ""
+                            sourceSize: Qt.size(144, 112) // qmllint disable type
                             fillMode: Image.PreserveAspectCrop
                         }
                         Text {
@@ -266,7 +254,7 @@ Rectangle {
                             anchors { left: cardPicture.visible ? cardPicture.right : parent.left
                                       right: chevron.left; verticalCenter: parent.verticalCenter
                                       leftMargin: Theme.gap }
-                            text: modelData.caption
+                            text: topicCard.modelData.caption
                             wrapMode: Text.Wrap
                             color: Theme.ink
                             font.pixelSize: Theme.cardTitle
@@ -295,7 +283,7 @@ Rectangle {
                 visible: false
                 title: modelData.caption
                 picture: modelData.picture !== undefined
-                         ? "qrc:/qt/qml/Guide/images/" + page.pictures[modelData.picture].source : ""
+                         ? Theme.images + page.pictures[modelData.picture].source : ""
                 slotCount: page.slotsOf(index).length
             }
         }
@@ -312,7 +300,7 @@ Rectangle {
             controller: pageController
             number: index + 1
             count: page.pictures.length
-            source: "qrc:/qt/qml/Guide/images/" + modelData.source
+            source: Theme.images + modelData.source
             caption: modelData.caption
             t: page.t
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Guide
 
@@ -9,7 +10,7 @@ Item {
     property int slotCount
 
     // The text slot at `index`, for the page's controller.
-    function slot(index) { return slots.itemAt(index).label; }
+    function slot(index) { return (slots.itemAt(index) as TextSlot).label; }
 
     Flickable {
         anchors.fill: parent
@@ -40,34 +41,13 @@ Item {
                 visible: panel.picture != ""
                 // Drawn only while the panel is open: a page holds a panel for every topic.
                 source: panel.visible ? panel.picture : ""
-                sourceSize { width: 720; height: 360 }
+                sourceSize: Qt.size(720, 360) // qmllint disable type
                 fillMode: Image.PreserveAspectCrop
             }
             Repeater {
                 id: slots
                 model: panel.slotCount
-                Rectangle {
-                    readonly property alias label: label
-                    width: column.width
-                    height: label.implicitHeight + 2 * Theme.margin
-                    visible: label.text.length > 0
-                    radius: Theme.radius
-                    color: Theme.card
-                    border.color: "#d5e2dc"
-                    Label {
-                        id: label
-                        x: Theme.margin
-                        y: Theme.margin
-                        width: parent.width - 2 * Theme.margin
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        color: Theme.ink
-                        font.pixelSize: Theme.body
-                        lineHeight: 1.15
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
-                    }
-                }
+                TextSlot { width: column.width }
             }
         }
     }

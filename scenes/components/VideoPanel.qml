@@ -26,7 +26,7 @@ Scrim {
         Rectangle {
             width: parent.width
             height: Math.min(width * 9 / 16, panel.height - 200)
-            color: "black"
+            color: Theme.videoFrame
             radius: 8
             // The player and its output live only while the panel is shown: the
             // media framework starts when the film is asked for, and hiding the

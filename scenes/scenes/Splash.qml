@@ -11,15 +11,15 @@ Rectangle {
 
     Image {
         anchors.fill: parent
-        source: "qrc:/qt/qml/Guide/images/hero_main.svg"
-        sourceSize { width: 720; height: 1280 }
+        source: Theme.images + "hero_main.svg"
+        sourceSize: Qt.size(720, 1280) // qmllint disable type
         fillMode: Image.PreserveAspectCrop
     }
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0.3; color: "#000f3d2e" }
-            GradientStop { position: 0.75; color: "#e60f3d2e" }
+            GradientStop { position: 0.3; color: Theme.shadeClear }
+            GradientStop { position: 0.75; color: Theme.splashShade }
         }
     }
     Column {
@@ -57,12 +57,13 @@ Rectangle {
             Repeater {
                 model: 3
                 Rectangle {
+                    id: dot
                     required property int index
                     width: 10; height: 10; radius: 5
                     color: Theme.goldLight
                     SequentialAnimation on opacity {
                         loops: Animation.Infinite
-                        PauseAnimation { duration: index * 200 }
+                        PauseAnimation { duration: dot.index * 200 }
                         NumberAnimation { from: 0.25; to: 1.0; duration: 500 }
                         NumberAnimation { from: 1.0; to: 0.25; duration: 500 }
                     }

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Lints the guide's QML with qmllint: the scene files and shared components under
+# scenes/, and the faulty scenes under tests/fixtures/ (their faults are in what they
+# bind, which the validator names; as QML they are sound). Prints what qmllint reports
+# and fails if it reports anything.
+#
+# The types of the Guide module are read from the build (build/qml), so build first:
+#   cmake --build --preset default && tools/lint-qml.sh
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+qmllint=${QMLLINT:-/usr/lib/qt6/bin/qmllint}
+modules="$root/build/qml"
+
+# Lines where qmllint 6.4 reports a fault that is not there, each silenced on that line
+# alone with "// qmllint disable type" and listed here with its file.
+#
+# Image.sourceSize is a QSize, and Qt 6.4's type descriptions have no QSize (nor the
+# `size` value type), so any binding to it is reported: 'No type found for property
+# "sourceSize"' for `sourceSize: Qt.size(w, h)`, and five warnings for the grouped
+# `sourceSize { width: w; height: h }`. The binding is right, and Qt 6.4 has no other
+# way to give a picture the size it is decoded at.
+known_false_positives=(
+    "scenes/components/AreaCard.qml: sourceSize: Qt.size(208, 208)"
+    "scenes/components/AreaMenu.qml: sourceSize: Qt.size(720, 400)"
+    "scenes/components/CategoryTile.qml: sourceSize: Qt.size(88, 88)"
+    "scenes/components/MainMenu.qml: sourceSize: Qt.size(720, 640)"
+    "scenes/components/PictureViewer.qml: sourceSize: Qt.size(picture.width, picture.height)"
+    "scenes/components/TopicPage.qml: sourceSize: Qt.size(144, 112)"
+    "scenes/components/TopicPage.qml: sourceSize: Qt.size(276, 188)"
+    "scenes/components/TopicPanel.qml: sourceSize: Qt.size(720, 360)"
+    "scenes/scenes/Splash.qml: sourceSize: Qt.size(720, 1280)"
+)
+
+cd "$root"
+
+if [[ ! -f "$modules/Guide/qmldir" ]]; then
+    echo "lint-qml: no Guide module in $modules: build first (cmake --build --preset default)" >&2
+    exit 2
+fi
+if ! diff -rq scenes/components "$modules/Guide/components" >&2; then
+    echo "lint-qml: the built Guide module is older than scenes/components: build first" >&2
+    exit 2
+fi
+
+mapfile -t scene_files < <(find scenes -name '*.qml' | LC_ALL=C sort)
+mapfile -t fixture_files < <(find tests/fixtures -name '*.qml' | LC_ALL=C sort)
+
+failed=0
+
+# Every silenced line must be one of the known false positives.
+silenced=$(grep -n "qmllint" "${scene_files[@]}" "${fixture_files[@]}" |
+    sed -E 's#^([^:]+):[0-9]+:[[:space:]]*(.*[^[:space:]])[[:space:]]*// qmllint disable type$#\1: \2#' |
+    LC_ALL=C sort) || true
+expected=$(printf '%s\n' "${known_false_positives[@]}" | LC_ALL=C sort)
+if [[ "$silenced" != "$expected" ]]; then
+    echo "lint-qml: the lines silenced for qmllint are not the known false positives" >&2
+    echo "  ('<' listed here but not silenced so, '>' silenced but not listed):" >&2
+    diff <(echo "$expected") <(echo "$silenced") | grep '^[<>]' >&2 || true
+    failed=1
+fi
+
+# Runs qmllint on the given files with the given options; fails on anything it reports.
+lint() {
+    local output status=0
+    output=$("$qmllint" -I "$modules" "$@" 2>&1) || status=$?
+    if [[ -n "$output" ]]; then echo "$output"; fi
+    if [[ $status -ne 0 || -n "$output" ]]; then failed=1; fi
+}
+
+# Scene data and components: an unused import is reported as a warning too.
+lint --unused-imports warning "${scene_files[@]}"
+# Several fixtures import Guide and use none of its types; unused imports are not
+# reported for them.
+lint --unused-imports disable "${fixture_files[@]}"
+
+if [[ $failed -ne 0 ]]; then
+    echo "lint-qml: qmllint is not clean" >&2
+    exit 1
+fi
+echo "lint-qml: ${#scene_files[@]} scene and component files, ${#fixture_files[@]} fixtures: clean"
