@@ -66,7 +66,34 @@ void TapControl::setOperation(const QString& operation) {
 }
 
 void TapControl::activate() {
+    if (actionable()) perform();
+}
+
+void TapControl::perform() {
     if (SceneHost* host = SceneHost::of(this)) host->invoke(controller_, operation_);
+}
+
+bool TapControl::focusVisible() const {
+    return focusVisible_;
+}
+
+void TapControl::updateFocusVisible() {
+    const SceneHost* host = SceneHost::of(this);
+    const bool visible = hasActiveFocus() && host && host->keyboardInUse();
+    if (visible == focusVisible_) return;
+    focusVisible_ = visible;
+    emit focusVisibleChanged();
+}
+
+void TapControl::focusInEvent(QFocusEvent* event) {
+    QQuickItem::focusInEvent(event);
+    if (SceneHost* host = SceneHost::of(this)) host->noteFocus(this, event->reason());
+    updateFocusVisible();
+}
+
+void TapControl::focusOutEvent(QFocusEvent* event) {
+    QQuickItem::focusOutEvent(event);
+    updateFocusVisible();
 }
 
 void SceneLink::setScene(const QString& scene) {
@@ -74,8 +101,17 @@ void SceneLink::setScene(const QString& scene) {
     emit sceneChanged();
 }
 
-void SceneLink::activate() {
+void SceneLink::perform() {
     if (SceneHost* host = SceneHost::of(this)) host->openLink(scene_);
+}
+
+Overlay::Overlay(QQuickItem* parent) : QQuickItem(parent) {}
+
+void Overlay::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged) {
+        if (SceneHost* host = SceneHost::of(this)) host->overlayChanged();
+    }
 }
 
 void BackKey::setTargets(const QVariantList& targets) {

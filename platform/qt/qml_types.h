@@ -62,6 +62,9 @@ class TapControl : public QQuickItem {
                    bindingChanged)
     Q_PROPERTY(QString operation READ operation WRITE setOperation NOTIFY bindingChanged)
     Q_PROPERTY(bool pressed READ pressed NOTIFY pressedChanged)
+    // True while the control has keyboard focus and the visitor is using the keyboard:
+    // the control then draws its focus mark. A tap does not mark it.
+    Q_PROPERTY(bool focusVisible READ focusVisible NOTIFY focusVisibleChanged)
 
   public:
     explicit TapControl(QQuickItem* parent = nullptr);
@@ -71,22 +74,34 @@ class TapControl : public QQuickItem {
     QString operation() const { return operation_; }
     void setOperation(const QString& operation);
     bool pressed() const { return pressed_; }
+    bool focusVisible() const;
+    void updateFocusVisible();
 
-    // Calls the bound operation, as a completed tap does.
-    Q_INVOKABLE virtual void activate();
+    // True where a visitor could act on it: shown (with every item around it) and
+    // not covered by an open overlay. Nothing acts on a control that is not.
+    bool actionable() const { return isVisible() && isEnabled(); }
+
+    // Calls the bound operation, as a completed tap does; nothing if not actionable.
+    Q_INVOKABLE void activate();
 
   signals:
     void bindingChanged();
     void pressedChanged();
+    void focusVisibleChanged();
 
   protected:
+    // What the control does once activated.
+    virtual void perform();
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     void setPressed(bool pressed);
+    bool focusVisible_ = false;
     SceneController* controller_ = nullptr;
     QString operation_;
     bool pressed_ = false;
@@ -104,13 +119,30 @@ class SceneLink : public platform::qt::TapControl {
 
     QString scene() const { return scene_; }
     void setScene(const QString& scene);
-    void activate() override;
+
+  protected:
+    void perform() override;
 
   signals:
     void sceneChanged();
 
   private:
     QString scene_;
+};
+
+// A layer over the scene (a panel, a full-screen picture) that, while shown, is all a
+// visitor can reach: the controls outside it are inert (not focusable, not tappable,
+// no action) and left out of the accessibility tree; focus moves into it when it
+// opens and back to where it was when it closes. It is a dialog to a screen reader.
+class Overlay : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+
+  public:
+    explicit Overlay(QQuickItem* parent = nullptr);
+
+  protected:
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 };
 
 // What the back key (Android back, Escape on a desktop) does in a scene: it taps the

@@ -1,11 +1,16 @@
 #include "platform/qt/scene_host.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <utility>
 
 #include "platform/qt/log.h"
+#include "platform/qt/scroll.h"
 
 namespace platform::qt {
 
@@ -16,6 +21,29 @@ constexpr char kHostProperty[] = "_platformSceneHost";
 void collectControls(QQuickItem* item, std::vector<TapControl*>& out) {
     if (auto* control = qobject_cast<TapControl*>(item)) out.push_back(control);
     for (QQuickItem* child : item->childItems()) collectControls(child, out);
+}
+
+void collectOverlays(QQuickItem* item, QList<Overlay*>& out) {
+    if (!item->isVisible()) return;
+    if (auto* overlay = qobject_cast<Overlay*>(item)) out << overlay;
+    for (QQuickItem* child : item->childItems()) collectOverlays(child, out);
+}
+
+// The items that a screen reader would read: controls, texts and pictures.
+bool readable(QQuickItem* item) {
+    return qobject_cast<TapControl*>(item) || ItemElement::isText(item) ||
+           item->inherits("QQuickImage");
+}
+
+void collectReadableOutside(QQuickItem* item, const QQuickItem* inside,
+                            std::vector<QPointer<QQuickItem>>& out) {
+    if (item == inside || !item->isVisible()) return;
+    if (readable(item)) out.emplace_back(item);
+    for (QQuickItem* child : item->childItems()) collectReadableOutside(child, inside, out);
+}
+
+QQmlProperty ignoredByReaders(QQuickItem* item) {
+    return QQmlProperty(item, QStringLiteral("Accessible.ignored"), qmlContext(item));
 }
 }  // namespace
 
@@ -33,6 +61,7 @@ SceneHost::SceneHost(QQmlEngine& engine, QQuickWindow& window, const ClassRegist
         switchPosted_ = true;
         QMetaObject::invokeMethod(this, &SceneHost::performPendingSwitch, Qt::QueuedConnection);
     });
+    windowTitle_ = window_.title();
     window_.installEventFilter(this);
     connect(&window_, &QWindow::widthChanged, this, &SceneHost::fitRoot);
     connect(&window_, &QWindow::heightChanged, this, &SceneHost::fitRoot);
@@ -117,8 +146,104 @@ bool SceneHost::build(const QUrl& url, const QString& name) {
             dispatcher_.run(cls.name + ".start", [&] { cls.sceneStart(instance); });
         }
     }
+    applyModality();
+    announceScene();
     emit sceneBuilt();
     return true;
+}
+
+void SceneHost::announceScene() {
+    // The scene names itself in its own language; the window and a screen reader say it.
+    const QString title = root_->property("title").toString();
+    window_.setTitle(title.isEmpty() ? windowTitle_ : title);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(&window_, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (overlay_ == nullptr) focusFirstControl(root_);
+}
+
+void SceneHost::focusFirstControl(QQuickItem* within) {
+    settle();
+    std::vector<TapControl*> controls;
+    collectControls(within, controls);
+    for (TapControl* control : controls) {
+        if (control->actionable() && control->activeFocusOnTab()) {
+            control->forceActiveFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+Overlay* SceneHost::openOverlay() const {
+    QList<Overlay*> shown;
+    if (root_) collectOverlays(root_, shown);
+    return shown.isEmpty() ? nullptr : shown.back();
+}
+
+void SceneHost::overlayChanged() {
+    if (root_ == nullptr || openOverlay() == overlay_) return;
+    QQuickItem* focused = window_.activeFocusItem();
+    if (overlay_ == nullptr && focused && focused != window_.contentItem())
+        focusBeforeOverlay_ = focused;
+    applyModality();
+    // Focus moves once the step that opened or closed the overlay is over: the
+    // control it goes back to may be shown again later in that step.
+    if (focusPending_) return;
+    focusPending_ = true;
+    QMetaObject::invokeMethod(this, &SceneHost::moveFocusForOverlay, Qt::QueuedConnection);
+}
+
+void SceneHost::moveFocusForOverlay() {
+    if (!focusPending_ || root_ == nullptr) return;
+    focusPending_ = false;
+    if (overlay_) {
+        focusFirstControl(overlay_);
+        return;
+    }
+    auto* back = qobject_cast<TapControl*>(focusBeforeOverlay_.data());
+    if (back && back->actionable()) {
+        back->forceActiveFocus(Qt::OtherFocusReason);
+    } else {
+        focusFirstControl(root_);
+    }
+    focusBeforeOverlay_ = nullptr;
+}
+
+void SceneHost::applyModality() {
+    overlay_ = openOverlay();
+    for (const QPointer<QQuickItem>& item : hiddenFromReaders_) {
+        if (item) ignoredByReaders(item).write(false);
+    }
+    hiddenFromReaders_.clear();
+    for (TapControl* control : controls()) {
+        control->setEnabled(overlay_ == nullptr || overlay_->isAncestorOf(control));
+    }
+    if (overlay_ == nullptr) return;
+    // Only what the scene itself does not keep from screen readers, so that closing
+    // the overlay gives back exactly what it took.
+    std::vector<QPointer<QQuickItem>> outside;
+    collectReadableOutside(root_, overlay_, outside);
+    for (const QPointer<QQuickItem>& item : outside) {
+        QQmlProperty ignored = ignoredByReaders(item);
+        if (!ignored.isValid() || ignored.read().toBool()) continue;
+        ignored.write(true);
+        hiddenFromReaders_.push_back(item);
+    }
+}
+
+void SceneHost::noteFocus(TapControl* control, Qt::FocusReason reason) {
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+        settle();
+        scrollIntoView(control);
+    }
+}
+
+void SceneHost::setKeyboardInUse(bool inUse) {
+    if (keyboardInUse_ == inUse) return;
+    keyboardInUse_ = inUse;
+    if (auto* control = qobject_cast<TapControl*>(window_.activeFocusItem()))
+        control->updateFocusVisible();
 }
 
 void SceneHost::bindController(BoundController& bound) {
@@ -196,8 +321,13 @@ void SceneHost::destroyScene() {
     elements_.clear();
     problems_.clear();
     backKey_ = nullptr;
-    delete root_;
-    root_ = nullptr;
+    overlay_ = nullptr;
+    focusBeforeOverlay_ = nullptr;
+    focusPending_ = false;
+    hiddenFromReaders_.clear();
+    // No longer the running scene while its items go: an overlay hidden on the way
+    // finds no scene to change.
+    delete std::exchange(root_, nullptr);
     name_.clear();
     // The old scene's script objects are garbage now; collect them before the next scene
     // is built, so that switching back and forth does not keep raising the memory peak.
@@ -230,6 +360,7 @@ void SceneHost::invoke(SceneController* declaration, const QString& operation) {
     }
     Controller& instance = *bound->instance;
     dispatcher_.run(bound->cls->name + "." + op->name, [&] { op->call(instance); });
+    moveFocusForOverlay();
 }
 
 bool SceneHost::invoke(const QString& className, const QString& operation) {
@@ -261,12 +392,29 @@ bool SceneHost::back() {
 }
 
 bool SceneHost::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Back || key == Qt::Key_Escape) {
-            if (!back()) QCoreApplication::quit();
-            return true;
+    if (watched != &window_) return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            // The phone's back key leaves the app from the main menu, as phones do;
+            // Escape on a desktop closes and goes back, but never leaves.
+            if (key == Qt::Key_Back) {
+                if (!back()) QCoreApplication::quit();
+                return true;
+            }
+            setKeyboardInUse(true);
+            if (key == Qt::Key_Escape) {
+                back();
+                return true;
+            }
+            break;
         }
+        case QEvent::MouseButtonPress:
+        case QEvent::TouchBegin:
+            setKeyboardInUse(false);
+            break;
+        default:
+            break;
     }
     return QObject::eventFilter(watched, event);
 }

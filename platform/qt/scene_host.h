@@ -81,6 +81,17 @@ class SceneHost : public QObject {
     // Lays out the scene (polish) so that geometry is final, without rendering.
     void settle();
 
+    // True from a key press until the next press of a pointer: controls then mark
+    // their focus.
+    bool keyboardInUse() const { return keyboardInUse_; }
+    // A control took focus: brought into view where the keyboard moved it there.
+    void noteFocus(TapControl* control, Qt::FocusReason reason);
+    // An overlay was shown or hidden: makes what it covers inert, or live again, and
+    // moves focus into it or back.
+    void overlayChanged();
+    // The overlay that holds the scene now, if any: the last shown one in tree order.
+    Overlay* openOverlay() const;
+
   signals:
     void sceneBuilt();
 
@@ -93,6 +104,11 @@ class SceneHost : public QObject {
     Element* elementFor(QObject* object, bool wantText, const QString& where);
     void fitRoot();
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void setKeyboardInUse(bool inUse);
+    void applyModality();
+    void moveFocusForOverlay();
+    void focusFirstControl(QQuickItem* within);
+    void announceScene();
 
     QQmlEngine& engine_;
     QQuickWindow& window_;
@@ -110,6 +126,12 @@ class SceneHost : public QObject {
     QString lastError_;
     int builds_ = 0;
     bool switchPosted_ = false;
+    bool keyboardInUse_ = false;
+    bool focusPending_ = false;
+    QString windowTitle_;                      // the app's, for scenes without a title
+    QPointer<Overlay> overlay_;                // the open overlay, as last applied
+    QPointer<QQuickItem> focusBeforeOverlay_;  // where focus goes back when it closes
+    std::vector<QPointer<QQuickItem>> hiddenFromReaders_;
 };
 
 }  // namespace platform::qt

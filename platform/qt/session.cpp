@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <limits>
 
 #include "platform/qt/log.h"
+#include "platform/qt/scroll.h"
 
 Q_LOGGING_CATEGORY(lcPlatform, "platform")
 
@@ -80,40 +82,6 @@ void Session::waitSeconds(double seconds) {
     host_->performPendingSwitch();
 }
 
-namespace {
-
-// Scrolls every Flickable around the control so that its centre is on screen, as
-// a visitor would before tapping it.
-void scrollIntoView(QQuickItem* control) {
-    for (QQuickItem* parent = control->parentItem(); parent; parent = parent->parentItem()) {
-        if (!parent->inherits("QQuickFlickable")) continue;
-        auto* content = parent->property("contentItem").value<QQuickItem*>();
-        if (content == nullptr) continue;
-        const QPointF centre =
-            control->mapToItem(content, QPointF(control->width() / 2, control->height() / 2));
-        const struct {
-            const char* position;
-            const char* extent;
-            qreal centre;
-            qreal view;
-        } axes[] = {{"contentX", "contentWidth", centre.x(), parent->width()},
-                    {"contentY", "contentHeight", centre.y(), parent->height()}};
-        for (const auto& axis : axes) {
-            const qreal start = parent->property(axis.position).toReal();
-            // Well inside the view, not on its edge, where a press may miss the window.
-            const qreal margin = std::min<qreal>(8.0, axis.view / 4);
-            if (axis.centre >= start + margin && axis.centre <= start + axis.view - margin)
-                continue;
-            const qreal end =
-                std::max<qreal>(0.0, parent->property(axis.extent).toReal() - axis.view);
-            parent->setProperty(axis.position,
-                                std::clamp<qreal>(axis.centre - axis.view / 2, 0.0, end));
-        }
-    }
-}
-
-}  // namespace
-
 bool Session::tap(TapControl* control) {
     host_->settle();
     scrollIntoView(control);
@@ -129,6 +97,14 @@ bool Session::tap(TapControl* control) {
     QCoreApplication::sendEvent(window_.get(), &release);
     host_->performPendingSwitch();
     return true;
+}
+
+void Session::pressKey(int key, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(window_.get(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QCoreApplication::sendEvent(window_.get(), &release);
+    host_->performPendingSwitch();
 }
 
 QImage Session::grab() {

@@ -55,6 +55,8 @@ class Session {
     // A real pointer press and release at the centre of the control, scrolled into
     // view first; false when the control cannot be brought onto the window.
     bool tap(TapControl* control);
+    // A key pressed and released on the window, as from a keyboard.
+    void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Renders the window as it stands.
     QImage grab();
 

@@ -8,6 +8,9 @@ import Guide.Platform
 Rectangle {
     id: menu
     property var t
+    // The window's title, in the menu's language.
+    readonly property string title: (menu.area === "ai" ? menu.t.ai : menu.t.phu) + " – "
+                                    + menu.t.guideTitle
     property string area                 // "ai" or "phu"
     property Controller pages            // opens the categories in the menu's language
     property var pageOperations          // six operation names on `pages`

@@ -6,6 +6,7 @@ import Guide.Platform
 // The language chooser: a sheet over the main menu with the three languages.
 Scrim {
     id: panel
+    title: panel.t.chooseLanguage
     property var t
     property Controller languages
     readonly property TapControl closeControl: closeButton

@@ -16,6 +16,10 @@ SceneLink {
         anchors.fill: parent
         color: link.pressed ? Theme.bandPressed : Theme.band
     }
+    FocusMark {
+        visible: link.focusVisible
+        cornerRadius: 0
+    }
     Text {
         id: label
         anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: Theme.margin }

@@ -7,6 +7,8 @@ import Guide.Platform
 Rectangle {
     id: menu
     property var t
+    // The window's title, in the menu's language.
+    readonly property string title: menu.t.guideTitle
     property Controller buttons
     property Controller languages
     property string aiOperation

@@ -7,6 +7,7 @@ import Guide.Platform
 // beside it and a close control.
 Scrim {
     id: viewer
+    title: viewer.caption
     property Controller controller
     property int number          // from 1
     property int count

@@ -1,10 +1,23 @@
 import QtQuick
 import Guide
+import Guide.Platform
 
-// A dimmed layer over the whole scene that holds a panel and takes every tap
-// that misses it, so nothing underneath is tapped by mistake.
-Rectangle {
+// A dimmed layer over the whole scene that holds a panel and takes every tap that
+// misses it, so nothing underneath is tapped by mistake. While it is shown it is all
+// that the keyboard and a screen reader reach (an Overlay): a dialog named `title`.
+Overlay {
+    id: scrim
+    property alias color: shade.color
+    property string title
+
     anchors.fill: parent
-    color: Theme.scrim
+    Accessible.role: Accessible.Dialog
+    Accessible.name: scrim.title
+
+    Rectangle {
+        id: shade
+        anchors.fill: parent
+        color: Theme.scrim
+    }
     MouseArea { anchors.fill: parent }
 }

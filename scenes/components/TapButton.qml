@@ -16,6 +16,7 @@ ButtonBase {
     implicitHeight: Math.max(Theme.touch, label.implicitHeight + Theme.gap)
 
     Accessible.name: label.text
+    focusRadius: Math.min(height / 2, Theme.radius * 2)
 
     Rectangle {
         anchors.fill: parent

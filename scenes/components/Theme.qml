@@ -36,6 +36,12 @@ QtObject {
     readonly property color titleShadeDeep: "#f20f3d2e"
     readonly property color splashShade: "#e60f3d2e"
 
+    // The keyboard focus mark: two rings, so that one of them stands out (3:1 or
+    // more) on any ground the guide uses, light or dark.
+    readonly property color focusInner: "#1b2a24"
+    readonly property color focusOuter: "#f3c969"
+    readonly property int focusRing: 3
+
     readonly property int touch: 48
     readonly property int gap: 12
     readonly property int margin: 16

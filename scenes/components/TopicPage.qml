@@ -25,6 +25,9 @@ Rectangle {
     readonly property var topicNames: pageController.textOperations
     readonly property string areaName: area === "ai" ? t.ai : t.phu
     readonly property string categoryName: t.categories[category - 1]
+    // The window's title, in the page's language.
+    readonly property string title: page.categoryName + " – " + page.areaName + " – "
+                                    + page.t.guideTitle
     // In landscape the title shares the row of the two returns.
     readonly property bool wide: width > height
 

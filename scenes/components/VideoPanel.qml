@@ -6,6 +6,7 @@ import Guide.Platform
 // The video panel: plays the guide's short film while it is shown.
 Scrim {
     id: panel
+    title: panel.t.videoTitle
     property var t
     property Controller buttons
     readonly property TapControl closeControl: closeButton

@@ -5,6 +5,7 @@ import Guide.Platform
 // The splash screen, held for seven seconds by splashScript.
 Rectangle {
     id: splash
+    readonly property string title: Lang.en.guideTitle
     color: Theme.forest
 
     Controller { className: "splashScript" }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <cstdio>
@@ -109,6 +110,15 @@ QJsonArray Driver::stateJson() {
     return controllers;
 }
 
+// The control that has keyboard focus: its index in "controls", or null.
+QJsonValue Driver::focusJson() {
+    const auto controls = session_.host().controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i]->hasActiveFocus()) return static_cast<int>(i);
+    }
+    return QJsonValue::Null;
+}
+
 QByteArray Driver::handle(const QString& line) {
     const QString trimmed = line.trimmed();
     const qsizetype space = trimmed.indexOf(QLatin1Char(' '));
@@ -193,6 +203,21 @@ QByteArray Driver::handle(const QString& line) {
         if (!session_.grab().save(argument, "PNG"))
             return jsonText(answer(false, "cannot write " + argument));
         return jsonText(answer(true));
+    }
+    if (command == "key") {
+        static const QHash<QString, std::pair<int, Qt::KeyboardModifiers>> keys{
+            {"Tab", {Qt::Key_Tab, Qt::NoModifier}},
+            {"Backtab", {Qt::Key_Backtab, Qt::ShiftModifier}},
+            {"Return", {Qt::Key_Return, Qt::NoModifier}},
+            {"Space", {Qt::Key_Space, Qt::NoModifier}},
+            {"Escape", {Qt::Key_Escape, Qt::NoModifier}},
+            {"Back", {Qt::Key_Back, Qt::NoModifier}}};
+        const auto key = keys.constFind(argument);
+        if (key == keys.constEnd()) return jsonText(answer(false, "no key named " + argument));
+        session_.pressKey(key->first, key->second);
+        QJsonObject out = answer(true);
+        out.insert("focus", focusJson());
+        return jsonText(out);
     }
     if (command == "back") {
         const bool stays = host.back();

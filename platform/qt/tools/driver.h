@@ -32,6 +32,7 @@ class Driver : public QObject {
 
   private:
     QJsonObject answer(bool ok, const QString& error = {});
+    QJsonValue focusJson();
     void readInput();
 
     Session& session_;

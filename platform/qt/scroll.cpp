@@ -1,0 +1,35 @@
+#include "platform/qt/scroll.h"
+
+#include <algorithm>
+
+namespace platform::qt {
+
+void scrollIntoView(QQuickItem* control) {
+    for (QQuickItem* parent = control->parentItem(); parent; parent = parent->parentItem()) {
+        if (!parent->inherits("QQuickFlickable")) continue;
+        auto* content = parent->property("contentItem").value<QQuickItem*>();
+        if (content == nullptr) continue;
+        const QPointF centre =
+            control->mapToItem(content, QPointF(control->width() / 2, control->height() / 2));
+        const struct {
+            const char* position;
+            const char* extent;
+            qreal centre;
+            qreal view;
+        } axes[] = {{"contentX", "contentWidth", centre.x(), parent->width()},
+                    {"contentY", "contentHeight", centre.y(), parent->height()}};
+        for (const auto& axis : axes) {
+            const qreal start = parent->property(axis.position).toReal();
+            // Well inside the view, not on its edge, where a press may miss the window.
+            const qreal margin = std::min<qreal>(8.0, axis.view / 4);
+            if (axis.centre >= start + margin && axis.centre <= start + axis.view - margin)
+                continue;
+            const qreal end =
+                std::max<qreal>(0.0, parent->property(axis.extent).toReal() - axis.view);
+            parent->setProperty(axis.position,
+                                std::clamp<qreal>(axis.centre - axis.view / 2, 0.0, end));
+        }
+    }
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QQuickItem>
+
+namespace platform::qt {
+
+// Scrolls every Flickable around the item so that its centre is well inside the
+// view: as a visitor scrolls before tapping it, and as keyboard focus moving onto it
+// brings it into view.
+void scrollIntoView(QQuickItem* item);
+
+}  // namespace platform::qt
