@@ -78,7 +78,6 @@ Rectangle {
                         t: menu.t
                         controller: menu.pages
                         operation: menu.pageOperations[index]
-                        alsoInLabel: menu.t.alsoIn
                         alternatives: [
                             { label: menu.alternatives[0].label,
                               controller: menu.alternatives[0].controller,
@@ -104,9 +103,9 @@ Rectangle {
                 width: parent.width - 2 * Theme.margin
                 spacing: 8
                 Repeater {
-                    model: [{ label: "English", operation: "gotoMainEN" },
-                            { label: "Bahasa Melayu", operation: "gotoMainMY" },
-                            { label: "ไทย", operation: "gotoMainTH" }]
+                    model: [{ label: "English", language: 0, operation: "gotoMainEN" },
+                            { label: "Bahasa Melayu", language: 1, operation: "gotoMainMY" },
+                            { label: "ไทย", language: 2, operation: "gotoMainTH" }]
                     TapButton {
                         required property var modelData
                         width: mainRow.buttonWidth
@@ -115,7 +114,7 @@ Rectangle {
                         text: modelData.label
                         fill: Theme.forest
                         fontSize: Theme.small
-                        Accessible.name: menu.t.mainMenuIn + " " + modelData.label
+                        Accessible.name: menu.t.mainMenuInNames[modelData.language]
                     }
                 }
             }

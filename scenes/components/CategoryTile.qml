@@ -12,7 +12,6 @@ Rectangle {
     property Controller controller
     property string operation
     property var alternatives        // [{ label, controller, operation }] x 2
-    property string alsoInLabel
     // The height the name and note need, and the height the menu gives every tile's
     // texts (the most any tile needs), so that tiles line up.
     readonly property real textNeed: nameText.implicitHeight + 2 + noteText.implicitHeight
@@ -30,6 +29,7 @@ Rectangle {
         controller: tile.controller
         operation: tile.operation
         Accessible.name: nameText.text
+        Accessible.description: noteText.text
 
         Rectangle {
             anchors { fill: parent; margins: 2 }
@@ -77,7 +77,8 @@ Rectangle {
                 fill: Theme.mist
                 textColor: Theme.forest
                 fontSize: Theme.small
-                Accessible.name: tile.alsoInLabel + " " + modelData.label + ": " + nameText.text
+                Accessible.name: tile.t.alsoInNames[Lang.languageOfLabel[modelData.label]] + ": "
+                                 + nameText.text
             }
         }
     }

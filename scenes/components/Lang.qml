@@ -5,13 +5,19 @@ import QtQml
 QtObject {
     readonly property var en: ({
         code: "EN",
+        // What a screen reader says for controls whose label is short or in another
+        // language: in this language only, so that it is read with this voice.
+        backTo: "Back to %1", picture: "Picture",
+        alsoInNames: ["Also in English", "Also in Malay", "Also in Thai"],
+        mainMenuInNames: ["Main menu in English", "Main menu in Malay", "Main menu in Thai"],
+        positionOf: "%1 of %2",
         guideTitle: "Aiyerweng & Phu Khao Thong",
         tagline: "An offline guide to two subdistricts in the far south of Thailand",
         ai: "Aiyerweng", aiPlace: "Betong district, Yala province",
         phu: "Phu Khao Thong", phuPlace: "Sukhirin district, Narathiwat province",
         language: "Language", chooseLanguage: "Choose a language",
         video: "Watch the video", videoTitle: "Aiyerweng and Phu Khao Thong in pictures",
-        close: "Close", mainMenu: "Main menu", mainMenuIn: "Main menu in", alsoIn: "Also in",
+        close: "Close", mainMenu: "Main menu", mainMenuIn: "Main menu in",
         open: "Open", allTopics: "All topics", topics: "Topics", pictures: "Pictures",
         previous: "Previous picture", next: "Next picture",
         categories: ["Nature", "Culture", "Important events", "Activities", "Services",
@@ -22,6 +28,12 @@ QtObject {
     })
     readonly property var my: ({
         code: "My",
+        backTo: "Kembali ke %1", picture: "Gambar",
+        alsoInNames: ["Juga dalam bahasa Inggeris", "Juga dalam bahasa Melayu",
+                      "Juga dalam bahasa Thai"],
+        mainMenuInNames: ["Menu utama dalam bahasa Inggeris", "Menu utama dalam bahasa Melayu",
+                          "Menu utama dalam bahasa Thai"],
+        positionOf: "%1 daripada %2",
         guideTitle: "Aiyerweng & Phu Khao Thong",
         tagline: "Panduan luar talian ke dua subdaerah di hujung selatan Thailand",
         ai: "Aiyerweng", aiPlace: "Daerah Betong, wilayah Yala",
@@ -29,7 +41,7 @@ QtObject {
         language: "Bahasa", chooseLanguage: "Pilih bahasa",
         video: "Tonton video", videoTitle: "Aiyerweng dan Phu Khao Thong dalam gambar",
         close: "Tutup", mainMenu: "Menu utama", mainMenuIn: "Menu utama dalam",
-        alsoIn: "Juga dalam", open: "Buka", allTopics: "Semua topik", topics: "Topik",
+        open: "Buka", allTopics: "Semua topik", topics: "Topik",
         pictures: "Gambar", previous: "Gambar sebelumnya", next: "Gambar seterusnya",
         categories: ["Alam semula jadi", "Budaya", "Acara penting", "Aktiviti", "Perkhidmatan",
                      "Persediaan"],
@@ -39,13 +51,17 @@ QtObject {
     })
     readonly property var th: ({
         code: "Th",
+        backTo: "กลับไปที่%1", picture: "ภาพ",
+        alsoInNames: ["อ่านเป็นภาษาอังกฤษ", "อ่านเป็นภาษามลายู", "อ่านเป็นภาษาไทย"],
+        mainMenuInNames: ["เมนูหลักภาษาอังกฤษ", "เมนูหลักภาษามลายู", "เมนูหลักภาษาไทย"],
+        positionOf: "%1 จาก %2",
         guideTitle: "อัยเยอร์เวง และ ภูเขาทอง",
         tagline: "คู่มือท่องเที่ยวแบบออฟไลน์ สองตำบลชายแดนภาคใต้ของประเทศไทย",
         ai: "อัยเยอร์เวง", aiPlace: "อำเภอเบตง จังหวัดยะลา",
         phu: "ภูเขาทอง", phuPlace: "อำเภอสุคิริน จังหวัดนราธิวาส",
         language: "ภาษา", chooseLanguage: "เลือกภาษา",
         video: "ดูวิดีโอ", videoTitle: "อัยเยอร์เวงและภูเขาทองในภาพ",
-        close: "ปิด", mainMenu: "เมนูหลัก", mainMenuIn: "เมนูหลักภาษา", alsoIn: "อ่านเป็นภาษา",
+        close: "ปิด", mainMenu: "เมนูหลัก", mainMenuIn: "เมนูหลักภาษา",
         open: "เปิด", allTopics: "หัวข้อทั้งหมด", topics: "หัวข้อ", pictures: "ภาพ",
         previous: "ภาพก่อนหน้า", next: "ภาพถัดไป",
         categories: ["ธรรมชาติ", "วัฒนธรรม", "เทศกาลและงานสำคัญ", "กิจกรรม", "บริการ",
@@ -54,4 +70,7 @@ QtObject {
                         "กิจกรรมกลางแจ้ง", "การเดินทาง ที่พัก และอาหาร", "สิ่งที่ควรเตรียมไป"]
     })
     readonly property var languageNames: ["English", "Bahasa Melayu", "ไทย"]
+    // Which language a short label on a control names: an index into the lists above.
+    readonly property var languageOfLabel: ({ "English": 0, "Melayu": 1, "Bahasa Melayu": 1,
+                                              "ไทย": 2 })
 }

@@ -7,7 +7,7 @@ import Guide.Platform
 // beside it and a close control.
 Scrim {
     id: viewer
-    title: viewer.caption
+    title: viewer.t.pictures
     property Controller controller
     property int number          // from 1
     property int count
@@ -28,11 +28,13 @@ Scrim {
         source: viewer.visible ? viewer.source : ""
         sourceSize: Qt.size(picture.width, picture.height) // qmllint disable type
         fillMode: Image.PreserveAspectFit
-        Accessible.role: Accessible.Graphic
-        Accessible.name: viewer.caption
+        // Its caption below says what it shows, once.
+        Accessible.ignored: true
     }
     Label {
         id: captionText
+        Accessible.name: viewer.caption + ", "
+                         + viewer.t.positionOf.arg(viewer.number).arg(viewer.count)
         anchors { left: parent.left; right: parent.right; bottom: controls.top; margins: Theme.margin }
         text: viewer.caption + "   " + viewer.number + " / " + viewer.count
         wrapMode: Text.Wrap

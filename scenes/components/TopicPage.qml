@@ -100,7 +100,7 @@ Rectangle {
                 fill: "transparent"
                 outline: Theme.onDarkOutline
                 fontSize: Theme.small
-                Accessible.name: page.areaName
+                Accessible.name: page.t.backTo.arg(page.areaName)
             }
             TapButton {
                 id: home
@@ -175,6 +175,8 @@ Rectangle {
                         id: thumbs
                         x: Theme.margin
                         spacing: Theme.gap
+                        Accessible.role: Accessible.List
+                        Accessible.name: page.t.pictures
                         Repeater {
                             model: page.pictures
                             ButtonBase {
@@ -185,7 +187,9 @@ Rectangle {
                                 height: 104 + Math.ceil(Theme.small * 1.4) * 2 + 10
                                 controller: pageController
                                 operation: "image" + (index + 1)
-                                Accessible.name: modelData.caption
+                                Accessible.name: page.t.picture + ": " + modelData.caption
+                                Accessible.description: page.t.positionOf.arg(index + 1)
+                                                            .arg(page.pictures.length)
                                 Rectangle {
                                     anchors.fill: parent
                                     radius: Theme.radius
@@ -223,53 +227,61 @@ Rectangle {
                     font.pixelSize: Theme.small
                     font.bold: true
                 }
-                Repeater {
-                    model: page.topics
-                    ButtonBase {
-                        id: topicCard
-                        required property var modelData
-                        required property int index
-                        x: Theme.margin
-                        width: listColumn.width - 2 * Theme.margin
-                        height: Math.max(72, captionText.implicitHeight + 2 * Theme.gap)
-                        controller: pageController
-                        operation: page.operationOf(index)
-                        Accessible.name: modelData.caption
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: Theme.radius
-                            color: topicCard.pressed ? Theme.cardPressed : Theme.card
-                            border.color: Theme.cardBorder
-                        }
-                        Image {
-                            id: cardPicture
-                            anchors { left: parent.left; verticalCenter: parent.verticalCenter
-                                      leftMargin: Theme.inset }
-                            width: 72; height: 56
-                            visible: topicCard.modelData.picture !== undefined
-                            source: visible ? Theme.images
-                                              + page.pictures[topicCard.modelData.picture].source : ""
-                            sourceSize: Qt.size(144, 112) // qmllint disable type
-                            fillMode: Image.PreserveAspectCrop
-                        }
-                        Text {
-                            id: captionText
-                            anchors { left: cardPicture.visible ? cardPicture.right : parent.left
-                                      right: chevron.left; verticalCenter: parent.verticalCenter
-                                      leftMargin: Theme.gap }
-                            text: topicCard.modelData.caption
-                            wrapMode: Text.Wrap
-                            color: Theme.ink
-                            font.pixelSize: Theme.cardTitle
-                            font.bold: true
-                        }
-                        Text {
-                            id: chevron
-                            anchors { right: parent.right; verticalCenter: parent.verticalCenter
-                                      rightMargin: Theme.margin }
-                            text: "›"
-                            color: Theme.forestLight
-                            font.pixelSize: Math.round(30 * Theme.textScale)
+                Column {
+                    width: listColumn.width
+                    spacing: Theme.gap
+                    Accessible.role: Accessible.List
+                    Accessible.name: page.t.topics
+                    Repeater {
+                        model: page.topics
+                        ButtonBase {
+                            id: topicCard
+                            required property var modelData
+                            required property int index
+                            x: Theme.margin
+                            width: listColumn.width - 2 * Theme.margin
+                            height: Math.max(72, captionText.implicitHeight + 2 * Theme.gap)
+                            controller: pageController
+                            operation: page.operationOf(index)
+                            Accessible.name: modelData.caption
+                            Accessible.description: page.t.positionOf.arg(index + 1)
+                                                        .arg(page.topics.length)
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: Theme.radius
+                                color: topicCard.pressed ? Theme.cardPressed : Theme.card
+                                border.color: Theme.cardBorder
+                            }
+                            Image {
+                                id: cardPicture
+                                anchors { left: parent.left; verticalCenter: parent.verticalCenter
+                                          leftMargin: Theme.inset }
+                                width: 72; height: 56
+                                visible: topicCard.modelData.picture !== undefined
+                                source: visible ? Theme.images
+                                                  + page.pictures[topicCard.modelData.picture].source : ""
+                                sourceSize: Qt.size(144, 112) // qmllint disable type
+                                fillMode: Image.PreserveAspectCrop
+                            }
+                            Text {
+                                id: captionText
+                                anchors { left: cardPicture.visible ? cardPicture.right : parent.left
+                                          right: chevron.left; verticalCenter: parent.verticalCenter
+                                          leftMargin: Theme.gap }
+                                text: topicCard.modelData.caption
+                                wrapMode: Text.Wrap
+                                color: Theme.ink
+                                font.pixelSize: Theme.cardTitle
+                                font.bold: true
+                            }
+                            Text {
+                                id: chevron
+                                anchors { right: parent.right; verticalCenter: parent.verticalCenter
+                                          rightMargin: Theme.margin }
+                                text: "›"
+                                color: Theme.forestLight
+                                font.pixelSize: Math.round(30 * Theme.textScale)
+                            }
                         }
                     }
                 }
