@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up and builds the guide, lints its QML, then runs every test, the random-tap soak
-# on the sanitizer build, the check that the guide stores and sends nothing, and the
-# check of the phone build.
+# Sets up and builds the guide, lints its QML, then runs every test, the real window
+# through the accessibility bus and the keyboard, the random-tap soak on the sanitizer
+# build, the check that the guide stores and sends nothing, and the check of the phone
+# build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
@@ -9,6 +10,7 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 cd "$root"
 tools/lint-qml.sh
 ctest --preset default -j"$(nproc)"
+tools/atspi-check.sh
 tools/soak.sh "${SOAK_ACTIONS:-15000}" "${SOAK_SEED:-1}" | grep -v '^  '
 tools/trace-io.sh
 tools/phone-build.sh

@@ -19,7 +19,5 @@ Rectangle {
         color: Theme.ink
         font.pixelSize: Theme.body
         lineHeight: 1.15
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
     }
 }

@@ -24,6 +24,12 @@ QStringList writeTour(Session& session, const QString& dir) {
                 if (session.grab().save(file, "PNG")) written << file;
             },
             [](const TapPath&, const QString&) {});
+        // The scene as a keyboard user first sees it: one Tab on, with the focus mark.
+        if (session.host().open(scene)) {
+            session.pressKey(Qt::Key_Tab);
+            const QString file = QDir(dir).filePath(prefix + "--Tab.png");
+            if (session.grab().save(file, "PNG")) written << file;
+        }
     }
     return written;
 }
