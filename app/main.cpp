@@ -19,6 +19,9 @@ int main(int argc, char** argv) {
     const bool tool = wantsTool(argc, argv);
     if (tool) prepareToolRendering();
 #endif
+    // The guide stores nothing: Qt's own cache of compiled shaders stays off (the
+    // shaders are built into Qt Quick and compile in a few milliseconds).
+    QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("guide"));
 #ifdef GUIDE_TOOLS

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up and builds the guide, lints its QML, then runs every test, the real window
 # through the accessibility bus and the keyboard, the random-tap soak on the sanitizer
-# build, the check that the guide stores and sends nothing, and the check of the phone
-# build.
+# build, the checks that the guide stores and sends nothing (offscreen, and in the real
+# window), and the check of the phone build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
@@ -13,4 +13,5 @@ ctest --preset default -j"$(nproc)"
 tools/atspi-check.sh
 tools/soak.sh "${SOAK_ACTIONS:-15000}" "${SOAK_SEED:-1}" | grep -v '^  '
 tools/trace-io.sh
+tools/trace-window.sh
 tools/phone-build.sh
