@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The random-tap soak in the real window, on the renderer a phone's resembles: Xvfb,
+# xcb, OpenGL through Mesa, Qt's own render loop. `tools/soak-window.sh [ACTIONS] [SEED]`
+# (default 5000 actions). Fails on a crash or on any warning, as the offscreen soak.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+actions=${1:-5000}
+seed=${2:-1}
+work=$(mktemp -d)
+xvfb=''
+cleanup() {
+    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 5<> <(:)
+Xvfb -displayfd 5 -screen 0 480x800x24 -nolisten tcp 2>"$work/xvfb.log" &
+xvfb=$!
+read -r -t 10 display <&5 || { echo "soak-window: Xvfb did not start" >&2; exit 2; }
+
+echo "soak-window: $actions actions, seed $seed, in a window on OpenGL"
+DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work} \
+    "$root/build/guide" --soak "$actions" --seed "$seed" | head -1
+exit "${PIPESTATUS[0]}"
