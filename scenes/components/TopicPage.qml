@@ -260,7 +260,9 @@ Rectangle {
                                 visible: topicCard.modelData.picture !== undefined
                                 source: visible ? Theme.images
                                                   + page.pictures[topicCard.modelData.picture].source : ""
-                                sourceSize: Qt.size(144, 112) // qmllint disable type
+                                // The gallery thumbnail's size: Qt's image cache then draws
+                                // each picture once for both.
+                                sourceSize: Qt.size(276, 188) // qmllint disable type
                                 fillMode: Image.PreserveAspectCrop
                             }
                             Text {
