@@ -26,8 +26,6 @@ known_false_positives=(
     "scenes/components/CategoryTile.qml: sourceSize: Qt.size(88, 88)"
     "scenes/components/MainMenu.qml: sourceSize: Qt.size(720, 640)"
     "scenes/components/PictureViewer.qml: sourceSize: Qt.size(picture.width, picture.height)"
-    "scenes/components/TopicPage.qml: sourceSize: Qt.size(276, 188)"
-    "scenes/components/TopicPage.qml: sourceSize: Qt.size(276, 188)"
     "scenes/components/TopicPanel.qml: sourceSize: Qt.size(720, 360)"
     "scenes/scenes/Splash.qml: sourceSize: Qt.size(720, 1280)"
 )

@@ -54,7 +54,8 @@ Scrim {
             height: Theme.touch
         }
         Repeater {
-            model: viewer.number > 1 ? 1 : 0
+            // Made when the picture is shown: a page holds a viewer for every picture.
+            model: viewer.visible && viewer.number > 1 ? 1 : 0
             TapButton {
                 controller: viewer.controller
                 operation: "image" + (viewer.number - 1)
@@ -80,7 +81,7 @@ Scrim {
             height: Theme.touch
         }
         Repeater {
-            model: viewer.number < viewer.count ? 1 : 0
+            model: viewer.visible && viewer.number < viewer.count ? 1 : 0
             TapButton {
                 controller: viewer.controller
                 operation: "image" + (viewer.number + 1)

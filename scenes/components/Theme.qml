@@ -59,4 +59,8 @@ QtObject {
 
     // Where the module's pictures are: a picture's file name follows it.
     readonly property string images: "qrc:/qt/qml/Guide/images/"
+    // A picture's thumbnail, rendered at build time as a JPEG that covers 276 x 188.
+    function thumbnail(picture: string): string {
+        return images + "thumbs/" + picture.replace(/\.[^.]*$/, "") + ".jpg";
+    }
 }

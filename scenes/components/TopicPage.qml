@@ -201,8 +201,7 @@ Rectangle {
                                     x: 6; y: 6
                                     width: parent.width - 12
                                     height: 94
-                                    source: Theme.images + thumbCard.modelData.source
-                                    sourceSize: Qt.size(276, 188) // qmllint disable type
+                                    source: Theme.thumbnail(thumbCard.modelData.source)
                                     fillMode: Image.PreserveAspectCrop
                                 }
                                 Text {
@@ -258,11 +257,10 @@ Rectangle {
                                           leftMargin: Theme.inset }
                                 width: 72; height: 56
                                 visible: topicCard.modelData.picture !== undefined
-                                source: visible ? Theme.images
-                                                  + page.pictures[topicCard.modelData.picture].source : ""
-                                // The gallery thumbnail's size: Qt's image cache then draws
-                                // each picture once for both.
-                                sourceSize: Qt.size(276, 188) // qmllint disable type
+                                // The gallery's thumbnail: one image in Qt's cache for both.
+                                source: visible ? Theme.thumbnail(
+                                                      page.pictures[topicCard.modelData.picture].source)
+                                                : ""
                                 fillMode: Image.PreserveAspectCrop
                             }
                             Text {
