@@ -7,13 +7,18 @@ import Guide.Platform
 // name and its look, and the corner radius of its focus mark.
 TapControl {
     id: control
-    property alias focusRadius: focusMark.cornerRadius
+    property real focusRadius: Theme.radius
 
     Accessible.role: Accessible.Button
     Accessible.onPressAction: control.activate()
 
-    FocusMark {
-        id: focusMark
-        visible: control.focusVisible
+    // Made while the mark shows: a page has many controls, and one has focus.
+    Loader {
+        id: mark
+        anchors.fill: parent
+        z: 1
+        active: control.focusVisible
+        sourceComponent: FocusMark {}
+        onLoaded: (mark.item as FocusMark).cornerRadius = Qt.binding(() => control.focusRadius)
     }
 }

@@ -36,7 +36,8 @@ Scrim {
         Accessible.name: viewer.caption + ", "
                          + viewer.t.positionOf.arg(viewer.number).arg(viewer.count)
         anchors { left: parent.left; right: parent.right; bottom: controls.top; margins: Theme.margin }
-        text: viewer.caption + "   " + viewer.number + " / " + viewer.count
+        // Laid out when the picture is shown, as its previous and next below.
+        text: viewer.visible ? viewer.caption + "   " + viewer.number + " / " + viewer.count : ""
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
         color: Theme.onDark

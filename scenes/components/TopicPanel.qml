@@ -27,7 +27,8 @@ Item {
 
             Label {
                 width: parent.width
-                text: panel.title
+                // Laid out when the panel opens: a page holds a panel for every topic.
+                text: panel.visible ? panel.title : ""
                 wrapMode: Text.Wrap
                 color: Theme.ink
                 font.pixelSize: Theme.headline
