@@ -1,5 +1,5 @@
 // Measures the guide against bare Qt Quick on the same QML files, offscreen with the
-// software renderer:
+// software renderer (or, with QT_QPA_PLATFORM=xcb under Xvfb, in a window on OpenGL):
 //   scene switch   our open (request -> destroyed, built, bound, started) + first frame,
 //                  against a bare QQmlComponent load + first frame, alternating, per scene;
 //   cold start     process start to the splash's first frame, against a bare window;
@@ -7,6 +7,7 @@
 // Usage: guide_bench [--runs N] [--rounds N] [--cold-runs N] [--switches N]
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -14,6 +15,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 #include <algorithm>
 #include <cstdio>
@@ -36,6 +38,20 @@ double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+// Draws the window's next frame and returns once it is on screen: with the software
+// renderer, the frame grabbed; on OpenGL, the window's own frame up to its swap.
+void firstFrame(QQuickWindow& window) {
+    if (window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+        window.grabWindow();
+        return;
+    }
+    QEventLoop loop;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    window.update();
+    loop.exec();
 }
 
 long peakRssKiB() {
@@ -68,7 +84,7 @@ class BareLoader {
             item_->setSize(window_.size());
         }
     }
-    QImage frame() { return window_.grabWindow(); }
+    void frame() { firstFrame(window_); }
 
   private:
     QQmlEngine engine_;
@@ -82,7 +98,7 @@ int coldStart(const QString& which) {
         platform::qt::Session session(guideClasses(), guideScenes(), true);
         session.window().show();
         session.start();
-        session.grab();
+        firstFrame(session.window());
     } else {
         BareLoader bare;
         bare.load(QUrl(guideScenes().urlPrefix + "Splash.qml"));
@@ -110,7 +126,7 @@ int memory(const QString& which, int switches) {
         session.window().show();
         visit([&](const QString& name) {
             session.host().open(name);
-            session.grab();
+            firstFrame(session.window());
         });
     } else {
         BareLoader bare;
@@ -170,7 +186,7 @@ int switching(const QString& which, int rounds) {
                 } else {
                     session->requestOpen(name);
                 }
-                session->grab();
+                firstFrame(session->window());
             } else {
                 loader->load(QUrl(directory.urlPrefix + name + ".qml"));
                 loader->frame();
@@ -187,8 +203,12 @@ int switching(const QString& which, int rounds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // Offscreen with the software renderer, unless a platform is named: under Xvfb,
+    // QT_QPA_PLATFORM=xcb measures the real window on OpenGL (Mesa), the frame then
+    // read back from the GPU.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     const QCommandLineOption rounds("rounds", "Rounds over every scene in each run.", "N", "10");
