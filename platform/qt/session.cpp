@@ -43,13 +43,12 @@ Session::Session(const ClassRegistry& registry, SceneDirectory directory, bool v
 }
 
 Session::~Session() {
-    host_.reset();
-    // The nodes of the scene's items are freed on the window's next frame; the software
-    // renderer draws it on the spot, or it keeps the last frame's pictures past the
-    // window. (A threaded renderer frees them itself; a frame forced here would race it.)
-    if (window_->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
-        window_->grabWindow();
+    // The window goes first, while the scene still stands: it frees the scene graph of
+    // every item it shows, on whichever render loop draws it. Items deleted before it
+    // would leave their nodes to a next frame, which teardown would have to force, and
+    // forcing one races a threaded render loop. The host then deletes the scene.
     window_.reset();
+    host_.reset();
     engine_.reset();
 }
 
