@@ -5,21 +5,19 @@
 # on a crash when the guide quits while the film plays.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/tools/lib/xvfb.sh"
 actions=${1:-5000}
 seed=${2:-1}
 work=$(mktemp -d)
-xvfb=''
+xvfb_pid=''
 cleanup() {
-    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
     wait 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-exec 5<> <(:)
-Xvfb -displayfd 5 -screen 0 480x800x24 -nolisten tcp 2>"$work/xvfb.log" &
-xvfb=$!
-read -r -t 10 display <&5 || { echo "soak-window: Xvfb did not start" >&2; exit 2; }
+start_xvfb "$work/xvfb.log"
 
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
 echo "soak-window: $actions actions, seed $seed, in a window on OpenGL"

@@ -11,6 +11,7 @@
 # socket). None of it reaches a network, and the phone build has no GStreamer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/tools/lib/trace.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 trace=${1:-$work/trace}
@@ -18,20 +19,18 @@ mkdir -p "$work/home" "$work/tour" && mkdir -m 700 "$work/runtime"
 
 env -i PATH="$PATH" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
     QT_QPA_PLATFORM=offscreen \
-    strace -f -qq -o "$trace" -e trace=open,openat,creat,mkdir,mkdirat,rename,renameat,renameat2,socket,connect \
+    strace -f -qq -o "$trace" -e trace="$traced_calls" \
     "$root/build/guide" --tour "$work/tour" >/dev/null
 
 # Opened for writing or creating, made, renamed; and sockets of any kind.
-found=$(grep -E 'O_WRONLY|O_RDWR|O_CREAT|creat\(|mkdir|rename|socket\(|connect\(' "$trace" |
-    grep -v -F "$work/tour/" | grep -v -E '= -1 E|^[0-9]+ +\+\+\+|resumed>' || true)
+found=$(traced_writes "$trace" | grep -v -F "$work/tour/" || true)
 media='NETLINK_KOBJECT_UEVENT|socket\(AF_UNIX|/pulse/native|/runtime/pulse"|/home/\.cache"|/home/\.cache/gstreamer-1\.0'
 allowed=$(grep -E "$media" <<<"$found" || true)
 found=$(grep -v -E "$media" <<<"$found" || true)
 # A Unix socket is the media framework's only where it is used to look for PulseAudio.
-unix_sockets=$(grep -c 'socket(AF_UNIX' "$trace" || true)
-pulse_lookups=$(grep -c 'connect(.*/pulse/native"' "$trace" || true)
-if ((unix_sockets > pulse_lookups)); then
-    found+=$'\n'"$((unix_sockets - pulse_lookups)) Unix socket(s) not used to look for PulseAudio"
+unexplained=$(unexplained_unix_sockets "$trace" '/pulse/native"')
+if ((unexplained > 0)); then
+    found+=$'\n'"$unexplained Unix socket(s) not used to look for PulseAudio"
 fi
 shots=$(find "$work/tour" -name '*.png' | wc -l)
 if [[ -n $allowed ]]; then

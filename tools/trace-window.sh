@@ -8,10 +8,12 @@
 # lists apart. `tools/trace-window.sh [TRACE_FILE]`
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/tools/lib/xvfb.sh"
+source "$root/tools/lib/trace.sh"
 work=$(mktemp -d)
-xvfb=''
+xvfb_pid=''
 cleanup() {
-    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
     wait 2>/dev/null || true
     rm -rf "$work"
 }
@@ -19,10 +21,7 @@ trap cleanup EXIT
 trace=${1:-$work/trace}
 mkdir -p "$work/home" && mkdir -m 700 "$work/runtime"
 
-exec 5<> <(:)
-Xvfb -displayfd 5 -screen 0 480x800x24 -nolisten tcp 2>"$work/xvfb.log" &
-xvfb=$!
-read -r -t 10 display <&5 || { echo "trace-window: Xvfb did not start" >&2; exit 2; }
+start_xvfb "$work/xvfb.log"
 
 # The visitor's taps, through the driver on real time, in the real window.
 cat >"$work/visit.py" <<'PY'
@@ -63,11 +62,10 @@ PY
 
 env -i PATH="$PATH" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" DISPLAY=":$display" \
     QT_QPA_PLATFORM=xcb \
-    strace -f -qq -o "$trace" -e trace=open,openat,creat,mkdir,mkdirat,rename,renameat,renameat2,socket,connect \
+    strace -f -qq -o "$trace" -e trace="$traced_calls" \
     /usr/bin/python3 "$work/visit.py" "$root/build/guide" --driver
 
-found=$(grep -E 'O_WRONLY|O_RDWR|O_CREAT|creat\(|mkdir|rename|socket\(|connect\(' "$trace" |
-    grep -v -E '= -1 E|^[0-9]+ +\+\+\+|resumed>' || true)
+found=$(traced_writes "$trace")
 # The X server (the display's socket), the graphics driver (Mesa's shader cache, which
 # it keeps in the user's home from the user database, looked up through nscd), the
 # media framework (GStreamer's registry, the kernel's device events, PulseAudio) and
@@ -76,10 +74,9 @@ apart='/tmp/\.X11-unix/X|socket\(AF_UNIX|/home/\.cache"|/\.cache/mesa_shader_cac
 allowed=$(grep -E "$apart" <<<"$found" || true)
 found=$(grep -v -E "$apart" <<<"$found" || true)
 # Unix sockets only for those: the X server, PulseAudio, D-Bus, the user database.
-unix_sockets=$(grep -c 'socket(AF_UNIX' "$trace" || true)
-known=$(grep -c -E 'connect\(.*(X11-unix/X|/pulse/native"|bus|nscd/socket)' "$trace" || true)
-if ((unix_sockets > known)); then
-    found+=$'\n'"$((unix_sockets - known)) Unix socket(s) not used for the display, PulseAudio, D-Bus or nscd"
+unexplained=$(unexplained_unix_sockets "$trace" 'X11-unix/X|/pulse/native"|bus|nscd/socket')
+if ((unexplained > 0)); then
+    found+=$'\n'"$unexplained Unix socket(s) not used for the display, PulseAudio, D-Bus or nscd"
 fi
 if [[ -n $allowed ]]; then
     echo "trace-window: the display, the graphics driver, the media framework and D-Bus ($(wc -l <<<"$allowed") calls):"

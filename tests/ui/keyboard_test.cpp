@@ -8,17 +8,10 @@
 using platform::qt::Overlay;
 using platform::qt::Session;
 using platform::qt::TapControl;
+using ui_test::control;
 using ui_test::makeSession;
 
 namespace {
-
-TapControl* control(Session& s, const QString& operation) {
-    for (TapControl* c : s.host().controls()) {
-        const bool link = qobject_cast<platform::qt::SceneLink*>(c) != nullptr;
-        if ((link ? QStringLiteral("open") : c->operation()) == operation) return c;
-    }
-    return nullptr;
-}
 
 TapControl* focused(Session& s) {
     return qobject_cast<TapControl*>(s.window().activeFocusItem());

@@ -12,12 +12,7 @@ using ui_test::makeSession;
 namespace {
 
 TapControl* control(Session& s, const QString& operation) {
-    for (TapControl* c : s.host().controls()) {
-        const bool link = qobject_cast<platform::qt::SceneLink*>(c) != nullptr;
-        if ((link ? QStringLiteral("open") : c->operation()) == operation && c->isVisible())
-            return c;
-    }
-    return nullptr;
+    return ui_test::control(s, operation, true);
 }
 
 // The element bound to a field of the scene's one page controller.

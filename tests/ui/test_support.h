@@ -27,4 +27,9 @@ std::unique_ptr<platform::qt::Session> makeSession();
 
 QString fixture(const char* name);
 
+// The running scene's first control for `operation` ("open" for a scene link), or null.
+// With `shownOnly`, the first that is shown.
+platform::qt::TapControl* control(platform::qt::Session& s, const QString& operation,
+                                  bool shownOnly = false);
+
 }  // namespace ui_test

@@ -1,0 +1,13 @@
+# Sourced by the scripts that run the guide's real window.
+# start_xvfb LOG: starts Xvfb (480 x 800) on a free display; sets `display` (its number)
+# and `xvfb_pid`, and writes Xvfb's own output to LOG.
+start_xvfb() {
+    local fd
+    exec {fd}<> <(:)
+    Xvfb -displayfd "$fd" -screen 0 480x800x24 -nolisten tcp 2>"$1" &
+    xvfb_pid=$!
+    if ! read -r -t 10 display <&"$fd"; then
+        echo "Xvfb did not start (see $1)" >&2
+        return 2
+    fi
+}
