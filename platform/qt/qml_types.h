@@ -133,7 +133,8 @@ class SceneLink : public platform::qt::TapControl {
 // A layer over the scene (a panel, a full-screen picture) that, while shown, is all a
 // visitor can reach: the controls outside it are inert (not focusable, not tappable,
 // no action) and left out of the accessibility tree; focus moves into it when it
-// opens and back to where it was when it closes. It is a dialog to a screen reader.
+// opens and back to where it was when it closes. (Scene data gives it the dialog role
+// and its name.)
 class Overlay : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
