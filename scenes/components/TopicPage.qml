@@ -163,6 +163,7 @@ Rectangle {
                     color: Theme.inkSoft
                     font.pixelSize: Theme.small
                     font.bold: true
+                    Accessible.role: Accessible.Heading
                 }
                 Flickable {
                     width: parent.width
@@ -225,6 +226,7 @@ Rectangle {
                     color: Theme.inkSoft
                     font.pixelSize: Theme.small
                     font.bold: true
+                    Accessible.role: Accessible.Heading
                 }
                 Column {
                     width: listColumn.width

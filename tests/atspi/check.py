@@ -258,7 +258,7 @@ def check_texts(guide, note):
     before = {n.key for n in guide.nodes() if n.showing}
     guide.press(topic)
     texts = wait_for(lambda: [n for n in guide.nodes() if n.showing and n.key not in before
-                              and n.role in ("label", "heading")], 5)
+                              and n.role in ("label", "heading", "paragraph")], 5)
     if not texts:
         raise Failed(f"pressing the topic {topic.name!r} showed no new text")
     problems = []
@@ -268,9 +268,9 @@ def check_texts(guide, note):
             problems.append(f"a {node.role} at {node.extents} has an empty name")
         if "\r" in node.name:
             problems.append(f"{what}: the name holds raw carriage returns ({line_ends(node.name)})")
-        # Qt 6.4 fills the Text interface only for editable text: a static text or a
-        # heading is read by its name, which must then hold the whole text. Noted, so
-        # that a Qt that fills it shows here.
+        # Qt 6.4 fills the Text interface only for editable text, so the guide's texts
+        # (paragraphs and headings) offer none and are read by their names, which must
+        # then hold the whole text. Noted, so that a Qt that offers it shows here.
         if "Text" not in node.interfaces:
             note(f"{what}: name {len(node.name)} characters ({line_ends(node.name)}); "
                  "no Text interface")
@@ -279,6 +279,8 @@ def check_texts(guide, note):
         count, content = text.characterCount, text.getText(0, -1)
         note(f"{what}: name {len(node.name)} characters ({line_ends(node.name)}); "
              f"Text interface {count} characters ({line_ends(content)}), {content[:30]!r}")
+        if count == 0:
+            problems.append(f"{what}: the Text interface holds no characters")
         if "\r" in content:
             problems.append(f"{what}: the Text interface holds raw carriage returns")
     require(problems)
@@ -315,7 +317,8 @@ def check_names_language(guide, note, language):
 def check_page_roles(guide, note):
     """A category page as a screen reader walks it: its lists, the place of each item
     in them, returns that say where they go, no two controls of one name, names in the
-    page's language only, and a picture that opens as a dialog, its caption read once."""
+    page's language only, texts not offered as focusable, and a picture that opens as a
+    dialog, its caption read once."""
     main_menu(guide)
     guide.press(control_named(guide, "^Aiyerweng"))
     guide.press(control_named(guide, "^Nature$"))
@@ -341,10 +344,10 @@ def check_page_roles(guide, note):
     thai = [n.name for n in nodes if n.name and THAI.search(n.name)]
     if thai:
         problems.append(f"Thai script in English names: {thai[:3]}")
-    # Qt 6.4's bridge offers static text as focusable, which no key reaches: noted.
     focusable = [f"{n.role} {n.name[:20]!r}" for n in nodes
-                 if n.role in ("label", "heading") and "focusable" in n.states]
-    note(f"texts the bridge offers as focusable: {focusable[:3]}")
+                 if n.role in ("label", "heading", "paragraph") and "focusable" in n.states]
+    if focusable:
+        problems.append(f"texts offered as focusable, which no key reaches: {focusable[:3]}")
     if pictures:
         guide.press(pictures[0])
         dialog = wait_for(lambda: next((n for n in guide.nodes()
@@ -354,7 +357,7 @@ def check_page_roles(guide, note):
         else:
             note(f"dialog {dialog.name!r}")
             captions = [n.name for n in guide.nodes()
-                        if n.showing and n.role == "label" and ", 1 of " in n.name]
+                        if n.showing and n.role == "paragraph" and ", 1 of " in n.name]
             if len(captions) != 1:
                 problems.append(f"the picture's caption is read {len(captions)} times")
     require(problems)

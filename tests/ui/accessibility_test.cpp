@@ -70,7 +70,7 @@ QStringList inspectAllScenes(Session& session, Checks checks) {
                     if (t["covered"].toBool()) continue;
                     if (checks.names && !t["inControl"].toBool() &&
                         (t["name"].toString().isEmpty() ||
-                         (t["role"] != "StaticText" && t["role"] != "Heading")))
+                         (t["role"] != "Paragraph" && t["role"] != "Heading")))
                         problems << what + " is not read by a screen reader";
                     if (t["cut"].toBool()) problems << what + " is cut off";
                     if (checks.contrast && !t["background"].isNull() &&
