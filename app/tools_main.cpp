@@ -8,7 +8,6 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
-#include <QQuickWindow>
 #include <cstdio>
 
 #include "app/fonts.h"
@@ -37,15 +36,6 @@ bool wantsTool(int argc, char** argv) {
             return true;
     }
     return false;
-}
-
-void prepareToolRendering() {
-    // The tools draw offscreen with the software renderer, the same on every machine,
-    // unless a platform is named (QT_QPA_PLATFORM=xcb under Xvfb draws with OpenGL).
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    }
 }
 
 int runTool(const QStringList& arguments) {

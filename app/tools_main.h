@@ -3,8 +3,8 @@
 #include <QStringList>
 
 // The tools on the guide's own scenes (desktop builds only). Decided before the
-// application object exists, because the tools pick their own renderer.
+// application object exists, because the tools pick their own renderer
+// (platform::qt::useToolRendering).
 bool wantsTool(int argc, char** argv);
-void prepareToolRendering();
 // Runs the tool that the arguments name; the application object exists.
 int runTool(const QStringList& arguments);

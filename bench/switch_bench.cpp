@@ -28,6 +28,7 @@
 #include "app/scene_directory.h"
 #include "platform/qt/qml_types.h"
 #include "platform/qt/session.h"
+#include "platform/qt/tools/rendering.h"
 
 Q_IMPORT_QML_PLUGIN(GuidePlugin)
 Q_IMPORT_QML_PLUGIN(Guide_PlatformPlugin)
@@ -203,12 +204,8 @@ int switching(const QString& which, int rounds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Offscreen with the software renderer, unless a platform is named: under Xvfb,
-    // QT_QPA_PLATFORM=xcb measures the real window on OpenGL (Mesa), the frame then
-    // read back from the GPU.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // As the tools draw: QT_QPA_PLATFORM=xcb under Xvfb measures the real window on OpenGL.
+    platform::qt::useToolRendering();
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     const QCommandLineOption rounds("rounds", "Rounds over every scene in each run.", "N", "10");

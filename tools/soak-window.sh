@@ -9,13 +9,7 @@ source "$root/tools/lib/xvfb.sh"
 actions=${1:-5000}
 seed=${2:-1}
 work=$(mktemp -d)
-xvfb_pid=''
-cleanup() {
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'stop_xvfb; rm -rf "$work"' EXIT
 
 start_xvfb "$work/xvfb.log"
 

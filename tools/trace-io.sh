@@ -33,13 +33,6 @@ if ((unexplained > 0)); then
     found+=$'\n'"$unexplained Unix socket(s) not used to look for PulseAudio"
 fi
 shots=$(find "$work/tour" -name '*.png' | wc -l)
-if [[ -n $allowed ]]; then
-    echo "trace-io: the media framework, for the video ($(wc -l <<<"$allowed") calls):"
-    sed -E 's/^[0-9]+ +/  /' <<<"$allowed" | sort | uniq -c
-fi
-if [[ -n $found ]]; then
-    echo "trace-io: the guide wrote or connected outside its $shots screenshots:"
-    echo "$found"
-    exit 1
-fi
+report_trace trace-io "the media framework, for the video" "$allowed" \
+    "the guide wrote or connected outside its $shots screenshots" "$found"
 echo "trace-io: $shots screenshots written; apart from those and the media framework's, no file opened for writing and no socket"

@@ -11,13 +11,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/tools/lib/xvfb.sh"
 source "$root/tools/lib/trace.sh"
 work=$(mktemp -d)
-xvfb_pid=''
-cleanup() {
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'stop_xvfb; rm -rf "$work"' EXIT
 trace=${1:-$work/trace}
 mkdir -p "$work/home" && mkdir -m 700 "$work/runtime"
 
@@ -78,13 +72,6 @@ unexplained=$(unexplained_unix_sockets "$trace" 'X11-unix/X|/pulse/native"|bus|n
 if ((unexplained > 0)); then
     found+=$'\n'"$unexplained Unix socket(s) not used for the display, PulseAudio, D-Bus or nscd"
 fi
-if [[ -n $allowed ]]; then
-    echo "trace-window: the display, the graphics driver, the media framework and D-Bus ($(wc -l <<<"$allowed") calls):"
-    sed -E 's/^[0-9]+ +//; s/= [0-9]+$//' <<<"$allowed" | sort | uniq -c
-fi
-if [[ -n $found ]]; then
-    echo "trace-window: the guide or Qt wrote or connected:"
-    echo "$found"
-    exit 1
-fi
+report_trace trace-window "the display, the graphics driver, the media framework and D-Bus" \
+    "$allowed" "the guide or Qt wrote or connected" "$found"
 echo "trace-window: the real window stores nothing and sends nothing"

@@ -17,3 +17,19 @@ unexplained_unix_sockets() {
     known=$(grep -c -E "connect\\(.*($2)" "$1" || true)
     echo $((opened > known ? opened - known : 0))
 }
+
+# report_trace SCRIPT APART_TITLE APART FOUND_TITLE FOUND: lists the calls a script
+# allows apart (grouped, without process and descriptor numbers), then fails with the
+# ones it does not allow, if any.
+report_trace() {
+    local script=$1 apart_title=$2 apart=$3 found_title=$4 found=$5
+    if [[ -n $apart ]]; then
+        echo "$script: $apart_title ($(wc -l <<<"$apart") calls):"
+        sed -E 's/^[0-9]+ +//; s/= [0-9]+$//' <<<"$apart" | sort | uniq -c
+    fi
+    if [[ -n $found ]]; then
+        echo "$script: $found_title:"
+        echo "$found"
+        return 1
+    fi
+}

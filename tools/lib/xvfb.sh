@@ -11,3 +11,9 @@ start_xvfb() {
         return 2
     fi
 }
+
+# stop_xvfb: ends the Xvfb that start_xvfb started, if any, and waits for it.
+stop_xvfb() {
+    [[ -n ${xvfb_pid:-} ]] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null || true
+}
