@@ -164,7 +164,6 @@ void SceneHost::announceScene() {
 }
 
 void SceneHost::focusFirstControl(QQuickItem* within) {
-    settle();
     std::vector<TapControl*> controls;
     collectControls(within, controls);
     for (TapControl* control : controls) {

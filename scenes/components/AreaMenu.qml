@@ -103,9 +103,9 @@ Rectangle {
                 width: parent.width - 2 * Theme.margin
                 spacing: 8
                 Repeater {
-                    model: [{ label: "English", language: 0, operation: "gotoMainEN" },
-                            { label: "Bahasa Melayu", language: 1, operation: "gotoMainMY" },
-                            { label: "ไทย", language: 2, operation: "gotoMainTH" }]
+                    model: [{ label: "English", operation: "gotoMainEN" },
+                            { label: "Bahasa Melayu", operation: "gotoMainMY" },
+                            { label: "ไทย", operation: "gotoMainTH" }]
                     TapButton {
                         required property var modelData
                         width: mainRow.buttonWidth
@@ -114,7 +114,7 @@ Rectangle {
                         text: modelData.label
                         fill: Theme.forest
                         fontSize: Theme.small
-                        Accessible.name: menu.t.mainMenuInNames[modelData.language]
+                        Accessible.name: menu.t.mainMenuInNames[Lang.languageOfLabel[modelData.label]]
                     }
                 }
             }
