@@ -9,27 +9,31 @@ namespace platform::qt {
 QStringList writeTour(Session& session, const QString& dir) {
     QDir().mkpath(dir);
     QStringList written;
-    int sceneIndex = 0;
-    for (const QString& scene : session.directory().catalogue) {
-        const QString prefix =
-            QStringLiteral("%1_%2").arg(sceneIndex++, 2, 10, QLatin1Char('0')).arg(scene);
+    const QStringList& catalogue = session.directory().catalogue;
+    auto shoot = [&](qsizetype sceneIndex, const QString& label) {
+        const QString file = QDir(dir).filePath(QStringLiteral("%1_%2%3.png")
+                                                    .arg(sceneIndex, 2, 10, QLatin1Char('0'))
+                                                    .arg(catalogue[sceneIndex], label));
+        if (session.grab().save(file, "PNG")) written << file;
+    };
+    for (qsizetype i = 0; i < catalogue.size(); ++i) {
         QStringList labels;
         walkScene(
-            session, scene, 2,
+            session, catalogue[i], 2,
             [&](const TapPath& path) {
                 QString label = path.label.isEmpty() ? QString() : "--" + path.label;
                 if (labels.contains(label)) label += QStringLiteral("-%1").arg(labels.size());
                 labels << label;
-                const QString file = QDir(dir).filePath(prefix + label + ".png");
-                if (session.grab().save(file, "PNG")) written << file;
+                shoot(i, label);
             },
             [](const TapPath&, const QString&) {});
-        // The scene as a keyboard user first sees it: one Tab on, with the focus mark.
-        if (session.host().open(scene)) {
-            session.pressKey(Qt::Key_Tab);
-            const QString file = QDir(dir).filePath(prefix + "--Tab.png");
-            if (session.grab().save(file, "PNG")) written << file;
-        }
+    }
+    // Each scene as a keyboard user first sees it: one Tab on, with the focus mark.
+    // Last, because from the first key on controls mark their focus until a tap.
+    for (qsizetype i = 0; i < catalogue.size(); ++i) {
+        if (!session.host().open(catalogue[i])) continue;
+        session.pressKey(Qt::Key_Tab);
+        shoot(i, QStringLiteral("--Tab"));
     }
     return written;
 }
