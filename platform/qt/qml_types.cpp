@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QQmlEngine>
 
+#include "platform/narrator.h"
+#include "platform/qt/item_element.h"
 #include "platform/qt/scene_host.h"
 
 namespace platform::qt {
@@ -103,6 +105,76 @@ void SceneLink::setScene(const QString& scene) {
 
 void SceneLink::perform() {
     if (SceneHost* host = SceneHost::of(this)) host->openLink(scene_);
+}
+
+namespace {
+
+// The texts shown in `item` and inside it, in tree order; a control's own label is
+// its name, not a text of the topic.
+void collectShownTexts(const QQuickItem* item, QStringList& out) {
+    if (!item->isVisible() || qobject_cast<const TapControl*>(item)) return;
+    if (ItemElement::isText(item)) {
+        const QString text = item->property("text").toString();
+        if (!text.isEmpty()) out << text;
+    }
+    for (const QQuickItem* child : item->childItems()) collectShownTexts(child, out);
+}
+
+}  // namespace
+
+ListenControl::~ListenControl() {
+    stopReading();
+}
+
+void ListenControl::setReads(const QVariantList& reads) {
+    reads_ = reads;
+    emit bindingChanged();
+}
+
+void ListenControl::setLanguage(const QString& language) {
+    language_ = language;
+    emit bindingChanged();
+}
+
+bool ListenControl::speaking() const {
+    return narrator_ && narrator_->stateOf(this) == Narrator::State::Speaking;
+}
+
+bool ListenControl::noVoice() const {
+    return narrator_ && narrator_->stateOf(this) == Narrator::State::NoVoice;
+}
+
+QStringList ListenControl::shownTexts() const {
+    QStringList texts;
+    for (const QVariant& entry : reads_) {
+        if (const auto* item = qobject_cast<const QQuickItem*>(entry.value<QObject*>()))
+            collectShownTexts(item, texts);
+    }
+    return texts;
+}
+
+void ListenControl::stopReading() {
+    if (!narrator_ || narrator_->stateOf(this) == Narrator::State::Idle) return;
+    narrator_->stop(this);
+    emit listenStateChanged();
+}
+
+void ListenControl::perform() {
+    if (const SceneHost* host = SceneHost::of(this)) narrator_ = host->narrator();
+    if (!narrator_) return;
+    std::vector<std::string> texts;
+    for (const QString& text : shownTexts()) texts.push_back(text.toStdString());
+    narrator_->toggle(this, texts, language_.toStdString(), [self = QPointer<ListenControl>(this)] {
+        if (self) emit self->listenStateChanged();
+    });
+    emit listenStateChanged();
+}
+
+void ListenControl::itemChange(ItemChange change, const ItemChangeData& value) {
+    TapControl::itemChange(change, value);
+    // Hidden with its topic, or covered by an overlay: the visitor has left it.
+    if ((change == ItemVisibleHasChanged || change == ItemEnabledHasChanged) && !value.boolValue)
+        stopReading();
 }
 
 Overlay::Overlay(QQuickItem* parent) : QQuickItem(parent) {}

@@ -4,11 +4,14 @@
 #include <QJSValue>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QQuickItem>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include "platform/class_registry.h"
+#include "platform/narrator.h"
 
 class QQmlEngine;
 
@@ -128,6 +131,50 @@ class SceneLink : public platform::qt::TapControl {
 
   private:
     QString scene_;
+};
+
+// A control that reads a topic aloud in `language` ("en", "ms", "th"), and stops at
+// a second tap. It reads the texts shown in the items of `reads`, in order and as they
+// stand when it is tapped; the labels of controls are left out. Only one control
+// reads at a time, and it stops once it is hidden, covered by an overlay or gone
+// with its scene.
+class ListenControl : public platform::qt::TapControl {
+    Q_OBJECT
+    QML_ELEMENT
+    // The items whose shown texts it reads, in this order.
+    Q_PROPERTY(QVariantList reads READ reads WRITE setReads NOTIFY bindingChanged)
+    Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY bindingChanged)
+    Q_PROPERTY(bool speaking READ speaking NOTIFY listenStateChanged)
+    // True after a reading found no voice for the language, until the next tap.
+    Q_PROPERTY(bool noVoice READ noVoice NOTIFY listenStateChanged)
+
+  public:
+    using TapControl::TapControl;
+    ~ListenControl() override;
+
+    QVariantList reads() const { return reads_; }
+    void setReads(const QVariantList& reads);
+    QString language() const { return language_; }
+    void setLanguage(const QString& language);
+    bool speaking() const;
+    bool noVoice() const;
+    // The texts it reads, as shown now.
+    QStringList shownTexts() const;
+    // Stops its reading, if it reads.
+    void stopReading();
+
+  signals:
+    void listenStateChanged();
+
+  protected:
+    void perform() override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
+  private:
+    QVariantList reads_;
+    QString language_;
+    // The guide's narrator, from the first tap on: it outlives every scene.
+    Narrator* narrator_ = nullptr;
 };
 
 // A layer over the scene (a panel, a full-screen picture) that, while shown, is all a

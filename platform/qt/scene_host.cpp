@@ -65,6 +65,20 @@ SceneHost::SceneHost(QQmlEngine& engine, QQuickWindow& window, const ClassRegist
     window_.installEventFilter(this);
     connect(&window_, &QWindow::widthChanged, this, &SceneHost::fitRoot);
     connect(&window_, &QWindow::heightChanged, this, &SceneHost::fitRoot);
+    connect(&window_, &QQuickWindow::activeFocusItemChanged, this, &SceneHost::focusMoved);
+}
+
+bool SceneHost::screenReaderActive() const {
+    return screenReaderOverride_ ? *screenReaderOverride_ : QAccessible::isActive();
+}
+
+void SceneHost::focusMoved() {
+    // A screen reader speaks for the control that focus moves to: the guide's own
+    // voice makes way for it rather than talk over it.
+    if (!narrator_ || !screenReaderActive()) return;
+    auto* reading = qobject_cast<ListenControl*>(window_.activeFocusItem());
+    if (reading && reading->speaking()) return;
+    narrator_->stopAll();
 }
 
 SceneHost::~SceneHost() {
@@ -315,6 +329,8 @@ Element* SceneHost::elementFor(QObject* object, bool wantText, const QString& wh
 }
 
 void SceneHost::destroyScene() {
+    // Leaving a scene ends the reading of its topic.
+    if (narrator_) narrator_->stopAll();
     // Controllers first: their routines cancel their waits while the scene still stands.
     controllers_.clear();
     elements_.clear();

@@ -16,6 +16,7 @@
 
 #include "platform/class_registry.h"
 #include "platform/dispatcher.h"
+#include "platform/narrator.h"
 #include "platform/qt/item_element.h"
 #include "platform/qt/qml_types.h"
 
@@ -92,6 +93,15 @@ class SceneHost : public QObject {
     // The overlay that holds the scene now, if any: the last shown one in tree order.
     Overlay* openOverlay() const;
 
+    // The guide's narrator, which the scenes' listen controls read through; it
+    // outlives the host's scenes.
+    void setNarrator(Narrator* narrator) { narrator_ = narrator; }
+    Narrator* narrator() const { return narrator_; }
+    // True while a screen reader (or another assistive client) follows the window;
+    // a test may say so instead of the platform.
+    bool screenReaderActive() const;
+    void overrideScreenReaderActive(std::optional<bool> active) { screenReaderOverride_ = active; }
+
   signals:
     void sceneBuilt();
 
@@ -109,6 +119,7 @@ class SceneHost : public QObject {
     void moveFocusForOverlay();
     void focusFirstControl(QQuickItem* within);
     void announceScene();
+    void focusMoved();
 
     QQmlEngine& engine_;
     QQuickWindow& window_;
@@ -132,6 +143,8 @@ class SceneHost : public QObject {
     QPointer<Overlay> overlay_;                // the open overlay, as last applied
     QPointer<QQuickItem> focusBeforeOverlay_;  // where focus goes back when it closes
     std::vector<QPointer<QQuickItem>> hiddenFromReaders_;
+    Narrator* narrator_ = nullptr;
+    std::optional<bool> screenReaderOverride_;
 };
 
 }  // namespace platform::qt

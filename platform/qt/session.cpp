@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -10,7 +11,9 @@
 #include <limits>
 
 #include "platform/qt/log.h"
+#include "platform/qt/qt_speaker.h"
 #include "platform/qt/scroll.h"
+#include "platform/silent_speaker.h"
 
 Q_LOGGING_CATEGORY(lcPlatform, "platform")
 
@@ -23,10 +26,13 @@ Session::Session(const ClassRegistry& registry, SceneDirectory directory, bool v
     if (virtualClock) {
         virtualClock_ = std::make_unique<VirtualClock>();
         clock = virtualClock_.get();
+        speaker_ = std::make_unique<SilentSpeaker>(*virtualClock_);
     } else {
         realClock_ = std::make_unique<QtClock>();
         clock = realClock_.get();
+        speaker_ = std::make_unique<QtSpeaker>();
     }
+    narrator_ = std::make_unique<Narrator>(*speaker_);
     dispatcher_ = std::make_unique<Dispatcher>(*clock, [](std::string_view message) {
         qCWarning(lcPlatform).noquote()
             << QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
@@ -40,6 +46,18 @@ Session::Session(const ClassRegistry& registry, SceneDirectory directory, bool v
     host_ = std::make_unique<SceneHost>(*engine_, *window_, registry, *dispatcher_,
                                         directory_.urlPrefix);
     host_->setSceneOpener(directory_.open);
+    host_->setNarrator(narrator_.get());
+    // A phone that puts the guide in the background silences it.
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, host_.get(),
+                     [this](Qt::ApplicationState state) {
+                         if (state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden)
+                             narrator_->stopAll();
+                     });
+}
+
+void Session::useSpeaker(std::unique_ptr<Speaker> speaker) {
+    narrator_->useSpeaker(*speaker);
+    speaker_ = std::move(speaker);
 }
 
 Session::~Session() {

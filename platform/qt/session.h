@@ -11,8 +11,10 @@
 
 #include "platform/class_registry.h"
 #include "platform/dispatcher.h"
+#include "platform/narrator.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/scene_host.h"
+#include "platform/speaker.h"
 #include "platform/virtual_clock.h"
 
 namespace platform::qt {
@@ -46,6 +48,12 @@ class Session {
     const SceneDirectory& directory() const { return directory_; }
     // Null when the session runs on real time.
     VirtualClock* virtualClock() { return virtualClock_.get(); }
+    // Reads topics aloud: through the platform's speech engine on real time, through
+    // a silent speaker (a SilentSpeaker, on the virtual clock) otherwise.
+    Narrator& narrator() { return *narrator_; }
+    Speaker& speaker() { return *speaker_; }
+    // Puts another speaker in, as a test does: stops the reading, if any.
+    void useSpeaker(std::unique_ptr<Speaker> speaker);
 
     void start();
     // Asks for a scene as an operation would; false when the name matched no scene.
@@ -64,6 +72,8 @@ class Session {
     SceneDirectory directory_;
     std::unique_ptr<VirtualClock> virtualClock_;
     std::unique_ptr<QtClock> realClock_;
+    std::unique_ptr<Speaker> speaker_;
+    std::unique_ptr<Narrator> narrator_;
     std::unique_ptr<Dispatcher> dispatcher_;
     std::unique_ptr<QQmlEngine> engine_;
     std::unique_ptr<QQuickWindow> window_;

@@ -4,7 +4,14 @@ import QtQml
 // The captions that the menus share, one set per language.
 QtObject {
     readonly property var en: ({
-        code: "EN",
+        code: "EN", speech: "en",
+        // Reading a topic aloud, and handing a number or a place to the phone's apps.
+        listen: "Listen", listenName: "Listen to this topic", stopListening: "Stop",
+        stopListeningName: "Stop reading aloud", speaking: "Reading aloud…",
+        noVoice: "No English voice is installed on this device.",
+        call: "Call %1", findOnMap: "Find on a map", findOnMapName: "Find %1 on a map",
+        noDialer: "This device has no app for calls.",
+        noMaps: "This device has no maps app.",
         // What a screen reader says for controls whose label is short or in another
         // language: in this language only, so that it is read with this voice.
         backTo: "Back to %1", picture: "Picture",
@@ -27,7 +34,13 @@ QtObject {
                         "Getting there, staying and eating", "What to bring for each activity"]
     })
     readonly property var my: ({
-        code: "My",
+        code: "My", speech: "ms",
+        listen: "Dengar", listenName: "Dengar topik ini", stopListening: "Berhenti",
+        stopListeningName: "Berhenti membaca", speaking: "Sedang dibaca…",
+        noVoice: "Tiada suara bahasa Melayu dipasang pada peranti ini.",
+        call: "Hubungi %1", findOnMap: "Cari di peta", findOnMapName: "Cari %1 di peta",
+        noDialer: "Peranti ini tiada aplikasi untuk membuat panggilan.",
+        noMaps: "Peranti ini tiada aplikasi peta.",
         backTo: "Kembali ke %1", picture: "Gambar",
         alsoInNames: ["Juga dalam bahasa Inggeris", "Juga dalam bahasa Melayu",
                       "Juga dalam bahasa Thai"],
@@ -50,7 +63,13 @@ QtObject {
                         "Perjalanan, penginapan dan makanan", "Apa yang perlu dibawa"]
     })
     readonly property var th: ({
-        code: "Th",
+        code: "Th", speech: "th",
+        listen: "ฟังเสียงอ่าน", listenName: "ฟังเสียงอ่านหัวข้อนี้", stopListening: "หยุด",
+        stopListeningName: "หยุดเสียงอ่าน", speaking: "กำลังอ่านออกเสียง…",
+        noVoice: "อุปกรณ์นี้ไม่มีเสียงอ่านภาษาไทย",
+        call: "โทร %1", findOnMap: "ดูบนแผนที่", findOnMapName: "ดู%1บนแผนที่",
+        noDialer: "อุปกรณ์นี้ไม่มีแอปสำหรับโทรออก",
+        noMaps: "อุปกรณ์นี้ไม่มีแอปแผนที่",
         backTo: "กลับไปที่%1", picture: "ภาพ",
         alsoInNames: ["อ่านเป็นภาษาอังกฤษ", "อ่านเป็นภาษามลายู", "อ่านเป็นภาษาไทย"],
         mainMenuInNames: ["เมนูหลักภาษาอังกฤษ", "เมนูหลักภาษามลายู", "เมนูหลักภาษาไทย"],

@@ -299,6 +299,7 @@ Rectangle {
                 anchors.fill: parent
                 visible: false
                 title: modelData.caption
+                t: page.t
                 picture: modelData.picture !== undefined
                          ? Theme.images + page.pictures[modelData.picture].source : ""
                 slotCount: page.slotsOf(index).length

@@ -8,6 +8,7 @@ Item {
     property string title
     property url picture
     property int slotCount
+    property var t                      // Lang.en, Lang.my or Lang.th
 
     // The text slot at `index`, for the page's controller.
     function slot(index) { return (slots.itemAt(index) as TextSlot).label; }
@@ -26,6 +27,7 @@ Item {
             topPadding: Theme.margin
 
             Label {
+                id: titleLabel
                 width: parent.width
                 // Laid out when the panel opens: a page holds a panel for every topic.
                 text: panel.visible ? panel.title : ""
@@ -36,6 +38,11 @@ Item {
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
+            ListenBar {
+                width: parent.width
+                t: panel.t
+                reads: [titleLabel, texts]
+            }
             Image {
                 width: parent.width
                 height: visible ? Math.round(Math.min(width * 0.5, panel.height * 0.45)) : 0
@@ -45,10 +52,15 @@ Item {
                 sourceSize: Qt.size(720, 360) // qmllint disable type
                 fillMode: Image.PreserveAspectCrop
             }
-            Repeater {
-                id: slots
-                model: panel.slotCount
-                TextSlot { width: column.width }
+            Column {
+                id: texts
+                width: parent.width
+                spacing: Theme.gap
+                Repeater {
+                    id: slots
+                    model: panel.slotCount
+                    TextSlot { width: column.width }
+                }
             }
         }
     }

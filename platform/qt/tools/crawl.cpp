@@ -21,6 +21,8 @@ std::set<int> shownControls(Session& session) {
 // same scene, does the same thing wherever it is tapped.
 QString actionOf(const TapControl* control) {
     if (const auto* link = qobject_cast<const SceneLink*>(control)) return "open " + link->scene();
+    // Every topic is read the same way: trying one shows them all.
+    if (qobject_cast<const ListenControl*>(control)) return QStringLiteral("listen");
     const QString cls = control->controller() ? control->controller()->className() : QString();
     return cls + "." + control->operation();
 }

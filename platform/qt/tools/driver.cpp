@@ -79,6 +79,12 @@ QJsonArray Driver::controlsJson() {
             entry.insert("controller", session_.directory().linkController);
             entry.insert("operation", "open");
             entry.insert("scene", link->scene());
+        } else if (const auto* listen = qobject_cast<const ListenControl*>(control)) {
+            entry.insert("controller", QJsonValue(QJsonValue::Null));
+            entry.insert("operation", "listen");
+            entry.insert("language", listen->language());
+            entry.insert("speaking", listen->speaking());
+            entry.insert("noVoice", listen->noVoice());
         } else {
             const BoundController* bound = session_.host().controllerOf(control->controller());
             entry.insert("controller", bound ? QJsonValue(bound->declaration->className())

@@ -39,6 +39,15 @@ void checkControls(Session& session, const QString& scene, CheckReport& report,
             }
             continue;
         }
+        if (const auto* listen = qobject_cast<const ListenControl*>(control)) {
+            if (listen->language().isEmpty() || listen->reads().isEmpty()) {
+                report.problems << QStringLiteral("%1: listen control %2 names no %3")
+                                       .arg(scene)
+                                       .arg(i)
+                                       .arg(listen->language().isEmpty() ? "language" : "texts");
+            }
+            continue;
+        }
         const QString where =
             QStringLiteral("%1: control %2 (\"%3\")").arg(scene).arg(i).arg(control->operation());
         const BoundController* owner = host.controllerOf(control->controller());

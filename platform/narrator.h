@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/speaker.h"
+
+namespace platform {
+
+// The shown texts of a topic as they are read aloud: each line break, tab and run of
+// spaces becomes a pause. A line that ends without a mark of its own ends with a full
+// stop, so that the voice pauses there as a reader's eye does; empty lines go.
+std::string spokenText(const std::vector<std::string>& shownTexts);
+
+// Reads topics aloud through one speaker, one topic at a time for the whole guide.
+// Each control that reads a topic is a reader, known by its address. Starting one
+// reader stops the one before; a reader whose language has no voice is told so and
+// keeps that until it starts again or stops.
+class Narrator {
+  public:
+    enum class State { Idle, Speaking, NoVoice };
+    // Called with the reader, when its state changed other than by its own stop().
+    using Changed = std::function<void()>;
+
+    explicit Narrator(Speaker& speaker) : speaker_(&speaker) {}
+    ~Narrator();
+    Narrator(const Narrator&) = delete;
+    Narrator& operator=(const Narrator&) = delete;
+
+    // Starts reading the texts for `reader`, or stops it where it is the one reading.
+    void toggle(const void* reader, const std::vector<std::string>& shownTexts,
+                const std::string& language, Changed changed);
+    // Stops the reader if it is reading, and forgets its state; `changed` is not called.
+    void stop(const void* reader);
+    // Stops whoever is reading, as when the guide goes to the background.
+    void stopAll();
+    State stateOf(const void* reader) const;
+    // Reads through another speaker from now on; stops whoever reads.
+    void useSpeaker(Speaker& speaker);
+
+  private:
+    void settle(State state);
+
+    Speaker* speaker_;
+    const void* reader_ = nullptr;  // the reader whose state is not Idle
+    State state_ = State::Idle;
+    Changed changed_;
+    std::uint64_t reading_ = 0;  // counts readings, so that a stale end is told apart
+};
+
+}  // namespace platform

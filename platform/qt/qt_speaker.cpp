@@ -1,0 +1,110 @@
+#include "platform/qt/qt_speaker.h"
+
+#include <QLocale>
+#include <QTextToSpeech>
+#include <utility>
+
+namespace platform::qt {
+
+// The engine's side, on its own thread. Each reading carries its number, and its end
+// is told with it; the UI side drops ends of readings it has already let go.
+class SpeechEngine : public QObject {
+    Q_OBJECT
+
+  public:
+    void say(quint64 reading, const QString& text, const QString& language) {
+        if (!speech_) {
+            speech_ = new QTextToSpeech(this);
+            connect(speech_, &QTextToSpeech::stateChanged, this, &SpeechEngine::stateChanged);
+        }
+        reading_ = reading;
+        started_ = false;
+        const QLocale locale = localeFor(language);
+        if (speech_->state() == QTextToSpeech::Error || locale == QLocale::c()) {
+            emit ended(reading, true);
+            return;
+        }
+        speech_->stop();
+        speech_->setLocale(locale);
+        speech_->say(text);
+    }
+    void stop() {
+        reading_ = 0;
+        if (speech_) speech_->stop();
+    }
+
+  signals:
+    void ended(quint64 reading, bool noVoice);
+
+  private:
+    // The engine's locale for a language code, its country's first ("ms" gives ms_MY);
+    // the C locale where it has none.
+    QLocale localeFor(const QString& language) const {
+        const QLocale wanted(language);
+        QLocale found = QLocale::c();
+        for (const QLocale& locale : speech_->availableLocales()) {
+            if (locale.language() != wanted.language()) continue;
+            if (locale.territory() == wanted.territory()) return locale;
+            if (found == QLocale::c()) found = locale;
+        }
+        return found;
+    }
+    void stateChanged(QTextToSpeech::State state) {
+        if (reading_ == 0) return;
+        if (state == QTextToSpeech::Speaking) {
+            started_ = true;
+        } else if (state == QTextToSpeech::Error) {
+            emit ended(std::exchange(reading_, 0), true);
+        } else if (state == QTextToSpeech::Ready && started_) {
+            emit ended(std::exchange(reading_, 0), false);
+        }
+    }
+
+    QTextToSpeech* speech_ = nullptr;
+    quint64 reading_ = 0;
+    bool started_ = false;
+};
+
+QtSpeaker::QtSpeaker() {
+    thread_.setObjectName(QStringLiteral("speech"));
+}
+
+QtSpeaker::~QtSpeaker() {
+    // The engine goes with its thread, on it (see the connection below).
+    thread_.quit();
+    thread_.wait();
+}
+
+void QtSpeaker::say(const std::string& text, const std::string& language,
+                    std::function<void(SpeechEnd)> ended) {
+    if (!engine_) {
+        engine_ = new SpeechEngine;
+        engine_->moveToThread(&thread_);
+        connect(engine_, &SpeechEngine::ended, this, &QtSpeaker::readingEnded);
+        connect(&thread_, &QThread::finished, engine_, &QObject::deleteLater);
+        thread_.start();
+    }
+    ended_ = std::move(ended);
+    const quint64 reading = ++reading_;
+    QMetaObject::invokeMethod(
+        engine_,
+        [engine = engine_, reading, text = QString::fromStdString(text),
+         language = QString::fromStdString(language)] { engine->say(reading, text, language); });
+}
+
+void QtSpeaker::stop() {
+    ++reading_;
+    ended_ = nullptr;
+    if (engine_) QMetaObject::invokeMethod(engine_, [engine = engine_] { engine->stop(); });
+}
+
+void QtSpeaker::readingEnded(quint64 reading, bool noVoice) {
+    if (reading != reading_ || !ended_) return;
+    auto ended = std::move(ended_);
+    ended_ = nullptr;
+    ended(noVoice ? SpeechEnd::NoVoice : SpeechEnd::Finished);
+}
+
+}  // namespace platform::qt
+
+#include "qt_speaker.moc"

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QThread>
+#include <functional>
+#include <string>
+
+#include "platform/speaker.h"
+
+namespace platform::qt {
+
+class SpeechEngine;
+
+// The platform's speech engine through Qt TextToSpeech: speech-dispatcher on a Linux
+// desktop, the system's own engine on Android. The engine runs on a thread of its
+// own, made at the first reading: opening it lists every voice of the system, which
+// takes a second that the visitor's taps must not wait for.
+class QtSpeaker : public QObject, public Speaker {
+    Q_OBJECT
+
+  public:
+    QtSpeaker();
+    ~QtSpeaker() override;
+
+    void say(const std::string& text, const std::string& language,
+             std::function<void(SpeechEnd)> ended) override;
+    void stop() override;
+
+  private:
+    void readingEnded(quint64 reading, bool noVoice);
+
+    QThread thread_;
+    SpeechEngine* engine_ = nullptr;  // lives on thread_
+    quint64 reading_ = 0;
+    std::function<void(SpeechEnd)> ended_;
+};
+
+}  // namespace platform::qt

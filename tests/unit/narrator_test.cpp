@@ -1,0 +1,170 @@
+#include "platform/narrator.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/silent_speaker.h"
+
+#include "platform/virtual_clock.h"
+
+namespace {
+
+using platform::Narrator;
+using platform::SpeechEnd;
+using State = Narrator::State;
+
+// A speaker that keeps what it is asked and ends a reading when the test says so.
+class FakeSpeaker : public platform::Speaker {
+  public:
+    void say(const std::string& text, const std::string& language,
+             std::function<void(SpeechEnd)> ended) override {
+        said.push_back(language + ": " + text);
+        ended_ = std::move(ended);
+    }
+    void stop() override {
+        ++stops;
+        ended_ = nullptr;
+    }
+    // Ends the current reading as an engine would; false when nothing is being read.
+    bool end(SpeechEnd how) {
+        if (!ended_) return false;
+        auto ended = std::move(ended_);
+        ended_ = nullptr;
+        ended(how);
+        return true;
+    }
+    std::vector<std::string> said;
+    int stops = 0;
+
+  private:
+    std::function<void(SpeechEnd)> ended_;
+};
+
+TEST(SpokenText, TurnsLayoutIntoPauses) {
+    struct Case {
+        std::vector<std::string> shown;
+        std::string spoken;
+    };
+    const Case cases[] = {
+        // A heading line, a blank line, a paragraph: the heading ends with a pause.
+        {{"Feature\r\n\r\nIt’s the wildest forest."}, "Feature. It’s the wildest forest."},
+        // The title comes first; each text is its own sentence.
+        {{"Halabala Forest", "Feature\r\n\r\nOld trees"}, "Halabala Forest. Feature. Old trees."},
+        // Tabs and runs of spaces are one space; lines are trimmed.
+        {{"  Tel.\t0-7328-5111   \n\tFax  073-000"}, "Tel. 0-7328-5111. Fax 073-000."},
+        // Lone CR and LF break lines as CR LF does; a mark of its own is kept.
+        {{"Where?\rHere:\nYes!"}, "Where? Here: Yes!"},
+        // Thai: its spaces are pauses already; the line break becomes one.
+        {{"น้ำตก  ฮาลาบาลา\r\nป่าดิบ…"}, "น้ำตก ฮาลาบาลา. ป่าดิบ…"},
+        // Nothing to read.
+        {{"", " \r\n\t"}, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::spokenText(c.shown), c.spoken);
+}
+
+TEST(Narrator, ReadsOneTopicAtATimeAndStopsOnTheSecondTap) {
+    FakeSpeaker speaker;
+    Narrator narrator(speaker);
+    int first = 0, second = 0;
+    int a, b;  // two readers, by address
+    narrator.toggle(&a, {"Halabala"}, "en", [&] { ++first; });
+    EXPECT_EQ(narrator.stateOf(&a), State::Speaking);
+    ASSERT_EQ(speaker.said, std::vector<std::string>{"en: Halabala."});
+
+    // Another topic takes the voice: the first hears that it is idle.
+    narrator.toggle(&b, {"Hala-Bala"}, "ms", [&] { ++second; });
+    EXPECT_EQ(narrator.stateOf(&a), State::Idle);
+    EXPECT_EQ(narrator.stateOf(&b), State::Speaking);
+    EXPECT_EQ(first, 1);
+
+    // Its own second tap stops it, without telling it what it did itself.
+    narrator.toggle(&b, {"Hala-Bala"}, "ms", [&] { ++second; });
+    EXPECT_EQ(narrator.stateOf(&b), State::Idle);
+    EXPECT_EQ(speaker.stops, 1);
+    EXPECT_EQ(second, 0);
+    EXPECT_FALSE(speaker.end(SpeechEnd::Finished));
+}
+
+TEST(Narrator, TellsTheReaderHowItEnded) {
+    FakeSpeaker speaker;
+    Narrator narrator(speaker);
+    int changes = 0;
+    int a;
+    narrator.toggle(&a, {"Betong"}, "th", [&] { ++changes; });
+    ASSERT_TRUE(speaker.end(SpeechEnd::NoVoice));
+    EXPECT_EQ(narrator.stateOf(&a), State::NoVoice);
+    EXPECT_EQ(changes, 1);
+
+    // The message stays until the reader tries again; a voice may have come since.
+    narrator.toggle(&a, {"Betong"}, "th", [&] { ++changes; });
+    EXPECT_EQ(narrator.stateOf(&a), State::Speaking);
+    ASSERT_TRUE(speaker.end(SpeechEnd::Finished));
+    EXPECT_EQ(narrator.stateOf(&a), State::Idle);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST(Narrator, LeavingStopsTheVoice) {
+    FakeSpeaker speaker;
+    int a, b;
+    {
+        Narrator narrator(speaker);
+        // A reader that is left (hidden, covered, destroyed) stops only itself.
+        narrator.toggle(&a, {"Hot spring"}, "en", [] {});
+        narrator.stop(&b);
+        EXPECT_EQ(speaker.stops, 0);
+        narrator.stop(&a);
+        EXPECT_EQ(speaker.stops, 1);
+        EXPECT_EQ(narrator.stateOf(&a), State::Idle);
+
+        // The guide going to the background stops whoever reads, and tells it.
+        int told = 0;
+        narrator.toggle(&b, {"Hot spring"}, "en", [&] { ++told; });
+        narrator.stopAll();
+        EXPECT_EQ(speaker.stops, 2);
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(narrator.stateOf(&b), State::Idle);
+
+        narrator.toggle(&a, {"Hot spring"}, "en", [] {});
+    }
+    // And the narrator's end stops the voice it started.
+    EXPECT_EQ(speaker.stops, 3);
+}
+
+TEST(Narrator, AStaleEndChangesNothing) {
+    // An engine that answers late: the end of a reading comes after the next began.
+    struct LateSpeaker : platform::Speaker {
+        void say(const std::string&, const std::string&,
+                 std::function<void(SpeechEnd)> ended) override {
+            pending.push_back(std::move(ended));
+        }
+        void stop() override {}
+        std::vector<std::function<void(SpeechEnd)>> pending;
+    } speaker;
+    Narrator narrator(speaker);
+    int a, b;
+    narrator.toggle(&a, {"Waterfall"}, "en", [] {});
+    narrator.toggle(&b, {"Air terjun"}, "ms", [] {});
+    speaker.pending[0](SpeechEnd::NoVoice);
+    EXPECT_EQ(narrator.stateOf(&a), State::Idle);
+    EXPECT_EQ(narrator.stateOf(&b), State::Speaking);
+
+    // Nor does one that comes after its reader stopped.
+    narrator.stop(&b);
+    speaker.pending[1](SpeechEnd::Finished);
+    EXPECT_EQ(narrator.stateOf(&b), State::Idle);
+}
+
+TEST(SilentSpeaker, TakesItsTimeAndAnswersForMissingVoices) {
+    platform::VirtualClock clock;
+    platform::SilentSpeaker speaker(clock, {"en"});
+    std::vector<SpeechEnd> ends;
+    speaker.say("0123456789", "en", [&](SpeechEnd end) { ends.push_back(end); });
+    EXPECT_TRUE(speaker.speaking());
+    EXPECT_FALSE(clock.runNextDue(0.4));
+    EXPECT_TRUE(clock.runNextDue(0.5));
+    speaker.say("0123456789", "th", [&](SpeechEnd end) { ends.push_back(end); });
+    EXPECT_TRUE(clock.runNextDue(clock.now()));
+    EXPECT_EQ(ends, (std::vector<SpeechEnd>{SpeechEnd::Finished, SpeechEnd::NoVoice}));
+    EXPECT_FALSE(speaker.speaking());
+}
+
+}  // namespace
