@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QRegularExpression>
+
+#include "platform/narrator.h"
+#include "platform/silent_speaker.h"
+#include "test_support.h"
+
+using platform::SilentSpeaker;
+using platform::qt::ListenControl;
+using platform::qt::Session;
+using platform::qt::TapControl;
+using ui_test::control;
+using ui_test::makeSession;
+
+namespace {
+
+SilentSpeaker& speakerOf(Session& s) {
+    return dynamic_cast<SilentSpeaker&>(s.speaker());
+}
+
+// The shown Listen control of the running scene, or null.
+ListenControl* shownListen(Session& s) {
+    for (TapControl* c : s.host().controls()) {
+        auto* listen = qobject_cast<ListenControl*>(c);
+        if (listen && listen->isVisible()) return listen;
+    }
+    return nullptr;
+}
+
+// An attached Accessible property of a scene item: "name" or "description".
+QString accessible(QObject* item, const char* property) {
+    return QQmlProperty(item, QStringLiteral("Accessible.") + property, qmlContext(item))
+        .read()
+        .toString();
+}
+
+// What the page's controller put in the topic's text slots, as the class named them.
+std::vector<std::string> slotTexts(Session& s, const QStringList& slotNames) {
+    std::vector<std::string> texts;
+    const platform::qt::BoundController& page = s.host().controllers().front();
+    for (const QString& slot : slotNames) {
+        for (std::size_t i = 0; i < page.cls->fields.size(); ++i) {
+            if (page.cls->fields[i].name != slot.toStdString() || !page.fields[i]) continue;
+            const auto* text = dynamic_cast<platform::TextElement*>(page.fields[i]->elements[0]);
+            if (text && !text->text().empty()) texts.push_back(text->text());
+        }
+    }
+    return texts;
+}
+
+// A page with its first topic open.
+std::unique_ptr<Session> openTopic(const QString& page) {
+    auto s = makeSession();
+    s->host().open(page);
+    const QVariantList topics = s->host().controllers().front().declaration->textOperations();
+    s->tap(control(*s, topics.front().toMap().value("operation").toString()));
+    return s;
+}
+
+}  // namespace
+
+// Each topic of every page reads its title and its texts as shown, in the page's
+// language: "…EN" pages in English, "…My" in Malay, "…Th" in Thai.
+TEST(Listen, EveryTopicOfEveryPageReadsItsShownTextsInThePagesLanguage) {
+    auto s = makeSession();
+    const QRegularExpression pageName(QStringLiteral("^(Ai|Phu)\\d_.*(EN|My|Th)$"));
+    const std::map<QString, std::string> languages{{"EN", "en"}, {"My", "ms"}, {"Th", "th"}};
+    int pages = 0;
+    for (const QString& scene : s->directory().catalogue) {
+        const auto match = pageName.match(scene);
+        if (!match.hasMatch()) continue;
+        ++pages;
+        ASSERT_TRUE(s->host().open(scene));
+        const QVariantList topics = s->host().controllers().front().declaration->textOperations();
+        ASSERT_FALSE(topics.isEmpty()) << qPrintable(scene);
+        for (const QVariant& entry : topics) {
+            const QVariantMap topic = entry.toMap();
+            const QString operation = topic.value("operation").toString();
+            SCOPED_TRACE(qPrintable(scene + " " + operation));
+            ASSERT_TRUE(s->host().open(scene));
+            TapControl* opener = control(*s, operation);
+            ASSERT_NE(opener, nullptr);
+            ASSERT_TRUE(s->tap(opener));
+            ListenControl* listen = shownListen(*s);
+            ASSERT_NE(listen, nullptr) << "the open topic has a Listen control";
+            ASSERT_TRUE(s->tap(listen));
+            EXPECT_TRUE(listen->speaking());
+            // The topic's title is its caption in the list.
+            std::vector<std::string> shown{accessible(opener, "name").toStdString()};
+            for (const std::string& text : slotTexts(*s, topic.value("slots").toStringList()))
+                shown.push_back(text);
+            EXPECT_EQ(speakerOf(*s).lastText(), platform::spokenText(shown));
+            EXPECT_EQ(speakerOf(*s).lastLanguage(), languages.at(match.captured(2)));
+        }
+    }
+    EXPECT_EQ(pages, 36);
+}
+
+TEST(Listen, ASecondTapOrLeavingTheTopicStopsTheVoice) {
+    struct Case {
+        const char* leaveBy;  // what the visitor does while the topic is read
+        bool stops;
+    };
+    const Case cases[] = {
+        {"listen", true},      // its own second tap
+        {"open", true},        // back to the topic list
+        {"gotoMainEN", true},  // another scene
+        {"nothing", false},    // time passes, but not as long as the reading
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.leaveBy);
+        auto s = openTopic("Ai1_NatureEN");
+        ListenControl* listen = shownListen(*s);
+        ASSERT_NE(listen, nullptr);
+        ASSERT_TRUE(s->tap(listen));
+        ASSERT_TRUE(speakerOf(*s).speaking());
+        const QString leave = c.leaveBy;
+        if (leave == "listen") {
+            s->tap(listen);
+        } else if (leave != "nothing") {
+            s->tap(control(*s, leave, true));
+            s->waitSeconds(0);
+        }
+        s->waitSeconds(1);
+        EXPECT_EQ(speakerOf(*s).speaking(), !c.stops);
+    }
+}
+
+TEST(Listen, TheReadingEndsByItselfAndTheControlSaysSo) {
+    auto s = openTopic("Phu1_NatureMy");
+    ListenControl* listen = shownListen(*s);
+    ASSERT_TRUE(s->tap(listen));
+    EXPECT_EQ(accessible(listen, "name"), "Berhenti membaca");
+    s->waitSeconds(SilentSpeaker::kSecondsPerByte * speakerOf(*s).lastText().size() + 1);
+    EXPECT_FALSE(listen->speaking());
+    EXPECT_EQ(accessible(listen, "name"), "Dengar topik ini");
+}
+
+TEST(Listen, WithoutAVoiceForTheLanguageItSaysSoInThatLanguage) {
+    const std::pair<const char*, QString> cases[] = {
+        {"Ai2_CulturalEN", "No English voice is installed on this device."},
+        {"Ai2_CulturalMy", "Tiada suara bahasa Melayu dipasang pada peranti ini."},
+        {"Ai2_CulturalTh", "อุปกรณ์นี้ไม่มีเสียงอ่านภาษาไทย"},
+    };
+    for (const auto& [page, message] : cases) {
+        SCOPED_TRACE(page);
+        auto s = openTopic(page);
+        speakerOf(*s).setVoices({});
+        ListenControl* listen = shownListen(*s);
+        ASSERT_TRUE(s->tap(listen));
+        s->waitSeconds(0);
+        EXPECT_TRUE(listen->noVoice());
+        EXPECT_FALSE(listen->speaking());
+        EXPECT_EQ(accessible(listen, "description"), message);
+        // The note is shown beside the control, not only told to a screen reader.
+        bool shown = false;
+        for (QQuickItem* item : listen->parentItem()->parentItem()->childItems())
+            shown |= item->isVisible() && item->property("text").toString() == message;
+        EXPECT_TRUE(shown);
+        // Leaving the topic takes the note away with it.
+        const void* reader = listen;
+        s->tap(control(*s, "open", true));
+        EXPECT_EQ(s->narrator().stateOf(reader), platform::Narrator::State::Idle);
+    }
+}
+
+TEST(Listen, TheKeyboardStartsAndStopsIt) {
+    auto s = openTopic("Ai4_ActivityTh");
+    ListenControl* listen = shownListen(*s);
+    for (int i = 0; i < 8 && s->window().activeFocusItem() != listen; ++i) s->pressKey(Qt::Key_Tab);
+    ASSERT_EQ(s->window().activeFocusItem(), listen) << "Tab reaches the Listen control";
+    EXPECT_TRUE(listen->focusVisible());
+    s->pressKey(Qt::Key_Space);
+    EXPECT_TRUE(listen->speaking());
+    s->pressKey(Qt::Key_Return);
+    EXPECT_FALSE(listen->speaking());
+}
+
+// A screen reader speaks for each control that focus moves to: the guide's voice
+// makes way for it. Without one, moving focus leaves the reading alone.
+TEST(Listen, FocusMovingOnStopsTheVoiceOnlyWhileAScreenReaderSpeaks) {
+    for (const bool reader : {true, false}) {
+        SCOPED_TRACE(reader ? "screen reader" : "no screen reader");
+        auto s = openTopic("Phu5_ServiceEN");
+        s->host().overrideScreenReaderActive(reader);
+        ListenControl* listen = shownListen(*s);
+        listen->forceActiveFocus();
+        s->pressKey(Qt::Key_Space);
+        ASSERT_TRUE(listen->speaking());
+        s->pressKey(Qt::Key_Tab);
+        ASSERT_NE(s->window().activeFocusItem(), listen);
+        EXPECT_EQ(speakerOf(*s).speaking(), !reader);
+    }
+}
