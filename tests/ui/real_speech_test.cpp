@@ -1,0 +1,158 @@
+// Reading aloud through the real speech engine: speech-dispatcher with eSpeak NG,
+// started here on a socket of its own, its sound sent to libao's null output.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include "app/scene_directory.h"
+#include "test_support.h"
+
+using platform::qt::ListenControl;
+using platform::qt::Session;
+using platform::qt::TapControl;
+using ui_test::control;
+
+namespace {
+
+class SpeechServer {
+  public:
+    // Starts the server; false, with the reason in `error`, where it does not listen.
+    bool start(QString& error) {
+        if (!dir_.isValid()) return error = "no temporary folder", false;
+        const QString conf = dir_.filePath("conf");
+        QDir().mkpath(conf + "/modules");
+        QDir().mkpath(dir_.filePath("home"));
+        QFile::copy("/etc/speech-dispatcher/modules/espeak-ng.conf",
+                    conf + "/modules/espeak-ng.conf");
+        QFile config(conf + "/speechd.conf");
+        if (!config.open(QIODevice::WriteOnly)) return error = "cannot write its settings", false;
+        config.write(
+            "AudioOutputMethod \"libao\"\n"
+            "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"
+            "DefaultModule espeak-ng\n"
+            "LogLevel 2\n");
+        config.close();
+        QFile libao(dir_.filePath("home/.libao"));
+        if (!libao.open(QIODevice::WriteOnly))
+            return error = "cannot write libao's settings", false;
+        libao.write("default_driver=null\n");
+        libao.close();
+
+        socket_ = dir_.filePath("speechd.sock");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", dir_.filePath("home"));
+        env.insert("XDG_RUNTIME_DIR", dir_.path());
+        process_.setProcessEnvironment(env);
+        // It lists every voice in its log: a pipe nobody reads would stop it.
+        QDir().mkpath(dir_.filePath("log"));
+        process_.setStandardOutputFile(QProcess::nullDevice());
+        process_.setStandardErrorFile(dir_.filePath("log/output"));
+        process_.start(
+            "speech-dispatcher",
+            {"--run-single", "--timeout", "0", "--config-dir", conf, "--communication-method",
+             "unix_socket", "--socket-path", socket_, "--pid-file", dir_.filePath("speechd.pid"),
+             "--log-dir", dir_.filePath("log")});
+        if (!process_.waitForStarted(5000)) return error = process_.errorString(), false;
+        QDeadlineTimer deadline(10000);
+        while (!QFile::exists(socket_) && !deadline.hasExpired()) {
+            if (process_.state() != QProcess::Running)
+                return error = "it stopped (see its log in " + dir_.filePath("log") + ")", false;
+            QThread::msleep(20);
+        }
+        return QFile::exists(socket_) || (error = "it made no socket", false);
+    }
+    QString address() const { return "unix_socket:" + socket_; }
+    ~SpeechServer() {
+        process_.terminate();
+        if (!process_.waitForFinished(3000)) process_.kill();
+        process_.waitForFinished(1000);
+    }
+
+  private:
+    QTemporaryDir dir_;
+    QProcess process_;
+    QString socket_;
+};
+
+// A session on real time, so on the platform's speech engine, on the given server.
+std::unique_ptr<Session> realSession(const QString& address) {
+    qputenv("SPEECHD_ADDRESS", address.toUtf8());
+    auto session = std::make_unique<Session>(ui_test::testClasses(), guideScenes(), false);
+    session->window().show();
+    return session;
+}
+
+// Runs the event loop until the control's state changes so that `done` holds, or
+// `seconds` pass.
+bool waitFor(ListenControl* listen, const std::function<bool()>& done, int seconds) {
+    QEventLoop loop;
+    QObject::connect(listen, &ListenControl::listenStateChanged, &loop, [&] {
+        if (done()) loop.quit();
+    });
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    if (!done()) loop.exec();
+    return done();
+}
+
+ListenControl* shownListen(Session& s) {
+    for (TapControl* c : s.host().controls()) {
+        auto* listen = qobject_cast<ListenControl*>(c);
+        if (listen && listen->isVisible()) return listen;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// A topic of each of the 36 pages is read to its end by the engine's voice for the
+// page's language: an end comes only after the engine said it had begun to speak.
+// (Every topic's texts reach the speaker as shown: the silent speaker's tests.)
+TEST(RealSpeech, EachPageIsReadToTheEndInItsLanguage) {
+    SpeechServer server;
+    QString error;
+    ASSERT_TRUE(server.start(error)) << "speech-dispatcher: " << qPrintable(error);
+    auto s = realSession(server.address());
+    const QRegularExpression pageName(QStringLiteral("^(Ai|Phu)\\d_"));
+    int pages = 0;
+    for (const QString& scene : s->directory().catalogue) {
+        if (!pageName.match(scene).hasMatch()) continue;
+        SCOPED_TRACE(qPrintable(scene));
+        ASSERT_TRUE(s->host().open(scene));
+        const QVariantList topics = s->host().controllers().front().declaration->textOperations();
+        // The last topic: most often the one with addresses and numbers.
+        ASSERT_TRUE(s->tap(control(*s, topics.back().toMap().value("operation").toString())));
+        ListenControl* listen = shownListen(*s);
+        ASSERT_NE(listen, nullptr);
+        ASSERT_TRUE(s->tap(listen));
+        EXPECT_TRUE(listen->speaking());
+        // The first reading also opens the engine, which lists every voice.
+        EXPECT_TRUE(waitFor(
+            listen, [&] { return !listen->speaking(); }, 30));
+        EXPECT_FALSE(listen->noVoice())
+            << "the engine has no voice for " << qPrintable(listen->language());
+        ++pages;
+    }
+    EXPECT_EQ(pages, 36);
+}
+
+// Where the engine cannot be reached, the visitor is told there is no voice.
+TEST(RealSpeech, AnEngineThatCannotBeReachedHasNoVoice) {
+    QTemporaryDir dir;
+    auto s = realSession("unix_socket:" + dir.filePath("none.sock"));
+    ASSERT_TRUE(s->host().open("Ai1_NatureTh"));
+    const QVariantList topics = s->host().controllers().front().declaration->textOperations();
+    ASSERT_TRUE(s->tap(control(*s, topics.front().toMap().value("operation").toString())));
+    ListenControl* listen = shownListen(*s);
+    ASSERT_TRUE(s->tap(listen));
+    EXPECT_TRUE(waitFor(
+        listen, [&] { return listen->noVoice(); }, 30));
+}
