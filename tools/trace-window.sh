@@ -2,20 +2,30 @@
 # The real window stores nothing and sends nothing: runs the guide in a window on Xvfb
 # (xcb, OpenGL through Mesa, Qt's own render loop) under strace, as a user who has
 # never run it (fresh home, cache and runtime folders, no D-Bus session), and taps
-# through it as a visitor would: the splash, the video, an area menu, a page, a topic,
-# a picture. Fails on any file the guide or Qt opens for writing and on any socket,
-# apart from the graphics driver's, the media framework's and D-Bus's own, which it
-# lists apart. `tools/trace-window.sh [TRACE_FILE]`
+# through it as a visitor would: the splash, the video, an area menu, a page, a topic
+# read aloud, a picture. Fails on any file the guide or Qt opens for writing and on any
+# socket, apart from the graphics driver's, the media framework's, D-Bus's own and the
+# speech server's local socket, which it lists apart. The speech server
+# (tools/speech-server.sh) runs outside the trace, as a phone's speech service does.
+# `tools/trace-window.sh [TRACE_FILE]`
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/tools/lib/xvfb.sh"
 source "$root/tools/lib/trace.sh"
 work=$(mktemp -d)
-trap 'stop_xvfb; rm -rf "$work"' EXIT
+speech=''
+trap '[[ -z $speech ]] || kill "$speech" 2>/dev/null; stop_xvfb; rm -rf "$work"' EXIT
 trace=${1:-$work/trace}
 mkdir -p "$work/home" && mkdir -m 700 "$work/runtime"
 
 start_xvfb "$work/xvfb.log"
+"$root/tools/speech-server.sh" --paced "$work/speech" &
+speech=$!
+for _ in $(seq 100); do
+    [[ -S $work/speech/speechd.sock ]] && break
+    sleep 0.1
+done
+[[ -S $work/speech/speechd.sock ]] || { echo "trace-window: the speech server did not start" >&2; exit 2; }
 
 # The visitor's taps, through the driver on real time, in the real window.
 cat >"$work/visit.py" <<'PY'
@@ -47,6 +57,8 @@ tap(operation("closeVDO"), "to close the video")
 tap(operation("goToAiMainEn"), "for Aiyerweng")
 tap(named("Nature"), "for Nature")
 tap(named("Halabala Forest"), "for the first topic")
+tap(named("Listen to this topic"), "to read the topic aloud")
+send("wait 2")                                   # it is read, then left
 tap(named("All topics"), "back to the topics")
 tap(operation("image1"), "for the first picture")
 tap(operation("closeImage"), "to close the picture")
@@ -55,7 +67,7 @@ sys.exit(guide.wait(10))
 PY
 
 env -i PATH="$PATH" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" DISPLAY=":$display" \
-    QT_QPA_PLATFORM=xcb \
+    QT_QPA_PLATFORM=xcb SPEECHD_ADDRESS="unix_socket:$work/speech/speechd.sock" \
     strace -f -qq -o "$trace" -e trace="$traced_calls" \
     /usr/bin/python3 "$work/visit.py" "$root/build/guide" --driver
 
@@ -63,15 +75,18 @@ found=$(traced_writes "$trace")
 # The X server (the display's socket), the graphics driver (Mesa's shader cache, which
 # it keeps in the user's home from the user database, looked up through nscd), the
 # media framework (GStreamer's registry, the kernel's device events, PulseAudio) and
-# D-Bus (its autolaunch lookup where no session exists).
-apart='/tmp/\.X11-unix/X|socket\(AF_UNIX|/home/\.cache"|/\.cache/mesa_shader_cache|"/dev/null"|/home/\.cache/gstreamer-1\.0|NETLINK_KOBJECT_UEVENT|/pulse/native|/runtime/pulse"|/home/\.dbus|/dev/dri/'
+# D-Bus (its autolaunch lookup where no session exists) and the speech server.
+apart='/tmp/\.X11-unix/X|socket\(AF_UNIX|/speech/speechd\.sock"|/home/\.cache"|/\.cache/mesa_shader_cache|"/dev/null"|/home/\.cache/gstreamer-1\.0|NETLINK_KOBJECT_UEVENT|/pulse/native|/runtime/pulse"|/home/\.dbus|/dev/dri/'
 allowed=$(grep -E "$apart" <<<"$found" || true)
 found=$(grep -v -E "$apart" <<<"$found" || true)
 # Unix sockets only for those: the X server, PulseAudio, D-Bus, the user database.
-unexplained=$(unexplained_unix_sockets "$trace" 'X11-unix/X|/pulse/native"|bus|nscd/socket')
+unexplained=$(unexplained_unix_sockets "$trace" 'X11-unix/X|/pulse/native"|bus|nscd/socket|speechd\.sock"')
 if ((unexplained > 0)); then
-    found+=$'\n'"$unexplained Unix socket(s) not used for the display, PulseAudio, D-Bus or nscd"
+    found+=$'\n'"$unexplained Unix socket(s) not used for the display, PulseAudio, D-Bus, nscd or speech"
 fi
-report_trace trace-window "the display, the graphics driver, the media framework and D-Bus" \
+if ! grep -q -E 'connect\(.*/speech/speechd\.sock".*= 0' "$trace"; then
+    found+=$'\n'"the guide never reached the speech server: the topic was not read aloud"
+fi
+report_trace trace-window "the display, the graphics driver, the media framework, D-Bus and speech" \
     "$allowed" "the guide or Qt wrote or connected" "$found"
 echo "trace-window: the real window stores nothing and sends nothing"

@@ -19,8 +19,10 @@ class SpeechEngine : public QObject {
         }
         reading_ = reading;
         started_ = false;
+        // An engine that cannot be reached has no locales. (One that could not take the
+        // system's own locale reports an error, yet speaks once given one it has.)
         const QLocale locale = localeFor(language);
-        if (speech_->state() == QTextToSpeech::Error || locale == QLocale::c()) {
+        if (locale == QLocale::c()) {
             emit ended(reading, true);
             return;
         }

@@ -10,12 +10,16 @@ Scrim {
     property var t
     property Controller buttons
     readonly property TapControl closeControl: closeButton
+    // How far the film has played, in seconds (0 while it is not shown): the captions
+    // are those of this moment.
+    property real position
 
     Column {
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter
                   margins: Theme.margin }
         spacing: Theme.gap
         Label {
+            id: heading
             width: parent.width
             text: panel.t.videoTitle
             color: Theme.onDark
@@ -25,29 +29,51 @@ Scrim {
             font.bold: true
         }
         Rectangle {
+            id: frame
+            // The film is 16:9; the picture takes the room the title and the close
+            // control leave, and its captions the room they need, with large text too.
+            readonly property real pictureHeight:
+                Math.max(0, Math.min(width * 9 / 16, panel.height - 2 * Theme.margin
+                                     - 2 * Theme.gap - heading.height - closeButton.height))
             width: parent.width
-            height: Math.min(width * 9 / 16, panel.height - 200)
+            height: Math.max(frame.pictureHeight, caption.height)
             color: Theme.videoFrame
             radius: 8
-            // The player and its output live only while the panel is shown: the
-            // media framework starts when the film is asked for, and hiding the
-            // panel ends it.
-            Loader {
-                anchors.fill: parent
-                active: panel.visible
-                sourceComponent: Item {
-                    MediaPlayer {
-                        source: "qrc:/qt/qml/Guide/video/guide.webm"
-                        videoOutput: output
-                        loops: MediaPlayer.Infinite
-                        Component.onCompleted: play()
-                    }
-                    VideoOutput {
-                        id: output
-                        anchors.fill: parent
-                        fillMode: VideoOutput.PreserveAspectFit
+            Item {
+                id: picture
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                width: frame.pictureHeight * 16 / 9
+                height: frame.pictureHeight
+                // The player and its output live only while the panel is shown: the
+                // media framework starts when the film is asked for, and hiding the
+                // panel ends it.
+                Loader {
+                    anchors.fill: parent
+                    active: panel.visible
+                    // Each opening plays the film, and its captions, from the start.
+                    onLoaded: panel.position = 0
+                    sourceComponent: Item {
+                        MediaPlayer {
+                            id: player
+                            source: "qrc:/qt/qml/Guide/video/guide.webm"
+                            videoOutput: output
+                            loops: MediaPlayer.Infinite
+                            Component.onCompleted: play()
+                            onPositionChanged: (at) => { panel.position = at / 1000; }
+                        }
+                        VideoOutput {
+                            id: output
+                            anchors.fill: parent
+                            fillMode: VideoOutput.PreserveAspectFit
+                        }
                     }
                 }
+            }
+            VideoCaption {
+                id: caption
+                anchors { left: picture.left; right: picture.right; bottom: parent.bottom }
+                titles: panel.t.videoTitles
+                position: panel.position
             }
         }
         TapButton {

@@ -1,5 +1,6 @@
 // Reading aloud through the real speech engine: speech-dispatcher with eSpeak NG,
-// started here on a socket of its own, its sound sent to libao's null output.
+// started here on a socket of its own (tools/speech-server.sh), its sound sent to
+// libao's null output.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -28,39 +29,9 @@ class SpeechServer {
     // Starts the server; false, with the reason in `error`, where it does not listen.
     bool start(QString& error) {
         if (!dir_.isValid()) return error = "no temporary folder", false;
-        const QString conf = dir_.filePath("conf");
-        QDir().mkpath(conf + "/modules");
-        QDir().mkpath(dir_.filePath("home"));
-        QFile::copy("/etc/speech-dispatcher/modules/espeak-ng.conf",
-                    conf + "/modules/espeak-ng.conf");
-        QFile config(conf + "/speechd.conf");
-        if (!config.open(QIODevice::WriteOnly)) return error = "cannot write its settings", false;
-        config.write(
-            "AudioOutputMethod \"libao\"\n"
-            "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"
-            "DefaultModule espeak-ng\n"
-            "LogLevel 2\n");
-        config.close();
-        QFile libao(dir_.filePath("home/.libao"));
-        if (!libao.open(QIODevice::WriteOnly))
-            return error = "cannot write libao's settings", false;
-        libao.write("default_driver=null\n");
-        libao.close();
-
         socket_ = dir_.filePath("speechd.sock");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", dir_.filePath("home"));
-        env.insert("XDG_RUNTIME_DIR", dir_.path());
-        process_.setProcessEnvironment(env);
-        // It lists every voice in its log: a pipe nobody reads would stop it.
-        QDir().mkpath(dir_.filePath("log"));
         process_.setStandardOutputFile(QProcess::nullDevice());
-        process_.setStandardErrorFile(dir_.filePath("log/output"));
-        process_.start(
-            "speech-dispatcher",
-            {"--run-single", "--timeout", "0", "--config-dir", conf, "--communication-method",
-             "unix_socket", "--socket-path", socket_, "--pid-file", dir_.filePath("speechd.pid"),
-             "--log-dir", dir_.filePath("log")});
+        process_.start("bash", {GUIDE_SPEECH_SERVER, dir_.path()});
         if (!process_.waitForStarted(5000)) return error = process_.errorString(), false;
         QDeadlineTimer deadline(10000);
         while (!QFile::exists(socket_) && !deadline.hasExpired()) {

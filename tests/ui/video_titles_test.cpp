@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include "app/fonts.h"
+#include "app/guide_classes.h"
+#include "app/scene_directory.h"
+#include "platform/qt/tools/inspect.h"
+#include "test_support.h"
+
+using platform::qt::Session;
+
+namespace {
+
+// What the video panel shows at a moment of the film, on each main menu: the film
+// itself has no words, so these are the only titles a visitor sees and hears.
+struct Moment {
+    const char* scene;
+    double seconds;
+    const char* title;
+    const char* subtitle;
+};
+
+const Moment kMoments[] = {
+    {"Main_EN", 0, "Aiyerweng and Phu Khao Thong", "Two subdistricts of the far south"},
+    {"Main_EN", 5.5, "Aiyerweng", "Betong district, Yala province"},
+    {"Main_EN", 10, "Phu Khao Thong", "Sukhirin district, Narathiwat province"},
+    {"Main_My", 0, "Aiyerweng dan Phu Khao Thong", "Dua subdaerah di hujung selatan"},
+    {"Main_My", 5.5, "Aiyerweng", "Daerah Betong, wilayah Yala"},
+    {"Main_My", 10, "Phu Khao Thong", "Daerah Sukhirin, wilayah Narathiwat"},
+    {"Main_TH", 0, "อัยเยอร์เวงและภูเขาทอง", "สองตำบลชายแดนภาคใต้"},
+    {"Main_TH", 5.5, "อัยเยอร์เวง", "อำเภอเบตง จังหวัดยะลา"},
+    {"Main_TH", 10, "ภูเขาทอง", "อำเภอสุคิริน จังหวัดนราธิวาส"},
+};
+
+// Opens the scene's video panel as a visitor does and puts the film at `seconds`.
+void watchAt(Session& s, const Moment& m) {
+    ASSERT_TRUE(s.requestOpen(QString::fromUtf8(m.scene)));
+    ASSERT_TRUE(s.tap(ui_test::control(s, "OpenVDO")));
+    QQuickItem* panel = s.host().openOverlay();
+    ASSERT_NE(panel, nullptr) << m.scene << ": the video panel is open";
+    panel->setProperty("position", m.seconds);
+    s.host().settle();
+}
+
+struct Read {
+    QAccessible::Role role;
+    QString name;
+};
+
+// What a screen reader can reach of the window: every shown element's role and name.
+void readTree(QAccessibleInterface* node, std::vector<Read>& out) {
+    if (node == nullptr || !node->isValid() || node->state().invisible) return;
+    out.push_back({node->role(), node->text(QAccessible::Name)});
+    for (int i = 0; i < node->childCount(); ++i) readTree(node->child(i), out);
+}
+
+bool reads(const std::vector<Read>& tree, QAccessible::Role role, const QString& name) {
+    return std::any_of(tree.begin(), tree.end(),
+                       [&](const Read& r) { return r.role == role && r.name == name; });
+}
+
+std::string where(const Moment& m) {
+    return std::string(m.scene) + " at " + QString::number(m.seconds).toStdString() + " s";
+}
+
+}  // namespace
+
+TEST(VideoTitles, ThePanelShowsAndReadsTheTitleOfTheMomentInTheMenusLanguage) {
+    auto s = ui_test::makeSession();
+    for (const Moment& m : kMoments) {
+        watchAt(*s, m);
+        std::vector<Read> tree;
+        readTree(QAccessible::queryAccessibleInterface(&s->window()), tree);
+        EXPECT_TRUE(reads(tree, QAccessible::Heading, QString::fromUtf8(m.title)))
+            << where(m) << ": no heading \"" << m.title << "\"";
+        EXPECT_TRUE(reads(tree, QAccessible::Paragraph, QString::fromUtf8(m.subtitle)))
+            << where(m) << ": no paragraph \"" << m.subtitle << "\"";
+        // The other moments' titles in this language are not shown with it.
+        for (const Moment& other : kMoments) {
+            if (std::string_view(other.scene) != m.scene || other.seconds == m.seconds) continue;
+            EXPECT_FALSE(reads(tree, QAccessible::Paragraph, QString::fromUtf8(other.subtitle)))
+                << where(m) << ": also reads \"" << other.subtitle << "\"";
+        }
+    }
+}
+
+// Each title is drawn whole over its picture, with twice the text size on a narrow
+// phone too: not cut off, not run out of the window, not hidden under anything.
+TEST(VideoTitles, EveryTitleFitsWithTwiceTheTextSizeOnANarrowPhone) {
+    const QFont standard = QGuiApplication::font();
+    app::useBundledFonts(2.0);
+    {
+        Session s(guideClasses(), guideScenes(), true, QSize(320, 568));
+        s.window().show();
+        for (const Moment& m : kMoments) {
+            watchAt(s, m);
+            int found = 0;
+            for (const QJsonValue value : platform::qt::shownTextsJson(s)) {
+                const QJsonObject t = value.toObject();
+                const QString text = t["text"].toString();
+                // The menu's own cards say the areas' names too, under the panel.
+                if (t["inControl"].toBool()) continue;
+                if (text != QString::fromUtf8(m.title) && text != QString::fromUtf8(m.subtitle))
+                    continue;
+                ++found;
+                EXPECT_FALSE(t["cut"].toBool())
+                    << where(m) << ": \"" << text.toStdString() << "\" is cut off";
+                EXPECT_FALSE(t["covered"].toBool())
+                    << where(m) << ": \"" << text.toStdString() << "\" is covered";
+            }
+            EXPECT_EQ(found, 2) << where(m) << ": the title and the subtitle are shown";
+        }
+    }
+    QGuiApplication::setFont(standard);
+}
