@@ -2,8 +2,8 @@
 # Makes the guide's short film (scenes/video/guide.webm): a slideshow of the guide's
 # own illustrations, pictures only, VP8 in WebM, silent, well under 1 MB. Its titles
 # are not in the film: the video panel draws them over it in the menu's language
-# (`videoTitles` in scenes/components/Lang.qml), so each slide's times here and there
-# go together: slide n from (n - 1) * 4 s to n * 4 s.
+# (`videoTitles` in scenes/components/Lang.qml, one a slide), timed by the slide's
+# length in scenes/components/VideoCaption.qml, which goes with `seconds` here.
 # Needs ffmpeg (Debian's, built with librsvg). Run from anywhere.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)

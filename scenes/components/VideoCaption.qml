@@ -3,33 +3,31 @@ import Guide
 
 // The film's titles, drawn over the bottom of its picture in the menu's language: a
 // band with the title of the slide that `position` falls in and its subtitle under it.
-// `titles` is the language's list of { from, to, title, subtitle }, in seconds into
-// the film, in order; what shows follows from `position` alone. A screen reader reads
+// `titles` is the language's list of { title, subtitle }, one a slide, in order;
+// what shows follows from `position` (seconds into the film) alone. A screen reader reads
 // the title and the subtitle that show.
 Rectangle {
     id: caption
     property var titles: []
     property real position
 
-    // The slide the position falls in: the last that has begun, the first before any.
-    readonly property int index: {
-        let at = 0;
-        for (let i = 1; i < caption.titles.length; ++i) {
-            if (caption.titles[i].from <= caption.position) at = i;
-        }
-        return at;
-    }
+    // The film shows each slide this long, as tools/make-video.sh makes it, and dips
+    // to black over half a second as one slide ends and the next begins.
+    readonly property real slideSeconds: 4
+    readonly property real fade: 0.5
+
+    readonly property int index: caption.titles.length === 0 ? 0
+        : Math.max(0, Math.min(caption.titles.length - 1,
+                               Math.floor(caption.position / caption.slideSeconds)))
     readonly property var current: caption.titles.length > 0 ? caption.titles[caption.index]
                                                              : ({ title: "", subtitle: "" })
-    // The words fade with the picture, which dips to black over half a second as one
-    // slide ends and the next begins; the film's first words show from its start, so
+    // The words fade with the picture; the film's first words show from its start, so
     // that they are there while it is still opening.
-    readonly property real fade: 0.5
     readonly property real shown: {
-        const entry = caption.current;
-        if (entry.to === undefined) return 1;
-        const fadingIn = caption.index > 0 ? (caption.position - entry.from) / caption.fade : 1;
-        return Math.max(0, Math.min(1, fadingIn, (entry.to - caption.position) / caption.fade));
+        const begun = caption.position - caption.index * caption.slideSeconds;
+        const fadingIn = caption.index > 0 ? begun / caption.fade : 1;
+        const fadingOut = (caption.slideSeconds - begun) / caption.fade;
+        return Math.max(0, Math.min(1, fadingIn, fadingOut));
     }
 
     implicitHeight: words.implicitHeight + 2 * Theme.inset
