@@ -38,7 +38,7 @@ out=$root/out/atspi
 rm -rf "$out"
 mkdir -p "$out"
 work=$(mktemp -d)
-xvfb='' session='' follower=''
+xvfb='' session='' follower='' speech=''
 # shellcheck disable=SC2317  # run by the trap below
 cleanup() {
     # The session's process group (dbus-run-session, both buses, the registry, the
@@ -52,7 +52,7 @@ cleanup() {
         done
         kill -KILL -- -"$session" 2>/dev/null || true
     fi
-    for pid in $follower $xvfb; do
+    for pid in $follower $xvfb $speech; do
         kill "$pid" 2>/dev/null || true
     done
     wait 2>/dev/null || true
@@ -72,6 +72,17 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [[ -s $work/display ]] || { echo "atspi-check: Xvfb gave no display" >&2; exit 2; }
+
+# The voice that reads topics aloud: a speech server of the check's own, whose readings
+# last a few seconds (and make no sound), so that a check can watch one being read.
+"$root/tools/speech-server.sh" --paced "$work/speech" &
+speech=$!
+for _ in $(seq 100); do
+    [[ -S $work/speech/speechd.sock ]] && break
+    sleep 0.1
+done
+[[ -S $work/speech/speechd.sock ]] || { echo "atspi-check: the speech server did not start" >&2; exit 2; }
+export SPEECHD_ADDRESS=unix_socket:$work/speech/speechd.sock
 
 DISPLAY=:$(tr -d '\n' <"$work/display")
 export DISPLAY

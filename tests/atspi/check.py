@@ -363,6 +363,36 @@ def check_page_roles(guide, note):
     require(problems)
 
 
+def check_listen(guide, note):
+    """A topic read aloud, as a screen reader meets it: its Listen control is a button
+    named in the page's language, the reader's press starts the guide's voice (the
+    control is then named for stopping it), and the guide's voice makes way for the
+    screen reader once focus moves on. Needs the speech server of atspi-check.sh, whose
+    readings last a few seconds."""
+    main_menu(guide)
+    guide.press(control_named(guide, "^ภาษา$|^Language$"))
+    guide.press(control_named(guide, "^ไทย$"))
+    guide.press(control_named(guide, "^อัยเยอร์เวง"))
+    guide.press(control_named(guide, "^ธรรมชาติ$"))
+    guide.press(control_named(guide, "^ป่าฮาลาบาลา$"))
+    listen = control_named(guide, "^ฟังเสียงอ่านหัวข้อนี้$")
+    note(f"{listen.role} {listen.name!r}, {'focusable' if 'focusable' in listen.states else 'not focusable'}")
+    problems = []
+    if listen.role != "push button" or "focusable" not in listen.states:
+        problems.append(f"the Listen control is a {listen.role}, {sorted(listen.states)}")
+    guide.press(listen)
+    stop = guide.wait_control(lambda c: c.name == "หยุดเสียงอ่าน", 10)
+    if not stop:
+        require(problems + ["pressing Listen did not start the voice: no 'หยุดเสียงอ่าน' control"])
+    note("pressed: reading, the control is named 'หยุดเสียงอ่าน'")
+    tab(guide)
+    if not guide.wait_control(lambda c: c.name == "ฟังเสียงอ่านหัวข้อนี้", 2):
+        problems.append("the guide's voice went on after focus moved, over the screen reader")
+    else:
+        note("focus moved on: the voice stopped")
+    require(problems)
+
+
 CHECKS = [
     ("tree", check_tree, {}),
     ("focus_visible", check_focus_visible, {}),
@@ -374,6 +404,7 @@ CHECKS = [
     ("escape_stays", check_escape_stays, {}),
     ("texts", check_texts, {}),
     ("page_roles", check_page_roles, {}),
+    ("listen", check_listen, {}),
     ("names_language_en", check_names_language, {"language": "en"}),
     ("names_language_my", check_names_language, {"language": "my"}),
     ("names_language_th", check_names_language, {"language": "th"}),
