@@ -27,6 +27,12 @@ QString actionOf(const TapControl* control) {
     return cls + "." + control->operation();
 }
 
+// How a tap on the control is named in a path's label.
+QString labelOf(const TapControl* control) {
+    if (qobject_cast<const ListenControl*>(control)) return QStringLiteral("listen");
+    return control->operation();
+}
+
 }  // namespace
 
 bool replay(Session& session, const TapPath& path) {
@@ -72,7 +78,7 @@ void walkScene(Session& session, const QString& scene, int depth,
                 TapControl* control = controls[static_cast<std::size_t>(index)];
                 TapPath extended = path;
                 extended.taps.push_back(index);
-                extended.label += (extended.label.isEmpty() ? "" : "+") + control->operation();
+                extended.label += (extended.label.isEmpty() ? "" : "+") + labelOf(control);
                 const int builds = host.builds();
                 if (!session.tap(control)) continue;
                 if (host.builds() != builds) {

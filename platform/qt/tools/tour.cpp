@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "platform/qt/tools/crawl.h"
+#include "platform/silent_speaker.h"
 
 namespace platform::qt {
 
@@ -34,6 +35,32 @@ QStringList writeTour(Session& session, const QString& dir) {
         if (!session.host().open(catalogue[i])) continue;
         session.pressKey(Qt::Key_Tab);
         shoot(i, QStringLiteral("--Tab"));
+    }
+    // A topic where the device has no voice for the page's language, in each language.
+    if (auto* speaker = dynamic_cast<SilentSpeaker*>(&session.speaker())) {
+        speaker->setVoices({});
+        for (const char* page : {"Ai1_NatureEN", "Ai1_NatureMy", "Ai1_NatureTh"}) {
+            const qsizetype i = catalogue.indexOf(page);
+            if (i < 0 || !session.host().open(page)) continue;
+            const auto controls = session.host().controls();
+            const QString topic = session.host()
+                                      .controllers()
+                                      .front()
+                                      .declaration->textOperations()
+                                      .value(0)
+                                      .toMap()
+                                      .value("operation")
+                                      .toString();
+            for (TapControl* c : controls) {
+                if (c->operation() == topic) session.tap(c);
+            }
+            for (TapControl* c : session.host().controls()) {
+                if (qobject_cast<ListenControl*>(c) && c->isVisible()) session.tap(c);
+            }
+            session.waitSeconds(0);
+            shoot(i, QStringLiteral("--noVoice"));
+        }
+        speaker->setVoices({"en", "ms", "th"});
     }
     return written;
 }
