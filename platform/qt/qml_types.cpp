@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QQmlEngine>
 
+#include "platform/contacts.h"
 #include "platform/narrator.h"
 #include "platform/qt/item_element.h"
 #include "platform/qt/scene_host.h"
@@ -175,6 +176,42 @@ void ListenControl::itemChange(ItemChange change, const ItemChangeData& value) {
     // Hidden with its topic, or covered by an overlay: the visitor has left it.
     if ((change == ItemVisibleHasChanged || change == ItemEnabledHasChanged) && !value.boolValue)
         stopReading();
+}
+
+void HandOffControl::setUrl(const QString& url) {
+    url_ = url;
+    emit bindingChanged();
+}
+
+void HandOffControl::setRefused(bool refused) {
+    if (refused == refused_) return;
+    refused_ = refused;
+    emit refusedChanged();
+}
+
+void HandOffControl::perform() {
+    const SceneHost* host = SceneHost::of(this);
+    if (host && host->externalApps()) setRefused(!host->externalApps()->open(url_.toStdString()));
+}
+
+void HandOffControl::itemChange(ItemChange change, const ItemChangeData& value) {
+    TapControl::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && !value.boolValue) setRefused(false);
+}
+
+QVariantList Contacts::phoneNumbers(const QStringList& texts) const {
+    std::vector<std::string> utf8;
+    for (const QString& text : texts) utf8.push_back(text.toStdString());
+    QVariantList list;
+    for (const PhoneNumber& number : phoneNumbersIn(utf8)) {
+        list << QVariantMap{{QStringLiteral("shown"), QString::fromStdString(number.shown)},
+                            {QStringLiteral("url"), QString::fromStdString(dialUrl(number))}};
+    }
+    return list;
+}
+
+QString Contacts::mapSearch(const QString& place) const {
+    return QString::fromStdString(mapSearchUrl(place.toStdString()));
 }
 
 Overlay::Overlay(QQuickItem* parent) : QQuickItem(parent) {}

@@ -177,6 +177,49 @@ class ListenControl : public platform::qt::TapControl {
     Narrator* narrator_ = nullptr;
 };
 
+// A control that hands an address to one of the visitor's own apps: "tel:…" to the
+// dialer, "geo:0,0?q=…" to the maps app. The guide sends nothing itself. Where the
+// device has no app for it, `refused` is true until the control is hidden.
+class HandOffControl : public platform::qt::TapControl {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY bindingChanged)
+    Q_PROPERTY(bool refused READ refused NOTIFY refusedChanged)
+
+  public:
+    using TapControl::TapControl;
+
+    QString url() const { return url_; }
+    void setUrl(const QString& url);
+    bool refused() const { return refused_; }
+
+  signals:
+    void refusedChanged();
+
+  protected:
+    void perform() override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
+  private:
+    void setRefused(bool refused);
+    QString url_;
+    bool refused_ = false;
+};
+
+// What scene data asks of a topic's texts to hand them on:
+//   Contacts.phoneNumbers(texts)  [{ shown: "0-7328-5111", url: "tel:073285111" }, …]
+//   Contacts.mapSearch(place)     "geo:0,0?q=…"
+class Contacts : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+  public:
+    using QObject::QObject;
+    Q_INVOKABLE QVariantList phoneNumbers(const QStringList& texts) const;
+    Q_INVOKABLE QString mapSearch(const QString& place) const;
+};
+
 // A layer over the scene (a panel, a full-screen picture) that, while shown, is all a
 // visitor can reach: the controls outside it are inert (not focusable, not tappable,
 // no action) and left out of the accessibility tree; focus moves into it when it

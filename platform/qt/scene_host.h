@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/class_registry.h"
+#include "platform/contacts.h"
 #include "platform/dispatcher.h"
 #include "platform/narrator.h"
 #include "platform/qt/item_element.h"
@@ -97,6 +98,9 @@ class SceneHost : public QObject {
     // outlives the host's scenes.
     void setNarrator(Narrator* narrator) { narrator_ = narrator; }
     Narrator* narrator() const { return narrator_; }
+    // The visitor's own apps that controls hand numbers and places to.
+    void setExternalApps(ExternalApps* apps) { externalApps_ = apps; }
+    ExternalApps* externalApps() const { return externalApps_; }
     // True while a screen reader (or another assistive client) follows the window;
     // a test may say so instead of the platform.
     bool screenReaderActive() const;
@@ -144,6 +148,7 @@ class SceneHost : public QObject {
     QPointer<QQuickItem> focusBeforeOverlay_;  // where focus goes back when it closes
     std::vector<QPointer<QQuickItem>> hiddenFromReaders_;
     Narrator* narrator_ = nullptr;
+    ExternalApps* externalApps_ = nullptr;
     std::optional<bool> screenReaderOverride_;
 };
 

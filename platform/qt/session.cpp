@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/qt/desktop_services_apps.h"
 #include "platform/qt/log.h"
 #include "platform/qt/qt_speaker.h"
 #include "platform/qt/scroll.h"
@@ -27,10 +28,12 @@ Session::Session(const ClassRegistry& registry, SceneDirectory directory, bool v
         virtualClock_ = std::make_unique<VirtualClock>();
         clock = virtualClock_.get();
         speaker_ = std::make_unique<SilentSpeaker>(*virtualClock_);
+        externalApps_ = std::make_unique<RecordedApps>();
     } else {
         realClock_ = std::make_unique<QtClock>();
         clock = realClock_.get();
         speaker_ = std::make_unique<QtSpeaker>();
+        externalApps_ = std::make_unique<DesktopServicesApps>();
     }
     narrator_ = std::make_unique<Narrator>(*speaker_);
     dispatcher_ = std::make_unique<Dispatcher>(*clock, [](std::string_view message) {
@@ -47,6 +50,7 @@ Session::Session(const ClassRegistry& registry, SceneDirectory directory, bool v
                                         directory_.urlPrefix);
     host_->setSceneOpener(directory_.open);
     host_->setNarrator(narrator_.get());
+    host_->setExternalApps(externalApps_.get());
     // A phone that puts the guide in the background silences it.
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, host_.get(),
                      [this](Qt::ApplicationState state) {

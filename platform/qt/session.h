@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/class_registry.h"
+#include "platform/contacts.h"
 #include "platform/dispatcher.h"
 #include "platform/narrator.h"
 #include "platform/qt/qt_clock.h"
@@ -54,6 +55,9 @@ class Session {
     Speaker& speaker() { return *speaker_; }
     // Puts another speaker in, as a test does: stops the reading, if any.
     void useSpeaker(std::unique_ptr<Speaker> speaker);
+    // The visitor's own apps (the dialer, the maps app): the platform's on real time; on
+    // the virtual clock a RecordedApps, which has none.
+    ExternalApps& externalApps() { return *externalApps_; }
 
     void start();
     // Asks for a scene as an operation would; false when the name matched no scene.
@@ -74,6 +78,7 @@ class Session {
     std::unique_ptr<QtClock> realClock_;
     std::unique_ptr<Speaker> speaker_;
     std::unique_ptr<Narrator> narrator_;
+    std::unique_ptr<ExternalApps> externalApps_;
     std::unique_ptr<Dispatcher> dispatcher_;
     std::unique_ptr<QQmlEngine> engine_;
     std::unique_ptr<QQuickWindow> window_;

@@ -25,6 +25,9 @@ Rectangle {
     readonly property var topicNames: pageController.textOperations
     readonly property string areaName: area === "ai" ? t.ai : t.phu
     readonly property string categoryName: t.categories[category - 1]
+    readonly property string areaPlace: area === "ai" ? t.aiPlace : t.phuPlace
+    // Nature, culture and activities are places a visitor finds on a map.
+    readonly property bool placesOnMap: category === 1 || category === 2 || category === 4
     // The window's title, in the page's language.
     readonly property string title: page.categoryName + " – " + page.areaName + " – "
                                     + page.t.guideTitle
@@ -300,6 +303,8 @@ Rectangle {
                 visible: false
                 title: modelData.caption
                 t: page.t
+                place: page.placesOnMap ? [modelData.caption, page.areaName, page.areaPlace].join(", ")
+                                        : ""
                 picture: modelData.picture !== undefined
                          ? Theme.images + page.pictures[modelData.picture].source : ""
                 slotCount: page.slotsOf(index).length

@@ -9,6 +9,15 @@ Item {
     property url picture
     property int slotCount
     property var t                      // Lang.en, Lang.my or Lang.th
+    // The place to find on a map, with its subdistrict and province; "" for none.
+    property string place
+    // The texts its slots show, as the controller sets them.
+    readonly property var slotTexts: {
+        const texts = [];
+        for (let i = 0; i < slots.count; ++i)
+            texts.push((slots.itemAt(i) as TextSlot).label.text);
+        return texts;
+    }
 
     // The text slot at `index`, for the page's controller.
     function slot(index) { return (slots.itemAt(index) as TextSlot).label; }
@@ -61,6 +70,13 @@ Item {
                     model: panel.slotCount
                     TextSlot { width: column.width }
                 }
+            }
+            ContactBar {
+                width: parent.width
+                t: panel.t
+                // Read while the panel is open: a page holds a panel for every topic.
+                texts: panel.visible ? panel.slotTexts : []
+                place: panel.place
             }
         }
     }

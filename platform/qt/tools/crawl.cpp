@@ -21,8 +21,11 @@ std::set<int> shownControls(Session& session) {
 // same scene, does the same thing wherever it is tapped.
 QString actionOf(const TapControl* control) {
     if (const auto* link = qobject_cast<const SceneLink*>(control)) return "open " + link->scene();
-    // Every topic is read the same way: trying one shows them all.
+    // Every topic is read, and handed to the dialer or the maps app, the same way:
+    // trying one shows them all.
     if (qobject_cast<const ListenControl*>(control)) return QStringLiteral("listen");
+    if (const auto* handOff = qobject_cast<const HandOffControl*>(control))
+        return "hand off " + handOff->url().section(QLatin1Char(':'), 0, 0);
     const QString cls = control->controller() ? control->controller()->className() : QString();
     return cls + "." + control->operation();
 }
@@ -30,6 +33,9 @@ QString actionOf(const TapControl* control) {
 // How a tap on the control is named in a path's label.
 QString labelOf(const TapControl* control) {
     if (qobject_cast<const ListenControl*>(control)) return QStringLiteral("listen");
+    if (const auto* handOff = qobject_cast<const HandOffControl*>(control))
+        return handOff->url().startsWith(QLatin1String("tel:")) ? QStringLiteral("call")
+                                                                : QStringLiteral("find");
     return control->operation();
 }
 

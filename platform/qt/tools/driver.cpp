@@ -85,6 +85,11 @@ QJsonArray Driver::controlsJson() {
             entry.insert("language", listen->language());
             entry.insert("speaking", listen->speaking());
             entry.insert("noVoice", listen->noVoice());
+        } else if (const auto* handOff = qobject_cast<const HandOffControl*>(control)) {
+            entry.insert("controller", QJsonValue(QJsonValue::Null));
+            entry.insert("operation", "handOff");
+            entry.insert("url", handOff->url());
+            entry.insert("refused", handOff->refused());
         } else {
             const BoundController* bound = session_.host().controllerOf(control->controller());
             entry.insert("controller", bound ? QJsonValue(bound->declaration->className())

@@ -48,6 +48,12 @@ void checkControls(Session& session, const QString& scene, CheckReport& report,
             }
             continue;
         }
+        if (const auto* handOff = qobject_cast<const HandOffControl*>(control)) {
+            if (handOff->url().isEmpty())
+                report.problems
+                    << QStringLiteral("%1: control %2 hands nothing on").arg(scene).arg(i);
+            continue;
+        }
         const QString where =
             QStringLiteral("%1: control %2 (\"%3\")").arg(scene).arg(i).arg(control->operation());
         const BoundController* owner = host.controllerOf(control->controller());

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <QQmlContext>
+#include <QQmlProperty>
+
+#include "platform/contacts.h"
+#include "test_support.h"
+
+using platform::RecordedApps;
+using platform::qt::HandOffControl;
+using platform::qt::Session;
+using platform::qt::TapControl;
+using ui_test::control;
+
+namespace {
+
+QString accessible(QObject* item, const char* property) {
+    return QQmlProperty(item, QStringLiteral("Accessible.") + property, qmlContext(item))
+        .read()
+        .toString();
+}
+
+std::vector<HandOffControl*> shownHandOffs(Session& s) {
+    std::vector<HandOffControl*> found;
+    for (TapControl* c : s.host().controls()) {
+        auto* handOff = qobject_cast<HandOffControl*>(c);
+        if (handOff && handOff->isVisible()) found.push_back(handOff);
+    }
+    return found;
+}
+
+std::vector<QString> namesOf(const std::vector<HandOffControl*>& controls) {
+    std::vector<QString> names;
+    for (HandOffControl* c : controls) names.push_back(accessible(c, "name"));
+    return names;
+}
+
+RecordedApps& appsOf(Session& s) {
+    return dynamic_cast<RecordedApps&>(s.externalApps());
+}
+
+// The page with its topic at `position` (from 0) open.
+std::unique_ptr<Session> openTopic(const char* page, int position) {
+    auto s = ui_test::makeSession();
+    EXPECT_TRUE(s->host().open(page));
+    const QVariantList topics = s->host().controllers().front().declaration->textOperations();
+    EXPECT_TRUE(s->tap(control(*s, topics.value(position).toMap().value("operation").toString())));
+    return s;
+}
+
+}  // namespace
+
+// A topic offers to call each telephone number its texts show, never a fax, and to
+// find the place on a map where it is one; named in the page's language.
+TEST(HandOff, ATopicOffersItsNumbersAndItsPlaceInItsLanguage) {
+    struct Case {
+        const char* page;
+        int topic;
+        std::vector<QString> names;
+    };
+    const Case cases[] = {
+        {"Ai1_NatureEN",
+         1,
+         {"Call 0-7328-5111",
+          "Find Chaloemprakiat Waterfall, Aiyerweng, Betong district, Yala province on a map"}},
+        {"Ai1_NatureMy",
+         1,
+         {"Hubungi 0-7328-5111",
+          "Cari Air Terjun Chaloemprakiat, Aiyerweng, Daerah Betong, wilayah Yala di peta"}},
+        // A service is not one place: numbers only, both of the office's; and a topic
+        // whose texts give none has none.
+        {"Phu5_ServiceEN", 0, {}},
+        {"Phu5_ServiceEN", 1, {"Call 073-709725", "Call 073-709726"}},
+        {"Phu5_ServiceTh", 1, {"โทร 073-709725", "โทร 073-709726"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        auto s = openTopic(c.page, c.topic);
+        EXPECT_EQ(namesOf(shownHandOffs(*s)), c.names);
+    }
+}
+
+TEST(HandOff, ATapHandsTheAddressOnOrSaysThereIsNoAppForIt) {
+    struct Case {
+        const char* page;
+        int control;   // among the topic's hand-off controls
+        bool handled;  // whether the device has an app for it
+        std::string url;
+        QString note;  // shown and told where it has none
+    };
+    const Case cases[] = {
+        {"Ai1_NatureEN", 0, false, "tel:073285111", "This device has no app for calls."},
+        {"Ai1_NatureEN", 0, true, "tel:073285111", ""},
+        {"Ai1_NatureTh", 1, false,
+         platform::mapSearchUrl("น้ำตกเฉลิมพระเกียรติ, อัยเยอร์เวง, อำเภอเบตง จังหวัดยะลา"),
+         "อุปกรณ์นี้ไม่มีแอปแผนที่"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        auto s = openTopic(c.page, 1);
+        appsOf(*s).handles = c.handled;
+        const auto controls = shownHandOffs(*s);
+        ASSERT_GT(controls.size(), std::size_t(c.control));
+        HandOffControl* handOff = controls[c.control];
+        ASSERT_TRUE(s->tap(handOff));
+        EXPECT_EQ(appsOf(*s).opened, std::vector<std::string>{c.url});
+        EXPECT_EQ(handOff->refused(), !c.handled);
+        EXPECT_EQ(accessible(handOff, "description"), c.note);
+        bool shown = false;
+        for (QQuickItem* item : handOff->parentItem()->parentItem()->childItems())
+            shown |= item->isVisible() && !c.note.isEmpty() &&
+                     item->property("text").toString() == c.note;
+        EXPECT_EQ(shown, !c.note.isEmpty());
+    }
+}
