@@ -3,7 +3,7 @@
 # (xcb, OpenGL through Mesa, Qt's own render loop) under strace, as a user who has
 # never run it (fresh home, cache and runtime folders, no D-Bus session), and taps
 # through it as a visitor would: the splash, the video, an area menu, a page, a topic
-# read aloud, a picture. Fails on any file the guide or Qt opens for writing and on any
+# read aloud and handed to a maps app, a picture zoomed and the ones beside it. Fails on any file the guide or Qt opens for writing and on any
 # socket, apart from the graphics driver's, the media framework's, D-Bus's own and the
 # speech server's local socket, which it lists apart. The speech server
 # (tools/speech-server.sh) runs outside the trace, as a phone's speech service does.
@@ -59,8 +59,12 @@ tap(named("Nature"), "for Nature")
 tap(named("Halabala Forest"), "for the first topic")
 tap(named("Listen to this topic"), "to read the topic aloud")
 send("wait 2")                                   # it is read, then left
+tap(lambda control: control["name"].startswith("Find "), "to find the place on a map")
 tap(named("All topics"), "back to the topics")
 tap(operation("image1"), "for the first picture")
+for key in ("Plus", "Right", "Left"):            # zoomed, then the pictures beside it
+    send(f"key {key}")
+    send("wait 0.5")
 tap(operation("closeImage"), "to close the picture")
 send("quit")
 sys.exit(guide.wait(10))

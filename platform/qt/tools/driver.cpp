@@ -222,7 +222,11 @@ QByteArray Driver::handle(const QString& line) {
             {"Return", {Qt::Key_Return, Qt::NoModifier}},
             {"Space", {Qt::Key_Space, Qt::NoModifier}},
             {"Escape", {Qt::Key_Escape, Qt::NoModifier}},
-            {"Back", {Qt::Key_Back, Qt::NoModifier}}};
+            {"Back", {Qt::Key_Back, Qt::NoModifier}},
+            {"Left", {Qt::Key_Left, Qt::NoModifier}},
+            {"Right", {Qt::Key_Right, Qt::NoModifier}},
+            {"Plus", {Qt::Key_Plus, Qt::NoModifier}},
+            {"Minus", {Qt::Key_Minus, Qt::NoModifier}}};
         const auto key = keys.constFind(argument);
         if (key == keys.constEnd()) return jsonText(answer(false, "no key named " + argument));
         session_.pressKey(key->first, key->second);
