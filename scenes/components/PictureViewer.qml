@@ -30,134 +30,41 @@ Scrim {
     }
 
     // Each opening shows the picture whole.
-    onVisibleChanged: stage.reset()
+    onVisibleChanged: pictureZoom.reset()
 
     Keys.onLeftPressed: viewer.showBeside(-1)
     Keys.onRightPressed: viewer.showBeside(1)
-    Keys.onPressed: (event) => {
-        if (event.key === Qt.Key_Plus || event.key === Qt.Key_Equal) {
-            stage.zoomAbout(stage.zoom * 2, stage.width / 2, stage.height / 2);
-            stage.settle();
-            event.accepted = true;
-        } else if (event.key === Qt.Key_Minus) {
-            stage.zoomAbout(stage.zoom / 2, stage.width / 2, stage.height / 2);
-            stage.settle();
-            event.accepted = true;
-        }
-    }
+    Keys.onPressed: (event) => { event.accepted = pictureZoom.zoomByKey(event.key); }
 
     // Where the picture is drawn and zoomed: everything above its caption. At zoom 1
-    // the picture is fitted into `canvas`; zoomed, the canvas is scaled by `zoom` and
-    // moved by `panX`, `panY`, and whatever leaves the stage is cut off.
+    // the picture is fitted into `canvas`; zoomed, the canvas is scaled and moved, and
+    // whatever leaves the stage is cut off.
     Item {
         id: stage
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: captionText.top }
-        clip: stage.zoomed
+        clip: pictureZoom.zoomed
 
-        readonly property real maximumZoom: 4
-        // The most a picture is decoded at, in the screen's own pixels: a side no
-        // longer than most phones can draw as one texture, and 32 MB in all.
-        readonly property int maximumSide: 4096
-        readonly property real maximumPixels: 8e6
-        property real zoom: 1
-        property real panX: 0
-        property real panY: 0
-        readonly property bool zoomed: stage.zoom > 1
-        // How far a swipe has moved the picture so far, at zoom 1.
-        property real swipeShift: 0
-        // The zoom the picture is decoded for, a power of two: it changes when a
-        // gesture ends, not on every frame of it.
-        property int decodeStep: 1
-        // True once the picture is decoded for it.
-        property bool sharpReady: false
-
-        // Width over height of the picture as decoded for the canvas.
-        function aspect(): real {
-            return picture.implicitHeight > 0 ? picture.implicitWidth / picture.implicitHeight
-                                              : canvas.width / Math.max(1, canvas.height);
+        PictureZoom {
+            id: pictureZoom
+            stageWidth: stage.width
+            stageHeight: stage.height
+            canvasX: canvas.x
+            canvasY: canvas.y
+            canvasWidth: canvas.width
+            canvasHeight: canvas.height
+            pictureWidth: picture.implicitWidth
+            pictureHeight: picture.implicitHeight
+            hasPrevious: previous.count > 0
+            hasNext: next.count > 0
+            shortestSwipe: Theme.touch
         }
-        // The picture's painted size at zoom 1: fitted into the canvas.
-        function fittedWidth(): real {
-            return Math.min(canvas.width, canvas.height * stage.aspect());
-        }
-        function fittedHeight(): real {
-            return stage.fittedWidth() / stage.aspect();
-        }
-        // `pan` held where the painted picture, `extent` long and starting at `start`
-        // when not moved, covers the stage's `room` if it is longer, or stays within.
-        function bounded(pan: real, start: real, extent: real, room: real): real {
-            const low = Math.min(0, room - extent) - start;
-            const high = Math.max(0, room - extent) - start;
-            return Math.max(low, Math.min(high, pan));
-        }
-        function place(zoom: real, panX: real, panY: real) {
-            stage.zoom = zoom;
-            if (zoom <= 1) {
-                stage.panX = 0;
-                stage.panY = 0;
-                return;
-            }
-            const width = stage.fittedWidth();
-            const height = stage.fittedHeight();
-            // Fitted pictures sit at the bottom of the canvas, centred across it.
-            const left = canvas.x + zoom * (canvas.width - width) / 2;
-            const top = canvas.y + zoom * (canvas.height - height);
-            stage.panX = stage.bounded(panX, left, zoom * width, stage.width);
-            stage.panY = stage.bounded(panY, top, zoom * height, stage.height);
-        }
-        // Zooms to `zoom` (within 1 and the maximum) from `fromZoom` and the pan
-        // `fromX`, `fromY`, keeping what was at (x0, y0) of the stage at (x, y).
-        function zoomFrom(fromZoom: real, fromX: real, fromY: real, zoom: real,
-                          x0: real, y0: real, x: real, y: real) {
-            // Fingers that start at one point give no scale.
-            if (!isFinite(zoom))
-                return;
-            const to = Math.max(1, Math.min(stage.maximumZoom, zoom));
-            const k = to / fromZoom;
-            stage.place(to, x - canvas.x - k * (x0 - canvas.x - fromX),
-                        y - canvas.y - k * (y0 - canvas.y - fromY));
-        }
-        function zoomAbout(zoom: real, x: real, y: real) {
-            stage.zoomFrom(stage.zoom, stage.panX, stage.panY, zoom, x, y, x, y);
-        }
-        // After a gesture: a zoom that barely differs from 1 is 1, and the picture is
-        // decoded for the zoom it came to.
-        function settle() {
-            if (stage.zoom < 1.1)
-                stage.place(1, 0, 0);
-            stage.decodeStep = stage.zoom <= 1
-                ? 1 : Math.min(stage.maximumZoom, Math.pow(2, Math.ceil(Math.log2(stage.zoom))));
-        }
-        function reset() {
-            stage.place(1, 0, 0);
-            stage.swipeShift = 0;
-            stage.decodeStep = 1;
-        }
-        // Decodes the sharp picture at `decodeStep` times its fitted size, within the
-        // limits. (Fitted into a box of another shape, a picture is decoded to cover
-        // the box, which would be larger.)
-        function decodeSharp(image: Image) {
-            const width = stage.fittedWidth() * stage.decodeStep;
-            const height = stage.fittedHeight() * stage.decodeStep;
-            const pixels = Screen.devicePixelRatio * Screen.devicePixelRatio * width * height;
-            const k = Math.min(1, stage.maximumSide / (Screen.devicePixelRatio * Math.max(width, height)),
-                               Math.sqrt(stage.maximumPixels / pixels));
-            image.sourceSize = Qt.size(Math.ceil(width * k), Math.ceil(height * k));
-            image.source = viewer.source;
-        }
-        onDecodeStepChanged: {
-            if (sharp.count > 0)
-                stage.decodeSharp(sharp.itemAt(0) as Image);
-        }
-        onWidthChanged: stage.reset()
-        onHeightChanged: stage.reset()
 
         Item {
             id: canvas
             anchors { fill: parent; margins: Theme.margin; topMargin: Theme.touch + 2 * Theme.margin }
             transform: [
-                Scale { xScale: stage.zoom; yScale: stage.zoom },
-                Translate { x: stage.panX + stage.swipeShift; y: stage.panY }
+                Scale { xScale: pictureZoom.zoom; yScale: pictureZoom.zoom },
+                Translate { x: pictureZoom.panX + pictureZoom.swipeShift; y: pictureZoom.panY }
             ]
 
             Image {
@@ -168,15 +75,14 @@ Scrim {
                 sourceSize: Qt.size(picture.width, picture.height) // qmllint disable type
                 fillMode: Image.PreserveAspectFit
                 // Under the sharp picture only while that one is still decoding.
-                visible: !stage.sharpReady
+                visible: !pictureZoom.sharpReady
                 // Its caption below says what it shows, once.
                 Accessible.ignored: true
             }
             // The picture decoded for the zoom, made while zoomed: decoding takes a
             // while at that size, and the picture fitted for zoom 1 shows meanwhile.
             Repeater {
-                id: sharp
-                model: stage.decodeStep > 1 ? 1 : 0
+                model: pictureZoom.decodeStep > 1 ? 1 : 0
                 Image {
                     id: sharpPicture
                     anchors.fill: parent
@@ -184,9 +90,8 @@ Scrim {
                     fillMode: Image.PreserveAspectFit
                     asynchronous: true
                     Accessible.ignored: true
-                    onStatusChanged: stage.sharpReady = sharpPicture.status === Image.Ready
-                    Component.onCompleted: stage.decodeSharp(sharpPicture)
-                    Component.onDestruction: stage.sharpReady = false
+                    Component.onCompleted: pictureZoom.decodeSharp(sharpPicture, viewer.source,
+                                                                   Screen.devicePixelRatio)
                 }
             }
         }
@@ -199,77 +104,42 @@ Scrim {
                 PinchHandler {
                     id: pinch
                     target: null
-                    property real startZoom: 1
-                    property real startPanX: 0
-                    property real startPanY: 0
-                    property real startX: 0
-                    property real startY: 0
                     onActiveChanged: {
-                        if (pinch.active) {
-                            const centroid = pinch.centroid;
-                            pinch.startZoom = stage.zoom;
-                            pinch.startPanX = stage.panX;
-                            pinch.startPanY = stage.panY;
-                            pinch.startX = centroid.position.x;
-                            pinch.startY = centroid.position.y;
-                            stage.swipeShift = 0;
-                        } else {
-                            stage.settle();
-                        }
+                        const centroid = pinch.centroid;
+                        if (pinch.active)
+                            pictureZoom.beginPinch(centroid.position.x, centroid.position.y);
+                        else
+                            pictureZoom.endPinch();
                     }
-                    // What was under the fingers' centre stays under it as they move.
                     onUpdated: {
                         const centroid = pinch.centroid;
-                        stage.zoomFrom(pinch.startZoom, pinch.startPanX, pinch.startPanY,
-                                       pinch.startZoom * pinch.activeScale, pinch.startX,
-                                       pinch.startY, centroid.position.x, centroid.position.y);
+                        pictureZoom.updatePinch(pinch.activeScale, centroid.position.x,
+                                                centroid.position.y);
                     }
                 }
                 DragHandler {
                     id: drag
                     target: null
                     // At zoom 1 only a sideways drag is a swipe.
-                    yAxis.enabled: stage.zoomed
-                    property real startPanX: 0
-                    property real startPanY: 0
-                    property real distance: 0
+                    yAxis.enabled: pictureZoom.zoomed
                     onActiveChanged: {
                         if (drag.active) {
-                            drag.startPanX = stage.panX;
-                            drag.startPanY = stage.panY;
-                            drag.distance = 0;
+                            pictureZoom.beginDrag();
                             return;
                         }
-                        stage.swipeShift = 0;
-                        if (stage.zoomed || Math.abs(drag.distance) < Math.max(Theme.touch, stage.width / 6))
-                            return;
+                        const step = pictureZoom.endDrag();
                         // Once this gesture is over: the picture beside this one hides
                         // this viewer, and these handlers go with it.
-                        Qt.callLater(viewer.showBeside, drag.distance < 0 ? 1 : -1);
+                        if (step !== 0)
+                            Qt.callLater(viewer.showBeside, step);
                     }
-                    onTranslationChanged: {
-                        if (!drag.active)
-                            return;
-                        const moved = drag.activeTranslation;
-                        if (stage.zoomed) {
-                            stage.place(stage.zoom, drag.startPanX + moved.x, drag.startPanY + moved.y);
-                            return;
-                        }
-                        drag.distance = moved.x;
-                        // Towards a picture that is not there, the picture gives only a little.
-                        const beside = moved.x < 0 ? next.count > 0 : previous.count > 0;
-                        stage.swipeShift = beside ? moved.x : moved.x / 4;
-                    }
+                    onTranslationChanged: pictureZoom.dragTo(drag.activeTranslation.x,
+                                                             drag.activeTranslation.y)
                 }
                 TapHandler {
                     onDoubleTapped: (eventPoint) => {
-                        if (stage.zoomed) {
-                            stage.place(1, 0, 0);
-                        } else {
-                            const at = stage.mapFromItem(null, eventPoint.scenePosition);
-                            stage.zoomAbout(2, at.x, at.y);
-                        }
-                        stage.settle();
+                        const at = stage.mapFromItem(null, eventPoint.scenePosition);
+                        pictureZoom.doubleTap(at.x, at.y);
                     }
                 }
             }

@@ -1,0 +1,217 @@
+#include "platform/qt/picture_zoom.h"
+
+#include <QQmlProperty>
+#include <algorithm>
+#include <cmath>
+
+namespace platform::qt {
+
+namespace {
+// Image.Ready (QQuickImageBase, which is not public API, declares it).
+constexpr int kImageReady = 1;
+
+// `pan` held where the painted picture, `extent` long and starting at `start` when
+// not moved, covers the stage's `room` if it is longer, or stays within.
+qreal bounded(qreal pan, qreal start, qreal extent, qreal room) {
+    const qreal low = std::min<qreal>(0, room - extent) - start;
+    const qreal high = std::max<qreal>(0, room - extent) - start;
+    return std::clamp(pan, low, high);
+}
+}  // namespace
+
+void PictureZoom::setStageWidth(qreal width) {
+    if (width == stageWidth_) return;
+    stageWidth_ = width;
+    emit stageChanged();
+    reset();
+}
+
+void PictureZoom::setStageHeight(qreal height) {
+    if (height == stageHeight_) return;
+    stageHeight_ = height;
+    emit stageChanged();
+    reset();
+}
+
+void PictureZoom::reset() {
+    place(1, 0, 0);
+    setSwipeShift(0);
+    setDecodeStep(1);
+    drag_.active = false;
+}
+
+void PictureZoom::beginPinch(qreal x, qreal y) {
+    pinch_ = {zoom_, panX_, panY_, x, y};
+    setSwipeShift(0);
+}
+
+void PictureZoom::updatePinch(qreal scale, qreal x, qreal y) {
+    zoomFrom(pinch_.zoom, pinch_.panX, pinch_.panY, pinch_.zoom * scale, pinch_.x, pinch_.y, x, y);
+}
+
+void PictureZoom::endPinch() {
+    settle();
+}
+
+void PictureZoom::beginDrag() {
+    drag_ = {true, panX_, panY_, 0};
+}
+
+void PictureZoom::dragTo(qreal dx, qreal dy) {
+    if (!drag_.active) return;
+    if (zoomed()) {
+        place(zoom_, drag_.startPanX + dx, drag_.startPanY + dy);
+        return;
+    }
+    drag_.distance = dx;
+    // Towards a picture that is not there, the picture gives only a little.
+    const bool beside = dx < 0 ? hasNext_ : hasPrevious_;
+    setSwipeShift(beside ? dx : dx / 4);
+}
+
+int PictureZoom::endDrag() {
+    drag_.active = false;
+    setSwipeShift(0);
+    if (zoomed() || std::abs(drag_.distance) < std::max(shortestSwipe_, stageWidth_ / 6)) return 0;
+    const int step = drag_.distance < 0 ? 1 : -1;
+    return (step > 0 ? hasNext_ : hasPrevious_) ? step : 0;
+}
+
+void PictureZoom::doubleTap(qreal x, qreal y) {
+    if (zoomed())
+        place(1, 0, 0);
+    else
+        zoomAbout(2, x, y);
+    settle();
+}
+
+void PictureZoom::zoomBy(qreal factor) {
+    zoomAbout(zoom_ * factor, stageWidth_ / 2, stageHeight_ / 2);
+    settle();
+}
+
+bool PictureZoom::zoomByKey(int key) {
+    if (key == Qt::Key_Plus || key == Qt::Key_Equal) {
+        zoomBy(2);
+        return true;
+    }
+    if (key == Qt::Key_Minus) {
+        zoomBy(0.5);
+        return true;
+    }
+    return false;
+}
+
+void PictureZoom::decodeSharp(QQuickItem* image, const QUrl& source, qreal devicePixelRatio) {
+    if (image == nullptr) return;
+    if (image != sharp_) {
+        if (sharp_) disconnect(sharp_, nullptr, this, nullptr);
+        sharp_ = image;
+        QQmlProperty(image, QStringLiteral("status"))
+            .connectNotifySignal(this, SLOT(updateSharpReady()));
+        connect(image, &QObject::destroyed, this, &PictureZoom::updateSharpReady);
+    }
+    sharpSource_ = source;
+    devicePixelRatio_ = devicePixelRatio;
+    // The size first: the picture is decoded once, at that size.
+    image->setProperty("sourceSize", sharpSourceSize(devicePixelRatio));
+    image->setProperty("source", source);
+    updateSharpReady();
+}
+
+QSize PictureZoom::sharpSourceSize(qreal devicePixelRatio) const {
+    // Fitted into a box of another shape, a picture would be decoded to cover the
+    // box, which is larger: the fitted size is given instead.
+    const QSizeF size = fittedSize() * decodeStep_;
+    const qreal pixels = devicePixelRatio * devicePixelRatio * size.width() * size.height();
+    const qreal k = std::min(
+        {qreal(1), kMaximumSide / (devicePixelRatio * std::max(size.width(), size.height())),
+         std::sqrt(kMaximumPixels / pixels)});
+    return QSize(static_cast<int>(std::ceil(size.width() * k)),
+                 static_cast<int>(std::ceil(size.height() * k)));
+}
+
+void PictureZoom::updateSharpReady() {
+    const bool ready = sharp_ && sharp_->property("status").toInt() == kImageReady;
+    if (ready == sharpReady_) return;
+    sharpReady_ = ready;
+    emit sharpReadyChanged();
+}
+
+// Width over height of the picture as decoded for the canvas.
+qreal PictureZoom::aspect() const {
+    return pictureHeight_ > 0 ? pictureWidth_ / pictureHeight_
+                              : canvasWidth_ / std::max<qreal>(1, canvasHeight_);
+}
+
+// The picture's painted size at zoom 1: fitted into the canvas.
+QSizeF PictureZoom::fittedSize() const {
+    const qreal width = std::min(canvasWidth_, canvasHeight_ * aspect());
+    return QSizeF(width, aspect() > 0 ? width / aspect() : 0);
+}
+
+void PictureZoom::place(qreal zoom, qreal panX, qreal panY) {
+    if (zoom <= 1) {
+        panX = 0;
+        panY = 0;
+    } else {
+        const QSizeF fitted = fittedSize();
+        // Fitted pictures sit at the bottom of the canvas, centred across it.
+        const qreal left = canvasX_ + zoom * (canvasWidth_ - fitted.width()) / 2;
+        const qreal top = canvasY_ + zoom * (canvasHeight_ - fitted.height());
+        panX = bounded(panX, left, zoom * fitted.width(), stageWidth_);
+        panY = bounded(panY, top, zoom * fitted.height(), stageHeight_);
+    }
+    if (zoom == zoom_ && panX == panX_ && panY == panY_) return;
+    zoom_ = zoom;
+    panX_ = panX;
+    panY_ = panY;
+    emit placed();
+}
+
+// Zooms to `zoom` (within 1 and the maximum) from `fromZoom` and the pan `fromX`,
+// `fromY`, keeping what was at (x0, y0) of the stage at (x, y).
+void PictureZoom::zoomFrom(qreal fromZoom, qreal fromX, qreal fromY, qreal zoom, qreal x0, qreal y0,
+                           qreal x, qreal y) {
+    // Fingers that start at one point give no scale.
+    if (!std::isfinite(zoom)) return;
+    const qreal to = std::clamp<qreal>(zoom, 1, kMaximumZoom);
+    const qreal k = to / fromZoom;
+    place(to, x - canvasX_ - k * (x0 - canvasX_ - fromX),
+          y - canvasY_ - k * (y0 - canvasY_ - fromY));
+}
+
+void PictureZoom::zoomAbout(qreal zoom, qreal x, qreal y) {
+    zoomFrom(zoom_, panX_, panY_, zoom, x, y, x, y);
+}
+
+// After a gesture: a zoom that barely differs from 1 is 1, and the picture is decoded
+// for the zoom it came to.
+void PictureZoom::settle() {
+    if (zoom_ < 1.1) place(1, 0, 0);
+    setDecodeStep(zoom_ <= 1 ? 1
+                             : static_cast<int>(
+                                   std::min(kMaximumZoom, std::exp2(std::ceil(std::log2(zoom_))))));
+}
+
+void PictureZoom::setSwipeShift(qreal shift) {
+    if (shift == swipeShift_) return;
+    swipeShift_ = shift;
+    emit swipeShiftChanged();
+}
+
+void PictureZoom::setDecodeStep(int step) {
+    if (step == decodeStep_) return;
+    decodeStep_ = step;
+    if (sharp_ && step > 1) {
+        decodeSharp(sharp_, sharpSource_, devicePixelRatio_);
+    } else if (sharp_) {
+        // Scene data lets the sharp picture go at zoom 1; it is deleted later.
+        disconnect(sharp_, nullptr, this, nullptr);
+        sharp_ = nullptr;
+        updateSharpReady();
+    }
+    emit decodeStepChanged();
+}
+
+}  // namespace platform::qt

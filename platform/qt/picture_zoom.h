@@ -1,0 +1,165 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QSize>
+#include <QUrl>
+
+namespace platform::qt {
+
+// The zoom, pan and swipe of a picture shown full screen, from the gestures made on
+// it. The picture is drawn on a stage: at zoom 1 fitted into a canvas (at the bottom
+// of it, centred across), zoomed with the canvas scaled by `zoom` from its top left
+// and moved by `panX`, `panY`. At zoom 1 a sideways drag moves the picture by
+// `swipeShift` and, far enough, steps to the picture beside it.
+//
+// Scene data gives it the stage's and the canvas's geometry and the picture's size,
+// calls it from its gesture handlers and binds the canvas's transform to it.
+class PictureZoom : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    // A new size of the stage shows the picture whole again.
+    Q_PROPERTY(qreal stageWidth READ stageWidth WRITE setStageWidth NOTIFY stageChanged)
+    Q_PROPERTY(qreal stageHeight READ stageHeight WRITE setStageHeight NOTIFY stageChanged)
+    // The canvas on the stage, untransformed.
+    Q_PROPERTY(qreal canvasX MEMBER canvasX_ NOTIFY inputsChanged)
+    Q_PROPERTY(qreal canvasY MEMBER canvasY_ NOTIFY inputsChanged)
+    Q_PROPERTY(qreal canvasWidth MEMBER canvasWidth_ NOTIFY inputsChanged)
+    Q_PROPERTY(qreal canvasHeight MEMBER canvasHeight_ NOTIFY inputsChanged)
+    // The picture's size as decoded for the canvas (0 while it has none).
+    Q_PROPERTY(qreal pictureWidth MEMBER pictureWidth_ NOTIFY inputsChanged)
+    Q_PROPERTY(qreal pictureHeight MEMBER pictureHeight_ NOTIFY inputsChanged)
+    // Whether there are pictures before and after this one to swipe to.
+    Q_PROPERTY(bool hasPrevious MEMBER hasPrevious_ NOTIFY inputsChanged)
+    Q_PROPERTY(bool hasNext MEMBER hasNext_ NOTIFY inputsChanged)
+    // The shortest drag that is a swipe, on a narrow stage.
+    Q_PROPERTY(qreal shortestSwipe MEMBER shortestSwipe_ NOTIFY inputsChanged)
+
+    Q_PROPERTY(qreal maximumZoom READ maximumZoom CONSTANT)
+    Q_PROPERTY(qreal zoom READ zoom NOTIFY placed)
+    Q_PROPERTY(qreal panX READ panX NOTIFY placed)
+    Q_PROPERTY(qreal panY READ panY NOTIFY placed)
+    Q_PROPERTY(bool zoomed READ zoomed NOTIFY placed)
+    Q_PROPERTY(qreal swipeShift READ swipeShift NOTIFY swipeShiftChanged)
+    // The zoom the sharp picture is decoded for, a power of two up to the maximum: it
+    // changes when a gesture ends, not on every frame of it.
+    Q_PROPERTY(int decodeStep READ decodeStep NOTIFY decodeStepChanged)
+    // True while the sharp picture is decoded and shown.
+    Q_PROPERTY(bool sharpReady READ sharpReady NOTIFY sharpReadyChanged)
+
+  public:
+    using QObject::QObject;
+
+    static constexpr qreal kMaximumZoom = 4;
+    // The most a picture is decoded at, in the screen's own pixels: a side no longer
+    // than most phones can draw as one texture, and 32 MB in all.
+    static constexpr int kMaximumSide = 4096;
+    static constexpr qreal kMaximumPixels = 8e6;
+
+    qreal stageWidth() const { return stageWidth_; }
+    void setStageWidth(qreal width);
+    qreal stageHeight() const { return stageHeight_; }
+    void setStageHeight(qreal height);
+    qreal maximumZoom() const { return kMaximumZoom; }
+    qreal zoom() const { return zoom_; }
+    qreal panX() const { return panX_; }
+    qreal panY() const { return panY_; }
+    bool zoomed() const { return zoom_ > 1; }
+    qreal swipeShift() const { return swipeShift_; }
+    int decodeStep() const { return decodeStep_; }
+    bool sharpReady() const { return sharpReady_; }
+
+    // The picture whole, unmoved, decoded for zoom 1.
+    Q_INVOKABLE void reset();
+
+    // A pinch starting with the fingers' centre at (x, y) of the stage; `scale` is how
+    // far the fingers have spread since. What was under their centre stays under it.
+    Q_INVOKABLE void beginPinch(qreal x, qreal y);
+    Q_INVOKABLE void updatePinch(qreal scale, qreal x, qreal y);
+    Q_INVOKABLE void endPinch();
+
+    // A drag that has moved by (dx, dy) so far. Zoomed it pans; at zoom 1 it swipes.
+    // endDrag() gives the picture a swipe steps to: -1 the previous, +1 the next, 0 none.
+    Q_INVOKABLE void beginDrag();
+    Q_INVOKABLE void dragTo(qreal dx, qreal dy);
+    Q_INVOKABLE int endDrag();
+
+    // Zoomed, shows the picture whole; otherwise zooms in twice about (x, y).
+    Q_INVOKABLE void doubleTap(qreal x, qreal y);
+    // Zooms by `factor` about the stage's centre.
+    Q_INVOKABLE void zoomBy(qreal factor);
+    // + (or =) zooms in twice, - out; true for those keys.
+    Q_INVOKABLE bool zoomByKey(int key);
+
+    // Decodes `source` into `image` (an Image) at `decodeStep` times its fitted size,
+    // within the limits, and again whenever `decodeStep` changes, until it is 1:
+    // scene data makes the sharp picture while `decodeStep` is above 1.
+    Q_INVOKABLE void decodeSharp(QQuickItem* image, const QUrl& source, qreal devicePixelRatio);
+    // The size the sharp picture is decoded at, in logical pixels.
+    QSize sharpSourceSize(qreal devicePixelRatio) const;
+
+  signals:
+    void stageChanged();
+    void inputsChanged();
+    void placed();
+    void swipeShiftChanged();
+    void decodeStepChanged();
+    void sharpReadyChanged();
+
+  private slots:
+    void updateSharpReady();
+
+  private:
+    qreal aspect() const;
+    QSizeF fittedSize() const;
+    void place(qreal zoom, qreal panX, qreal panY);
+    void zoomFrom(qreal fromZoom, qreal fromX, qreal fromY, qreal zoom, qreal x0, qreal y0, qreal x,
+                  qreal y);
+    void zoomAbout(qreal zoom, qreal x, qreal y);
+    void settle();
+    void setSwipeShift(qreal shift);
+    void setDecodeStep(int step);
+
+    qreal stageWidth_ = 0;
+    qreal stageHeight_ = 0;
+    qreal canvasX_ = 0;
+    qreal canvasY_ = 0;
+    qreal canvasWidth_ = 0;
+    qreal canvasHeight_ = 0;
+    qreal pictureWidth_ = 0;
+    qreal pictureHeight_ = 0;
+    bool hasPrevious_ = false;
+    bool hasNext_ = false;
+    qreal shortestSwipe_ = 48;
+
+    qreal zoom_ = 1;
+    qreal panX_ = 0;
+    qreal panY_ = 0;
+    qreal swipeShift_ = 0;
+    int decodeStep_ = 1;
+
+    // Where the pinch and the drag started: a drag may go on under a pinch.
+    struct {
+        qreal zoom = 1;
+        qreal panX = 0;
+        qreal panY = 0;
+        qreal x = 0;
+        qreal y = 0;
+    } pinch_;
+    struct {
+        bool active = false;
+        qreal startPanX = 0;
+        qreal startPanY = 0;
+        // How far it has swiped.
+        qreal distance = 0;
+    } drag_;
+
+    QPointer<QQuickItem> sharp_;
+    QUrl sharpSource_;
+    qreal devicePixelRatio_ = 1;
+    bool sharpReady_ = false;
+};
+
+}  // namespace platform::qt

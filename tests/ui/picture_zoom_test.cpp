@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <QRectF>
+#include <algorithm>
+#include <functional>
+#include <limits>
+
+#include "platform/qt/picture_zoom.h"
+
+using platform::qt::PictureZoom;
+
+namespace {
+
+// A stage of 400 × 600 with its canvas of 360 × 480 at (20, 100).
+constexpr QRectF kCanvas(20, 100, 360, 480);
+
+// A picture and how it is painted on the stage: fitted into the canvas at its bottom,
+// centred across, and zoomed 2 about its centre.
+struct Shape {
+    QSizeF picture;
+    QSizeF fitted;
+    QPointF centre;
+    QRectF zoomed;
+};
+// Wider than the stage zoomed, but not as high: held within the stage's height.
+constexpr Shape kWide{{400, 300}, {360, 270}, {200, 445}, {-160, 60, 720, 540}};
+// Higher and wider than the stage zoomed.
+constexpr Shape kTall{{200, 400}, {240, 480}, {200, 340}, {-40, -140, 480, 960}};
+constexpr QRectF kWhole(20, 310, 360, 270);  // kWide at zoom 1
+
+void layOut(PictureZoom& zoom, QSizeF picture = kWide.picture) {
+    zoom.setStageWidth(400);
+    zoom.setStageHeight(600);
+    zoom.setProperty("canvasX", kCanvas.x());
+    zoom.setProperty("canvasY", kCanvas.y());
+    zoom.setProperty("canvasWidth", kCanvas.width());
+    zoom.setProperty("canvasHeight", kCanvas.height());
+    zoom.setProperty("pictureWidth", picture.width());
+    zoom.setProperty("pictureHeight", picture.height());
+    zoom.setProperty("hasPrevious", true);
+    zoom.setProperty("hasNext", true);
+}
+
+// Where the picture is painted on the stage: the canvas scaled by the zoom from its
+// top left, then moved by the pan and the swipe.
+QRectF painted(const PictureZoom& zoom, QSizeF fitted = kWide.fitted) {
+    const qreal z = zoom.zoom();
+    return QRectF(
+        kCanvas.x() + z * (kCanvas.width() - fitted.width()) / 2 + zoom.panX() + zoom.swipeShift(),
+        kCanvas.y() + z * (kCanvas.height() - fitted.height()) + zoom.panY(), z * fitted.width(),
+        z * fitted.height());
+}
+
+void expectRect(const QRectF& actual, const QRectF& expected) {
+    EXPECT_NEAR(actual.x(), expected.x(), 1e-9);
+    EXPECT_NEAR(actual.y(), expected.y(), 1e-9);
+    EXPECT_NEAR(actual.width(), expected.width(), 1e-9);
+    EXPECT_NEAR(actual.height(), expected.height(), 1e-9);
+}
+
+constexpr qreal kInfinity = std::numeric_limits<qreal>::infinity();
+constexpr qreal kNaN = std::numeric_limits<qreal>::quiet_NaN();
+
+}  // namespace
+
+TEST(PictureZoom, APinchKeepsWhatIsUnderTheFingersThereWhileThePictureCoversTheStage) {
+    struct Case {
+        const char* what;
+        qreal before;  // a zoom about the stage's centre before the pinch
+        QPointF from;
+        qreal scale;
+        QPointF to;
+        QRectF painted;
+    };
+    const Case cases[] = {
+        {"spread about a point", 1, {200, 500}, 3, {200, 500}, {-340, -70, 1080, 810}},
+        {"carried by the fingers", 1, {200, 500}, 3, {250, 450}, {-290, -120, 1080, 810}},
+        // Zoomed 2 about the centre, held within the stage: (-160, 60) 720 × 540.
+        {"from a zoomed picture", 2, {200, 500}, 1.5, {200, 500}, {-340, -160, 1080, 810}},
+        {"near a corner: held covering the stage", 1, {25, 320}, 3, {25, 320}, {0, 0, 1080, 810}},
+        {"past the most it zooms", 1, {200, 500}, 10, {200, 500}, {-520, -260, 1440, 1080}},
+        {"pinched in below 1: whole", 1, {200, 500}, 0.5, {200, 500}, kWhole},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PictureZoom zoom;
+        layOut(zoom);
+        zoom.zoomBy(c.before);
+        zoom.beginPinch(c.from.x(), c.from.y());
+        zoom.updatePinch(c.scale, c.to.x(), c.to.y());
+        expectRect(painted(zoom), c.painted);
+
+        // Fingers that start at one point give no scale: nothing moves.
+        for (const qreal scale : {kInfinity, kNaN}) {
+            zoom.updatePinch(scale, 100, 100);
+            expectRect(painted(zoom), c.painted);
+        }
+    }
+}
+
+TEST(PictureZoom, ADoubleTapZoomsInTwiceAboutThePointAndAnotherShowsThePictureWhole) {
+    for (const Shape& shape : {kWide, kTall}) {
+        SCOPED_TRACE(shape.picture.width() > shape.picture.height() ? "wide" : "tall");
+        PictureZoom zoom;
+        layOut(zoom, shape.picture);
+        const QRectF whole = painted(zoom, shape.fitted);
+        zoom.doubleTap(shape.centre.x(), shape.centre.y());
+        expectRect(painted(zoom, shape.fitted), shape.zoomed);
+        EXPECT_TRUE(zoom.zoomed());
+        EXPECT_EQ(zoom.decodeStep(), 2);
+
+        zoom.doubleTap(300, 100);
+        expectRect(painted(zoom, shape.fitted), whole);
+        EXPECT_FALSE(zoom.zoomed());
+        EXPECT_EQ(zoom.decodeStep(), 1);
+    }
+}
+
+TEST(PictureZoom, ZoomedADragPansThePictureAsFarAsItStillCoversOrStaysWithinTheStage) {
+    struct Case {
+        const char* what;
+        const Shape& shape;
+        QPointF drag;
+        QPointF topLeft;
+    };
+    const Case cases[] = {
+        {"within", kWide, {-100, -30}, {-260, 30}},
+        {"far left: its right edge at the stage's", kWide, {-1000, 0}, {-320, 60}},
+        {"far right and down: its left edge and bottom at the stage's",
+         kWide,
+         {1000, 1000},
+         {0, 60}},
+        {"far up: its top at the stage's", kWide, {0, -1000}, {-160, 0}},
+        {"higher than the stage, within", kTall, {-20, 50}, {-60, -90}},
+        {"higher than the stage, far left and down", kTall, {-1000, 1000}, {-80, 0}},
+        {"higher than the stage, far right and up", kTall, {1000, -1000}, {0, -360}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PictureZoom zoom;
+        layOut(zoom, c.shape.picture);
+        zoom.doubleTap(c.shape.centre.x(), c.shape.centre.y());
+        zoom.beginDrag();
+        zoom.dragTo(c.drag.x() / 2, c.drag.y() / 2);
+        zoom.dragTo(c.drag.x(), c.drag.y());
+        const QRectF moved(c.topLeft, c.shape.zoomed.size());
+        expectRect(painted(zoom, c.shape.fitted), moved);
+        EXPECT_EQ(zoom.swipeShift(), 0);
+        EXPECT_EQ(zoom.endDrag(), 0) << "zoomed, a drag is no swipe";
+        expectRect(painted(zoom, c.shape.fitted), moved);
+    }
+}
+
+TEST(PictureZoom, AGestureEndsOnZoom1OrAboveAndIsDecodedForAPowerOfTwo) {
+    struct Case {
+        qreal scale;
+        qreal zoom;
+        int decodeStep;
+    };
+    const Case cases[] = {
+        {1.05, 1, 1},  {1.1, 1.1, 2}, {1.5, 1.5, 2}, {2, 2, 2},
+        {2.5, 2.5, 4}, {9, 4, 4},     {0.5, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        PictureZoom zoom;
+        layOut(zoom);
+        zoom.beginPinch(200, 500);
+        zoom.updatePinch(c.scale, 200, 500);
+        EXPECT_DOUBLE_EQ(zoom.zoom(), std::clamp<qreal>(c.scale, 1, 4));
+        EXPECT_EQ(zoom.decodeStep(), 1) << "not while the fingers move";
+        zoom.endPinch();
+        EXPECT_DOUBLE_EQ(zoom.zoom(), c.zoom);
+        EXPECT_EQ(zoom.decodeStep(), c.decodeStep);
+        if (c.zoom == 1) expectRect(painted(zoom), kWhole);
+    }
+}
+
+TEST(PictureZoom, PlusAndMinusZoomInAndOutTwiceAsFar) {
+    PictureZoom zoom;
+    layOut(zoom);
+    struct Step {
+        int key;
+        bool taken;
+        qreal zoom;
+    };
+    const Step steps[] = {
+        {Qt::Key_Plus, true, 2},   {Qt::Key_Equal, true, 4}, {Qt::Key_Plus, true, 4},
+        {Qt::Key_Minus, true, 2},  {Qt::Key_Minus, true, 1}, {Qt::Key_Minus, true, 1},
+        {Qt::Key_Right, false, 1}, {Qt::Key_A, false, 1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.key);
+        EXPECT_EQ(zoom.zoomByKey(step.key), step.taken);
+        EXPECT_DOUBLE_EQ(zoom.zoom(), step.zoom);
+        EXPECT_EQ(zoom.decodeStep(), static_cast<int>(step.zoom));
+    }
+}
+
+TEST(PictureZoom, ASwipeStepsPastASixthOfTheStageAtLeastAndGivesALittleTowardsNoPicture) {
+    struct Case {
+        const char* what;
+        qreal stageWidth;
+        bool hasPrevious;
+        bool hasNext;
+        qreal dx;
+        qreal shift;
+        int step;
+    };
+    const Case cases[] = {
+        {"left past a sixth: the next", 400, true, true, -70, -70, 1},
+        {"right past it: the previous", 400, true, true, 70, 70, -1},
+        {"short of it", 400, true, true, -60, -60, 0},
+        {"towards no next: a quarter, and no step", 400, true, false, -80, -20, 0},
+        {"towards no previous", 400, false, true, 80, 20, 0},
+        {"on a narrow stage, a touch target's width", 240, true, true, -50, -50, 1},
+        {"short of that", 240, true, true, -46, -46, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PictureZoom zoom;
+        layOut(zoom);
+        zoom.setStageWidth(c.stageWidth);
+        zoom.setProperty("hasPrevious", c.hasPrevious);
+        zoom.setProperty("hasNext", c.hasNext);
+        zoom.beginDrag();
+        zoom.dragTo(c.dx, 30);
+        EXPECT_DOUBLE_EQ(zoom.swipeShift(), c.shift);
+        EXPECT_FALSE(zoom.zoomed());
+        EXPECT_EQ(zoom.endDrag(), c.step);
+        EXPECT_EQ(zoom.swipeShift(), 0) << "back in its place";
+        zoom.dragTo(c.dx, 0);
+        EXPECT_EQ(zoom.swipeShift(), 0) << "moved after the drag";
+    }
+
+    // A second finger that zooms during a swipe makes it no swipe.
+    PictureZoom zoom;
+    layOut(zoom);
+    zoom.beginDrag();
+    zoom.dragTo(-100, 0);
+    zoom.beginPinch(200, 500);
+    EXPECT_EQ(zoom.swipeShift(), 0);
+    zoom.updatePinch(2, 200, 500);
+    zoom.endPinch();
+    EXPECT_EQ(zoom.endDrag(), 0);
+}
+
+TEST(PictureZoom, ANewStageSizeShowsThePictureWhole) {
+    struct Case {
+        const char* what;
+        std::function<void(PictureZoom&)> change;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"wider", [](PictureZoom& z) { z.setStageWidth(410); }, true},
+        {"higher", [](PictureZoom& z) { z.setStageHeight(610); }, true},
+        {"the same", [](PictureZoom& z) { z.setStageWidth(400); }, false},
+        {"reset", [](PictureZoom& z) { z.reset(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PictureZoom zoom;
+        layOut(zoom);
+        zoom.doubleTap(200, 445);
+        c.change(zoom);
+        EXPECT_EQ(zoom.zoomed(), !c.whole);
+        EXPECT_EQ(zoom.decodeStep(), c.whole ? 1 : 2);
+        if (c.whole) {
+            expectRect(painted(zoom), kWhole);
+        }
+    }
+}
+
+TEST(PictureZoom, TheSharpPictureIsDecodedAtTheSizeItIsShownWithinTheLimits) {
+    struct Case {
+        const char* what;
+        QSizeF picture;
+        qreal zoom;
+        qreal devicePixelRatio;
+        QSize decoded;
+    };
+    const Case cases[] = {
+        {"whole: fitted", {400, 300}, 1, 1, {360, 270}},
+        {"before the picture has a size: the canvas", {0, 0}, 1, 1, {360, 480}},
+        {"zoomed 2", {400, 300}, 2, 1, {720, 540}},
+        {"zoomed 3, for 4", {400, 300}, 3, 1, {1440, 1080}},
+        {"on a screen of 2 pixels a point", {400, 300}, 3, 2, {1440, 1080}},
+        {"of 3: 8 million pixels at most", {400, 300}, 3, 3, {1089, 817}},
+        {"a long picture: 4096 pixels a side", {800, 100}, 3, 3, {1366, 171}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PictureZoom zoom;
+        layOut(zoom, c.picture);
+        zoom.zoomBy(c.zoom);
+        EXPECT_EQ(zoom.sharpSourceSize(c.devicePixelRatio), c.decoded);
+    }
+}
