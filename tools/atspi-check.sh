@@ -34,11 +34,12 @@ fi
 
 guide=${GUIDE:-$root/build/guide}     # another build of the guide, if given
 [[ -x $guide ]] || { echo "atspi-check: $guide is not built (tools/setup.sh builds it)" >&2; exit 2; }
+source "$root/tools/lib/speech.sh"
 out=$root/out/atspi
 rm -rf "$out"
 mkdir -p "$out"
 work=$(mktemp -d)
-xvfb='' session='' follower='' speech=''
+xvfb='' session='' follower='' speech_pid=''
 # shellcheck disable=SC2317  # run by the trap below
 cleanup() {
     # The session's process group (dbus-run-session, both buses, the registry, the
@@ -52,7 +53,7 @@ cleanup() {
         done
         kill -KILL -- -"$session" 2>/dev/null || true
     fi
-    for pid in $follower $xvfb $speech; do
+    for pid in $follower $xvfb $speech_pid; do
         kill "$pid" 2>/dev/null || true
     done
     wait 2>/dev/null || true
@@ -75,14 +76,8 @@ done
 
 # The voice that reads topics aloud: a speech server of the check's own, whose readings
 # last a few seconds (and make no sound), so that a check can watch one being read.
-"$root/tools/speech-server.sh" --paced "$work/speech" &
-speech=$!
-for _ in $(seq 100); do
-    [[ -S $work/speech/speechd.sock ]] && break
-    sleep 0.1
-done
-[[ -S $work/speech/speechd.sock ]] || { echo "atspi-check: the speech server did not start" >&2; exit 2; }
-export SPEECHD_ADDRESS=unix_socket:$work/speech/speechd.sock
+start_speech_server "$work/speech" --paced || exit 2
+export SPEECHD_ADDRESS=$speech_address
 
 DISPLAY=:$(tr -d '\n' <"$work/display")
 export DISPLAY

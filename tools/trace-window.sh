@@ -12,20 +12,15 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/tools/lib/xvfb.sh"
 source "$root/tools/lib/trace.sh"
+source "$root/tools/lib/speech.sh"
 work=$(mktemp -d)
-speech=''
-trap '[[ -z $speech ]] || kill "$speech" 2>/dev/null; stop_xvfb; rm -rf "$work"' EXIT
+speech_pid=''
+trap '[[ -z $speech_pid ]] || kill "$speech_pid" 2>/dev/null; stop_xvfb; rm -rf "$work"' EXIT
 trace=${1:-$work/trace}
 mkdir -p "$work/home" && mkdir -m 700 "$work/runtime"
 
 start_xvfb "$work/xvfb.log"
-"$root/tools/speech-server.sh" --paced "$work/speech" &
-speech=$!
-for _ in $(seq 100); do
-    [[ -S $work/speech/speechd.sock ]] && break
-    sleep 0.1
-done
-[[ -S $work/speech/speechd.sock ]] || { echo "trace-window: the speech server did not start" >&2; exit 2; }
+start_speech_server "$work/speech" --paced
 
 # The visitor's taps, through the driver on real time, in the real window.
 cat >"$work/visit.py" <<'PY'
@@ -71,7 +66,7 @@ sys.exit(guide.wait(10))
 PY
 
 env -i PATH="$PATH" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" DISPLAY=":$display" \
-    QT_QPA_PLATFORM=xcb SPEECHD_ADDRESS="unix_socket:$work/speech/speechd.sock" \
+    QT_QPA_PLATFORM=xcb SPEECHD_ADDRESS="$speech_address" \
     strace -f -qq -o "$trace" -e trace="$traced_calls" \
     /usr/bin/python3 "$work/visit.py" "$root/build/guide" --driver
 

@@ -47,10 +47,15 @@ Item {
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
-            ListenBar {
-                width: parent.width
-                t: panel.t
-                reads: [titleLabel, texts]
+            // Its Listen control, and below its texts the ways to call and to find it:
+            // made while the panel is open, as a page holds a panel for every topic.
+            Repeater {
+                model: panel.visible ? 1 : 0
+                ListenBar {
+                    width: column.width
+                    t: panel.t
+                    reads: [titleLabel, texts]
+                }
             }
             Image {
                 width: parent.width
@@ -71,12 +76,14 @@ Item {
                     TextSlot { width: column.width }
                 }
             }
-            ContactBar {
-                width: parent.width
-                t: panel.t
-                // Read while the panel is open: a page holds a panel for every topic.
-                texts: panel.visible ? panel.slotTexts : []
-                place: panel.place
+            Repeater {
+                model: panel.visible ? 1 : 0
+                ContactBar {
+                    width: column.width
+                    t: panel.t
+                    texts: panel.slotTexts
+                    place: panel.place
+                }
             }
         }
     }

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QQmlContext>
-#include <QQmlProperty>
-
 #include "platform/contacts.h"
 #include "test_support.h"
 
@@ -10,23 +7,14 @@ using platform::RecordedApps;
 using platform::qt::HandOffControl;
 using platform::qt::Session;
 using platform::qt::TapControl;
+using ui_test::accessible;
 using ui_test::control;
+using ui_test::openTopic;
 
 namespace {
 
-QString accessible(QObject* item, const char* property) {
-    return QQmlProperty(item, QStringLiteral("Accessible.") + property, qmlContext(item))
-        .read()
-        .toString();
-}
-
 std::vector<HandOffControl*> shownHandOffs(Session& s) {
-    std::vector<HandOffControl*> found;
-    for (TapControl* c : s.host().controls()) {
-        auto* handOff = qobject_cast<HandOffControl*>(c);
-        if (handOff && handOff->isVisible()) found.push_back(handOff);
-    }
-    return found;
+    return ui_test::shownControls<HandOffControl>(s);
 }
 
 std::vector<QString> namesOf(const std::vector<HandOffControl*>& controls) {
@@ -37,15 +25,6 @@ std::vector<QString> namesOf(const std::vector<HandOffControl*>& controls) {
 
 RecordedApps& appsOf(Session& s) {
     return dynamic_cast<RecordedApps&>(s.externalApps());
-}
-
-// The page with its topic at `position` (from 0) open.
-std::unique_ptr<Session> openTopic(const char* page, int position) {
-    auto s = ui_test::makeSession();
-    EXPECT_TRUE(s->host().open(page));
-    const QVariantList topics = s->host().controllers().front().declaration->textOperations();
-    EXPECT_TRUE(s->tap(control(*s, topics.value(position).toMap().value("operation").toString())));
-    return s;
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QQmlContext>
-#include <QQmlProperty>
 #include <QRegularExpression>
 
 #include "platform/narrator.h"
@@ -13,29 +11,16 @@ using platform::SilentSpeaker;
 using platform::qt::ListenControl;
 using platform::qt::Session;
 using platform::qt::TapControl;
+using ui_test::accessible;
 using ui_test::control;
 using ui_test::makeSession;
+using ui_test::openTopic;
+using ui_test::shownListen;
 
 namespace {
 
 SilentSpeaker& speakerOf(Session& s) {
     return dynamic_cast<SilentSpeaker&>(s.speaker());
-}
-
-// The shown Listen control of the running scene, or null.
-ListenControl* shownListen(Session& s) {
-    for (TapControl* c : s.host().controls()) {
-        auto* listen = qobject_cast<ListenControl*>(c);
-        if (listen && listen->isVisible()) return listen;
-    }
-    return nullptr;
-}
-
-// An attached Accessible property of a scene item: "name" or "description".
-QString accessible(QObject* item, const char* property) {
-    return QQmlProperty(item, QStringLiteral("Accessible.") + property, qmlContext(item))
-        .read()
-        .toString();
 }
 
 // What the page's controller put in the topic's text slots, as the class named them.
@@ -50,15 +35,6 @@ std::vector<std::string> slotTexts(Session& s, const QStringList& slotNames) {
         }
     }
     return texts;
-}
-
-// A page with its first topic open.
-std::unique_ptr<Session> openTopic(const QString& page) {
-    auto s = makeSession();
-    s->host().open(page);
-    const QVariantList topics = s->host().controllers().front().declaration->textOperations();
-    s->tap(control(*s, topics.front().toMap().value("operation").toString()));
-    return s;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ using platform::qt::ListenControl;
 using platform::qt::Session;
 using platform::qt::TapControl;
 using ui_test::control;
+using ui_test::shownListen;
 
 namespace {
 
@@ -72,14 +73,6 @@ bool waitFor(ListenControl* listen, const std::function<bool()>& done, int secon
     QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
     if (!done()) loop.exec();
     return done();
-}
-
-ListenControl* shownListen(Session& s) {
-    for (TapControl* c : s.host().controls()) {
-        auto* listen = qobject_cast<ListenControl*>(c);
-        if (listen && listen->isVisible()) return listen;
-    }
-    return nullptr;
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include "test_support.h"
 
+#include <gtest/gtest.h>
+
+#include <QQmlContext>
+#include <QQmlProperty>
+
 #include "app/scene_directory.h"
 #include "pages/page_classes.h"
 #include "shell/shell_classes.h"
@@ -36,6 +41,21 @@ platform::qt::TapControl* control(platform::qt::Session& s, const QString& opera
             return c;
     }
     return nullptr;
+}
+
+std::unique_ptr<platform::qt::Session> openTopic(const char* page, int position) {
+    auto s = makeSession();
+    EXPECT_TRUE(s->host().open(page));
+    const QVariantList topics = s->host().controllers().front().declaration->textOperations();
+    const QString topic = topics.value(position).toMap().value("operation").toString();
+    EXPECT_TRUE(s->tap(control(*s, topic))) << page << " has no topic " << position;
+    return s;
+}
+
+QString accessible(QObject* item, const char* property) {
+    return QQmlProperty(item, QStringLiteral("Accessible.") + property, qmlContext(item))
+        .read()
+        .toString();
 }
 
 QString fixture(const char* name) {

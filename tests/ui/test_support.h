@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "platform/class_registry.h"
 #include "platform/qt/session.h"
@@ -31,5 +32,29 @@ QString fixture(const char* name);
 // With `shownOnly`, the first that is shown.
 platform::qt::TapControl* control(platform::qt::Session& s, const QString& operation,
                                   bool shownOnly = false);
+
+// The running scene's shown controls of type T (a ListenControl, a HandOffControl), in
+// tree order.
+template <class T>
+std::vector<T*> shownControls(platform::qt::Session& s) {
+    std::vector<T*> found;
+    for (platform::qt::TapControl* c : s.host().controls()) {
+        auto* control = qobject_cast<T*>(c);
+        if (control && control->isVisible()) found.push_back(control);
+    }
+    return found;
+}
+
+// The running scene's shown Listen control, or null.
+inline platform::qt::ListenControl* shownListen(platform::qt::Session& s) {
+    const auto shown = shownControls<platform::qt::ListenControl>(s);
+    return shown.empty() ? nullptr : shown.front();
+}
+
+// A session on the page with its topic at `position` (from 0, in the class's order) open.
+std::unique_ptr<platform::qt::Session> openTopic(const char* page, int position = 0);
+
+// An attached Accessible property of a scene item: "name" or "description".
+QString accessible(QObject* item, const char* property);
 
 }  // namespace ui_test
