@@ -5,7 +5,8 @@ import Guide.Platform
 
 // Under a topic's texts: a control for each telephone number they show ("Call
 // 0-7328-5111"), for the phone's dialer, and one for the place, for its maps app.
-// Where the device has no app for one, a note says so.
+// Where the device has no app for one, a note says so above them, where the visitor
+// who tapped is looking.
 Column {
     id: bar
     property var t                  // Lang.en, Lang.my or Lang.th
@@ -17,6 +18,14 @@ Column {
     spacing: Theme.inset
     visible: numbers.length > 0 || place !== ""
 
+    Label {
+        width: bar.width
+        visible: bar.note !== ""
+        text: bar.note
+        wrapMode: Text.Wrap
+        color: Theme.ink
+        font.pixelSize: Theme.small
+    }
     Flow {
         width: bar.width
         spacing: Theme.inset
@@ -38,13 +47,5 @@ Column {
             refusedNote: bar.t.noMaps
             onRefusedChanged: bar.note = refused ? refusedNote : ""
         }
-    }
-    Label {
-        width: bar.width
-        visible: bar.note !== ""
-        text: bar.note
-        wrapMode: Text.Wrap
-        color: Theme.ink
-        font.pixelSize: Theme.small
     }
 }
