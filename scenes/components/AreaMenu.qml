@@ -20,6 +20,10 @@ Rectangle {
 
     // Tiles of at least 150 px at standard text size; larger text, fewer columns.
     readonly property int columns: Math.max(1, Math.min(3, Math.floor(width / (150 * Theme.textScale))))
+    // The tiles, the label and the main menus take the width less the margins, up to
+    // a grid's widest; on a wider window they stand centred.
+    readonly property real contentWidth: Math.min(width - 2 * Theme.margin, Theme.gridWidth)
+    readonly property real contentX: Math.round((width - contentWidth) / 2)
 
     // The most text height any tile needs, given to all of them so that they line up.
     readonly property real tileTextRoom: {
@@ -56,15 +60,17 @@ Rectangle {
 
             Image {
                 width: parent.width
-                height: Math.round(Math.min(width * 0.42, 200, menu.height * 0.3))
+                // A band, taller on a tall window (a tablet held upright).
+                height: Math.round(Math.min(width * 0.42, Math.max(200, menu.height * 0.25),
+                                            menu.height * 0.3))
                 source: Theme.images + "hero_" + menu.area + ".svg"
                 sourceSize: Qt.size(720, 400) // qmllint disable type
                 fillMode: Image.PreserveAspectCrop
             }
             Grid {
                 id: grid
-                x: Theme.margin
-                width: parent.width - 2 * Theme.margin
+                x: menu.contentX
+                width: menu.contentWidth
                 columns: menu.columns
                 spacing: Theme.gap
                 Repeater {
@@ -89,8 +95,8 @@ Rectangle {
                 }
             }
             Label {
-                x: Theme.margin
-                width: parent.width - 2 * Theme.margin
+                x: menu.contentX
+                width: menu.contentWidth
                 text: menu.t.mainMenuIn
                 color: Theme.inkSoft
                 font.pixelSize: Theme.small
@@ -99,8 +105,8 @@ Rectangle {
             }
             ButtonGrid {
                 id: mainRow
-                x: Theme.margin
-                width: parent.width - 2 * Theme.margin
+                x: menu.contentX
+                width: menu.contentWidth
                 spacing: 8
                 Repeater {
                     model: [{ label: "English", operation: "gotoMainEN" },

@@ -37,8 +37,10 @@ Rectangle {
                 id: hero
                 anchors { left: parent.left; top: parent.top }
                 width: menu.wide ? parent.width * 0.45 : parent.width
+                // Upright, a band over the cards: taller on a tall window (a tablet).
                 height: menu.wide ? menu.height
-                                  : Math.max(Math.round(Math.min(parent.width * 0.6, 300)),
+                                  : Math.max(Math.round(Math.min(parent.width * 0.6,
+                                                                 Math.max(300, menu.height * 0.4))),
                                              titles.height + 2 * Theme.margin + 24)
                 source: Theme.images + "hero_main.svg"
                 sourceSize: Qt.size(720, 640) // qmllint disable type
@@ -77,11 +79,18 @@ Rectangle {
                 }
             }
 
+            // The cards and controls take the room beside or under the picture less the
+            // margins, up to a column's widest, centred in it; beside the picture they
+            // stand in the middle of the height where they fit.
             Column {
                 id: cards
-                x: menu.wide ? hero.width + Theme.margin : Theme.margin
-                y: menu.wide ? Theme.margin : hero.height + Theme.margin
-                width: (menu.wide ? parent.width - hero.width : parent.width) - 2 * Theme.margin
+                readonly property real room: (menu.wide ? parent.width - hero.width : parent.width)
+                                             - 2 * Theme.margin
+                x: (menu.wide ? hero.width : 0) + Theme.margin
+                   + Math.round((room - width) / 2)
+                y: menu.wide ? Math.max(Theme.margin, Math.round((menu.height - height) / 2))
+                             : hero.height + Theme.margin
+                width: Math.min(room, Theme.cardColumn)
                 spacing: Theme.gap
 
                 AreaCard {

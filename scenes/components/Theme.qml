@@ -57,6 +57,18 @@ QtObject {
     readonly property int title: Math.round(20 * textScale)
     readonly property int headline: Math.round(26 * textScale)
 
+    // Widths on wide windows, following the text size, so that a line holds as many
+    // words at any size. The widest a column of reading text is laid out: lines of
+    // about 65 to 70 characters at body size (Noto Sans sets English and Malay at 7.5
+    // to 8 px a character at 16 px), with a text card's padding on both sides.
+    readonly property int measure: Math.round(520 * textScale) + 2 * margin
+    // The widest a column of cards and controls is laid out, as on the main menu.
+    readonly property int cardColumn: Math.round(560 * textScale)
+    // The widest a grid of tiles or cards is laid out: three of about 320 px.
+    readonly property int gridWidth: Math.round(984 * textScale)
+    // The narrowest a topic card is, where the topic list lays its cards in columns.
+    readonly property int topicCard: Math.round(280 * textScale)
+
     // Where the module's pictures are: a picture's file name follows it.
     readonly property string images: "qrc:/qt/qml/Guide/images/"
     // A picture's thumbnail, rendered at build time as a JPEG that covers 276 x 188.

@@ -33,6 +33,22 @@ Rectangle {
                                     + page.t.guideTitle
     // In landscape the title shares the row of the two returns.
     readonly property bool wide: width > height
+    // The topic list takes the width less the margins, up to a grid's widest, centred
+    // on a wider window; its cards stand in as many columns of a topic card's width
+    // or more as fit, three at most, and in columns they share the height the tallest
+    // needs, so that a row lines up.
+    readonly property real listWidth: Math.min(width - 2 * Theme.margin, Theme.gridWidth)
+    readonly property real listX: Math.round((width - listWidth) / 2)
+    readonly property int listColumns:
+        Math.max(1, Math.min(3, Math.floor((listWidth + Theme.gap) / (Theme.topicCard + Theme.gap))))
+    readonly property real cardHeight: {
+        var most = 0;
+        for (var i = 0; i < topicCards.count; ++i) {
+            var card = topicCards.itemAt(i) as ButtonBase;
+            if (card) most = Math.max(most, card.implicitHeight);
+        }
+        return most;
+    }
 
     color: Theme.mist
 
@@ -161,23 +177,24 @@ Rectangle {
                 topPadding: Theme.margin
 
                 Label {
-                    x: Theme.margin
+                    x: page.listX
                     text: page.t.pictures
                     color: Theme.inkSoft
                     font.pixelSize: Theme.small
                     font.bold: true
                     Accessible.role: Accessible.Heading
                 }
+                // The gallery starts where the list does and runs on to the window's edge.
                 Flickable {
                     width: parent.width
                     height: thumbs.height
-                    contentWidth: thumbs.width + 2 * Theme.margin
+                    contentWidth: thumbs.width + 2 * page.listX
                     flickableDirection: Flickable.HorizontalFlick
                     boundsBehavior: Flickable.StopAtBounds
                     clip: true
                     Row {
                         id: thumbs
-                        x: Theme.margin
+                        x: page.listX
                         spacing: Theme.gap
                         Accessible.role: Accessible.List
                         Accessible.name: page.t.pictures
@@ -223,7 +240,7 @@ Rectangle {
                     }
                 }
                 Label {
-                    x: Theme.margin
+                    x: page.listX
                     topPadding: 4
                     text: page.t.topics
                     color: Theme.inkSoft
@@ -231,20 +248,25 @@ Rectangle {
                     font.bold: true
                     Accessible.role: Accessible.Heading
                 }
-                Column {
-                    width: listColumn.width
+                Grid {
+                    id: topicGrid
+                    x: page.listX
+                    width: page.listWidth
+                    columns: page.listColumns
                     spacing: Theme.gap
                     Accessible.role: Accessible.List
                     Accessible.name: page.t.topics
                     Repeater {
+                        id: topicCards
                         model: page.topics
                         ButtonBase {
                             id: topicCard
                             required property var modelData
                             required property int index
-                            x: Theme.margin
-                            width: listColumn.width - 2 * Theme.margin
-                            height: Math.max(72, captionText.implicitHeight + 2 * Theme.gap)
+                            width: (topicGrid.width - (topicGrid.columns - 1) * topicGrid.spacing)
+                                   / topicGrid.columns
+                            implicitHeight: Math.max(72, captionText.implicitHeight + 2 * Theme.gap)
+                            height: page.listColumns > 1 ? page.cardHeight : implicitHeight
                             controller: pageController
                             operation: page.operationOf(index)
                             Accessible.name: modelData.caption

@@ -28,10 +28,11 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
+        // At a readable measure, centred on a wide window.
         Column {
             id: column
-            x: Theme.margin
-            width: parent.width - 2 * Theme.margin
+            width: Math.min(parent.width - 2 * Theme.margin, Theme.measure)
+            x: Math.round((parent.width - width) / 2)
             spacing: Theme.gap
             topPadding: Theme.margin
 

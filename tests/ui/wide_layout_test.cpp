@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <memory>
+#include <vector>
+
+#include "app/fonts.h"
+#include "app/guide_classes.h"
+#include "app/scene_directory.h"
+#include "platform/qt/qml_types.h"
+#include "platform/qt/scene_host.h"
+#include "platform/qt/session.h"
+#include "test_support.h"
+
+// On a wide window (a tablet, a phone held sideways) the scenes keep a readable measure
+// and cards of a sensible width instead of stretching across the window.
+
+namespace {
+
+using platform::qt::Session;
+
+// A session of the given window size on the guide's scenes, with the text `scale`
+// times its standard size; the standard size comes back when it ends.
+struct WideSession {
+    WideSession(QSize size, double scale) : standard(QGuiApplication::font()) {
+        app::useBundledFonts(scale);
+        session = std::make_unique<Session>(guideClasses(), guideScenes(), true, size);
+        session->window().show();
+    }
+    ~WideSession() {
+        session.reset();
+        QGuiApplication::setFont(standard);
+    }
+    QFont standard;
+    std::unique_ptr<Session> session;
+};
+
+// The shown Text items under `item`.
+void collectTexts(QQuickItem* item, std::vector<QQuickItem*>& texts) {
+    if (!item->isVisible()) return;
+    if (item->inherits("QQuickText")) texts.push_back(item);
+    for (QQuickItem* child : item->childItems()) collectTexts(child, texts);
+}
+
+// How many characters of its own text a line of a Text item holds, on average.
+double charactersALine(QQuickItem* text) {
+    QString plain = text->property("text").toString();
+    plain.remove(QLatin1Char('\r')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QFontMetricsF metrics(text->property("font").value<QFont>());
+    return text->width() / (metrics.horizontalAdvance(plain) / plain.size());
+}
+
+}  // namespace
+
+TEST(WideLayout, AnOpenTopicsTextsKeepAReadableMeasure) {
+    const struct {
+        const char* page;
+        int topic;
+        double textScale;
+    } cases[] = {{"Ai1_NatureEN", 2, 1.0}, {"Phu4_ActivityMy", 0, 1.0}, {"Ai5_ServiceEN", 0, 2.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.page << " topic " << c.topic << ", text x" << c.textScale);
+        WideSession wide(QSize(1280, 800), c.textScale);
+        Session& s = *wide.session;
+        ASSERT_TRUE(s.host().open(c.page));
+        const QVariantList topics = s.host().controllers().front().declaration->textOperations();
+        const QString topic = topics.value(c.topic).toMap().value("operation").toString();
+        ASSERT_TRUE(s.tap(ui_test::control(s, topic, true)));
+        s.host().settle();
+
+        std::vector<QQuickItem*> texts;
+        collectTexts(s.window().contentItem(), texts);
+        int reading = 0;
+        for (QQuickItem* text : texts) {
+            // Running text: the titles, returns and controls' labels are shorter.
+            const QString shown = text->property("text").toString();
+            if (shown.size() < 40) continue;
+            ++reading;
+            const double characters = charactersALine(text);
+            EXPECT_GE(characters, 60) << shown.toStdString();
+            EXPECT_LE(characters, 75) << shown.toStdString();
+        }
+        EXPECT_GT(reading, 0) << "no running text shown";
+    }
+}
+
+TEST(WideLayout, MenusAndTopicListsDoNotStretchAcrossAWideWindow) {
+    const char* scenes[] = {"Main_EN", "AiMainMy", "PhuMainTh", "Ai1_NatureEN", "Phu2_CulturalTh"};
+    WideSession wide(QSize(1280, 800), 1.0);
+    Session& s = *wide.session;
+    const double width = s.window().width();
+    for (const char* scene : scenes) {
+        ASSERT_TRUE(s.host().open(scene));
+        s.host().settle();
+        for (platform::qt::TapControl* c : s.host().controls()) {
+            if (!c->isVisible()) continue;
+            const QRectF r = c->mapRectToScene(QRectF(0, 0, c->width(), c->height()));
+            SCOPED_TRACE(testing::Message() << scene << ": " << c->operation().toStdString());
+            EXPECT_LE(r.width(), 0.45 * width);
+            // The gallery runs on past the window's edge, to be swiped.
+            if (c->operation().startsWith(QLatin1String("image"))) continue;
+            EXPECT_GE(r.left(), 0);
+            EXPECT_LE(r.right(), width);
+        }
+    }
+}
