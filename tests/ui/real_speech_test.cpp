@@ -32,7 +32,8 @@ class SpeechServer {
         if (!dir_.isValid()) return error = "no temporary folder", false;
         socket_ = dir_.filePath("speechd.sock");
         process_.setStandardOutputFile(QProcess::nullDevice());
-        process_.start("bash", {GUIDE_SPEECH_SERVER, dir_.path()});
+        // It ends by itself a minute after its last client, should this test die.
+        process_.start("bash", {GUIDE_SPEECH_SERVER, "--idle", "60", dir_.path()});
         if (!process_.waitForStarted(5000)) return error = process_.errorString(), false;
         QDeadlineTimer deadline(10000);
         while (!QFile::exists(socket_) && !deadline.hasExpired()) {
