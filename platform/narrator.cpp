@@ -59,7 +59,7 @@ std::string spokenText(const std::vector<std::string>& shownTexts) {
 }
 
 Narrator::~Narrator() {
-    if (state_ == State::Speaking) speaker_->stop();
+    if (state_ == State::Speaking) speaker_.stop();
 }
 
 void Narrator::toggle(const void* reader, const std::vector<std::string>& shownTexts,
@@ -78,7 +78,7 @@ void Narrator::toggle(const void* reader, const std::vector<std::string>& shownT
     changed_ = std::move(changed);
     state_ = State::Speaking;
     const std::uint64_t reading = ++reading_;
-    speaker_->say(spokenText(shownTexts), language, [this, reading](SpeechEnd end) {
+    speaker_.say(spokenText(shownTexts), language, [this, reading](SpeechEnd end) {
         if (reading != reading_ || state_ != State::Speaking) return;
         settle(end == SpeechEnd::NoVoice ? State::NoVoice : State::Idle);
     });
@@ -86,7 +86,7 @@ void Narrator::toggle(const void* reader, const std::vector<std::string>& shownT
 
 void Narrator::stop(const void* reader) {
     if (reader == nullptr || reader != reader_) return;
-    if (state_ == State::Speaking) speaker_->stop();
+    if (state_ == State::Speaking) speaker_.stop();
     ++reading_;
     reader_ = nullptr;
     state_ = State::Idle;
@@ -95,13 +95,8 @@ void Narrator::stop(const void* reader) {
 
 void Narrator::stopAll() {
     if (reader_ == nullptr) return;
-    if (state_ == State::Speaking) speaker_->stop();
+    if (state_ == State::Speaking) speaker_.stop();
     settle(State::Idle);
-}
-
-void Narrator::useSpeaker(Speaker& speaker) {
-    stopAll();
-    speaker_ = &speaker;
 }
 
 Narrator::State Narrator::stateOf(const void* reader) const {

@@ -21,10 +21,10 @@ std::string spokenText(const std::vector<std::string>& shownTexts);
 class Narrator {
   public:
     enum class State { Idle, Speaking, NoVoice };
-    // Called with the reader, when its state changed other than by its own stop().
+    // Called for a reader when its state changed other than by its own stop().
     using Changed = std::function<void()>;
 
-    explicit Narrator(Speaker& speaker) : speaker_(&speaker) {}
+    explicit Narrator(Speaker& speaker) : speaker_(speaker) {}
     ~Narrator();
     Narrator(const Narrator&) = delete;
     Narrator& operator=(const Narrator&) = delete;
@@ -37,13 +37,11 @@ class Narrator {
     // Stops whoever is reading, as when the guide goes to the background.
     void stopAll();
     State stateOf(const void* reader) const;
-    // Reads through another speaker from now on; stops whoever reads.
-    void useSpeaker(Speaker& speaker);
 
   private:
     void settle(State state);
 
-    Speaker* speaker_;
+    Speaker& speaker_;
     const void* reader_ = nullptr;  // the reader whose state is not Idle
     State state_ = State::Idle;
     Changed changed_;

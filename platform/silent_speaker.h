@@ -14,8 +14,10 @@ namespace platform {
 class SilentSpeaker : public Speaker {
   public:
     static constexpr double kSecondsPerByte = 0.05;
+    // The guide's languages, which it has voices for unless told otherwise.
+    static inline const std::set<std::string> kVoices{"en", "ms", "th"};
 
-    explicit SilentSpeaker(Clock& clock, std::set<std::string> voices = {"en", "ms", "th"})
+    explicit SilentSpeaker(Clock& clock, std::set<std::string> voices = kVoices)
         : clock_(clock), voices_(std::move(voices)) {}
     ~SilentSpeaker() override { stop(); }
 

@@ -73,12 +73,13 @@ env -i PATH="$PATH" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" DISPLAY=":
 found=$(traced_writes "$trace")
 # The X server (the display's socket), the graphics driver (Mesa's shader cache, which
 # it keeps in the user's home from the user database, looked up through nscd), the
-# media framework (GStreamer's registry, the kernel's device events, PulseAudio) and
-# D-Bus (its autolaunch lookup where no session exists) and the speech server.
+# media framework (GStreamer's registry, the kernel's device events, PulseAudio), D-Bus
+# (its autolaunch lookup where no session exists) and the speech server.
 apart='/tmp/\.X11-unix/X|socket\(AF_UNIX|/speech/speechd\.sock"|/home/\.cache"|/\.cache/mesa_shader_cache|"/dev/null"|/home/\.cache/gstreamer-1\.0|NETLINK_KOBJECT_UEVENT|/pulse/native|/runtime/pulse"|/home/\.dbus|/dev/dri/'
 allowed=$(grep -E "$apart" <<<"$found" || true)
 found=$(grep -v -E "$apart" <<<"$found" || true)
-# Unix sockets only for those: the X server, PulseAudio, D-Bus, the user database.
+# Unix sockets only for those: the X server, PulseAudio, D-Bus, the user database and
+# the speech server.
 unexplained=$(unexplained_unix_sockets "$trace" 'X11-unix/X|/pulse/native"|bus|nscd/socket|speechd\.sock"')
 if ((unexplained > 0)); then
     found+=$'\n'"$unexplained Unix socket(s) not used for the display, PulseAudio, D-Bus, nscd or speech"

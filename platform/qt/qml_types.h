@@ -160,8 +160,6 @@ class ListenControl : public platform::qt::TapControl {
     bool noVoice() const;
     // The texts it reads, as shown now.
     QStringList shownTexts() const;
-    // Stops its reading, if it reads.
-    void stopReading();
 
   signals:
     void listenStateChanged();
@@ -171,6 +169,8 @@ class ListenControl : public platform::qt::TapControl {
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
   private:
+    // Stops its reading, if it reads.
+    void stopReading();
     QVariantList reads_;
     QString language_;
     // The guide's narrator, from the first tap on: it outlives every scene.

@@ -59,11 +59,6 @@ Session::Session(const ClassRegistry& registry, SceneDirectory directory, bool v
                      });
 }
 
-void Session::useSpeaker(std::unique_ptr<Speaker> speaker) {
-    narrator_->useSpeaker(*speaker);
-    speaker_ = std::move(speaker);
-}
-
 Session::~Session() {
     // The window goes first, while the scene still stands: it frees the scene graph of
     // every item it shows, on whichever render loop draws it. Items deleted before it

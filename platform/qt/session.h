@@ -53,8 +53,6 @@ class Session {
     // a silent speaker (a SilentSpeaker, on the virtual clock) otherwise.
     Narrator& narrator() { return *narrator_; }
     Speaker& speaker() { return *speaker_; }
-    // Puts another speaker in, as a test does: stops the reading, if any.
-    void useSpeaker(std::unique_ptr<Speaker> speaker);
     // The visitor's own apps (the dialer, the maps app): the platform's on real time; on
     // the virtual clock a RecordedApps, which has none.
     ExternalApps& externalApps() { return *externalApps_; }

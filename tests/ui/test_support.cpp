@@ -7,6 +7,7 @@
 
 #include "app/scene_directory.h"
 #include "pages/page_classes.h"
+#include "platform/qt/tools/crawl.h"
 #include "shell/shell_classes.h"
 
 namespace ui_test {
@@ -45,10 +46,8 @@ platform::qt::TapControl* control(platform::qt::Session& s, const QString& opera
 
 std::unique_ptr<platform::qt::Session> openTopic(const char* page, int position) {
     auto s = makeSession();
-    EXPECT_TRUE(s->host().open(page));
-    const QVariantList topics = s->host().controllers().front().declaration->textOperations();
-    const QString topic = topics.value(position).toMap().value("operation").toString();
-    EXPECT_TRUE(s->tap(control(*s, topic))) << page << " has no topic " << position;
+    EXPECT_TRUE(platform::qt::openTopic(*s, page, position))
+        << page << " has no topic " << position;
     return s;
 }
 

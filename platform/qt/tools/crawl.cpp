@@ -54,6 +54,18 @@ bool replay(Session& session, const TapPath& path) {
     return true;
 }
 
+bool openTopic(Session& session, const QString& page, int position) {
+    SceneHost& host = session.host();
+    if (!host.open(page) || host.controllers().empty()) return false;
+    const QVariantList topics = host.controllers().front().declaration->textOperations();
+    if (position < 0 || position >= topics.size()) return false;
+    const QString topic = topics[position].toMap().value(QStringLiteral("operation")).toString();
+    for (TapControl* control : host.controls()) {
+        if (control->operation() == topic && control->isVisible()) return session.tap(control);
+    }
+    return false;
+}
+
 void walkScene(Session& session, const QString& scene, int depth,
                const std::function<void(const TapPath&)>& onState,
                const std::function<void(const TapPath&, const QString&)>& onSwitch) {

@@ -27,4 +27,8 @@ void walkScene(Session& session, const QString& scene, int depth,
                const std::function<void(const TapPath&)>& onState,
                const std::function<void(const TapPath&, const QString&)>& onSwitch);
 
+// Opens the page scene afresh and taps its topic at `position` (from 0, in its class's
+// order); false where the page or the topic is not there.
+bool openTopic(Session& session, const QString& page, int position = 0);
+
 }  // namespace platform::qt

@@ -41,26 +41,14 @@ QStringList writeTour(Session& session, const QString& dir) {
         speaker->setVoices({});
         for (const char* page : {"Ai1_NatureEN", "Ai1_NatureMy", "Ai1_NatureTh"}) {
             const qsizetype i = catalogue.indexOf(page);
-            if (i < 0 || !session.host().open(page)) continue;
-            const auto controls = session.host().controls();
-            const QString topic = session.host()
-                                      .controllers()
-                                      .front()
-                                      .declaration->textOperations()
-                                      .value(0)
-                                      .toMap()
-                                      .value("operation")
-                                      .toString();
-            for (TapControl* c : controls) {
-                if (c->operation() == topic) session.tap(c);
-            }
+            if (i < 0 || !openTopic(session, page)) continue;
             for (TapControl* c : session.host().controls()) {
                 if (qobject_cast<ListenControl*>(c) && c->isVisible()) session.tap(c);
             }
             session.waitSeconds(0);
             shoot(i, QStringLiteral("--noVoice"));
         }
-        speaker->setVoices({"en", "ms", "th"});
+        speaker->setVoices(SilentSpeaker::kVoices);
     }
     return written;
 }
