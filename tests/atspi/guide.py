@@ -110,10 +110,9 @@ class Guide:
             self.app = wait_for(self._find_app, 15)
             if not self.app:
                 raise RuntimeError("the guide did not appear on the AT-SPI bus within 15 s")
-            found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
-                                    str(self.process.pid)],
-                                   capture_output=True, text=True, timeout=10)
-            self.window = found.stdout.split()[0]
+            self.window = wait_for(self._find_window, 15)
+            if not self.window:
+                raise RuntimeError("the guide's window was not mapped within 15 s")
         except BaseException:
             self.__exit__()
             raise
@@ -127,6 +126,16 @@ class Guide:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
+
+    def _find_window(self):
+        # One search a call, polled, rather than xdotool's --sync: a window destroyed
+        # while xdotool reads it (Qt makes and drops helper windows as it starts) ends
+        # xdotool through Xlib's error handler with nothing printed, --sync or not.
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                str(self.process.pid)],
+                               capture_output=True, text=True, timeout=5)
+        windows = found.stdout.split()
+        return windows[0] if windows else None
 
     def _find_app(self):
         for i in range(DESKTOP.get_child_count()):
