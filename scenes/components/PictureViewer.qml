@@ -4,9 +4,8 @@ import Guide
 import Guide.Platform
 
 // One gallery picture, full screen, with its caption, the way to the pictures
-// beside it and a close control. A swipe goes to the picture beside it through the
-// same control as a tap on ‹ or ›; a pinch or a double tap zooms, and a drag then
-// moves the zoomed picture. Left and Right keys step, + and - zoom.
+// beside it and a close control. A swipe on the picture goes to the picture beside it
+// through the same control as a tap on ‹ or ›. Left and Right keys step, + and - zoom.
 Scrim {
     id: viewer
     title: viewer.t.pictures
@@ -29,120 +28,25 @@ Scrim {
             (steps.itemAt(0) as TapControl).activate();
     }
 
-    // Each opening shows the picture whole.
-    onVisibleChanged: pictureZoom.reset()
-
     Keys.onLeftPressed: viewer.showBeside(-1)
     Keys.onRightPressed: viewer.showBeside(1)
-    Keys.onPressed: (event) => { event.accepted = pictureZoom.zoomByKey(event.key); }
+    Keys.onPressed: (event) => {
+        const shown = stage.itemAt(0) as PictureStage;
+        event.accepted = shown !== null && shown.zoom.zoomByKey(event.key);
+    }
 
-    // Where the picture is drawn and zoomed: everything above its caption. At zoom 1
-    // the picture is fitted into `canvas`; zoomed, the canvas is scaled and moved, and
-    // whatever leaves the stage is cut off.
-    Item {
+    // The picture, made while it is shown (a page holds a viewer for every picture), so
+    // that each opening shows it whole.
+    Repeater {
         id: stage
-        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: captionText.top }
-        clip: pictureZoom.zoomed
-
-        PictureZoom {
-            id: pictureZoom
-            stageWidth: stage.width
-            stageHeight: stage.height
-            canvasX: canvas.x
-            canvasY: canvas.y
-            canvasWidth: canvas.width
-            canvasHeight: canvas.height
-            pictureWidth: picture.implicitWidth
-            pictureHeight: picture.implicitHeight
+        model: viewer.visible ? 1 : 0
+        PictureStage {
+            anchors { left: viewer.left; right: viewer.right; top: viewer.top
+                      bottom: captionText.top }
+            source: viewer.source
             hasPrevious: previous.count > 0
             hasNext: next.count > 0
-            shortestSwipe: Theme.touch
-        }
-
-        Item {
-            id: canvas
-            anchors { fill: parent; margins: Theme.margin; topMargin: Theme.touch + 2 * Theme.margin }
-            transform: [
-                Scale { xScale: pictureZoom.zoom; yScale: pictureZoom.zoom },
-                Translate { x: pictureZoom.panX + pictureZoom.swipeShift; y: pictureZoom.panY }
-            ]
-
-            Image {
-                id: picture
-                anchors.fill: parent
-                verticalAlignment: Image.AlignBottom
-                source: viewer.visible ? viewer.source : ""
-                sourceSize: Qt.size(picture.width, picture.height) // qmllint disable type
-                fillMode: Image.PreserveAspectFit
-                // Under the sharp picture only while that one is still decoding.
-                visible: !pictureZoom.sharpReady
-                // Its caption below says what it shows, once.
-                Accessible.ignored: true
-            }
-            // The picture decoded for the zoom, made while zoomed: decoding takes a
-            // while at that size, and the picture fitted for zoom 1 shows meanwhile.
-            Repeater {
-                model: pictureZoom.decodeStep > 1 ? 1 : 0
-                Image {
-                    id: sharpPicture
-                    anchors.fill: parent
-                    verticalAlignment: Image.AlignBottom
-                    fillMode: Image.PreserveAspectFit
-                    asynchronous: true
-                    Accessible.ignored: true
-                    Component.onCompleted: pictureZoom.decodeSharp(sharpPicture, viewer.source,
-                                                                   Screen.devicePixelRatio)
-                }
-            }
-        }
-
-        // The gestures, made while the picture is shown.
-        Repeater {
-            model: viewer.visible ? 1 : 0
-            Item {
-                anchors.fill: parent
-                PinchHandler {
-                    id: pinch
-                    target: null
-                    onActiveChanged: {
-                        const centroid = pinch.centroid;
-                        if (pinch.active)
-                            pictureZoom.beginPinch(centroid.position.x, centroid.position.y);
-                        else
-                            pictureZoom.endPinch();
-                    }
-                    onUpdated: {
-                        const centroid = pinch.centroid;
-                        pictureZoom.updatePinch(pinch.activeScale, centroid.position.x,
-                                                centroid.position.y);
-                    }
-                }
-                DragHandler {
-                    id: drag
-                    target: null
-                    // At zoom 1 only a sideways drag is a swipe.
-                    yAxis.enabled: pictureZoom.zoomed
-                    onActiveChanged: {
-                        if (drag.active) {
-                            pictureZoom.beginDrag();
-                            return;
-                        }
-                        const step = pictureZoom.endDrag();
-                        // Once this gesture is over: the picture beside this one hides
-                        // this viewer, and these handlers go with it.
-                        if (step !== 0)
-                            Qt.callLater(viewer.showBeside, step);
-                    }
-                    onTranslationChanged: pictureZoom.dragTo(drag.activeTranslation.x,
-                                                             drag.activeTranslation.y)
-                }
-                TapHandler {
-                    onDoubleTapped: (eventPoint) => {
-                        const at = stage.mapFromItem(null, eventPoint.scenePosition);
-                        pictureZoom.doubleTap(at.x, at.y);
-                    }
-                }
-            }
+            onSwiped: (direction) => viewer.showBeside(direction)
         }
     }
     Label {

@@ -1,0 +1,113 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Guide
+import Guide.Platform
+
+// Where the picture viewer draws and zooms its picture. At zoom 1 the picture is
+// fitted into `canvas`; zoomed, the canvas is scaled and moved, and whatever leaves
+// the stage is cut off. A pinch or a double tap zooms, a drag moves the zoomed
+// picture, and a sideways swipe at zoom 1 asks for the picture beside it (`swiped`).
+Item {
+    id: stage
+    property url source
+    property bool hasPrevious
+    property bool hasNext
+    readonly property PictureZoom zoom: pictureZoom
+    // -1 for the picture before, +1 for the one after; sent once the gesture is over.
+    signal swiped(int direction)
+
+    clip: pictureZoom.zoomed
+
+    PictureZoom {
+        id: pictureZoom
+        stageWidth: stage.width
+        stageHeight: stage.height
+        canvasX: canvas.x
+        canvasY: canvas.y
+        canvasWidth: canvas.width
+        canvasHeight: canvas.height
+        pictureWidth: picture.implicitWidth
+        pictureHeight: picture.implicitHeight
+        hasPrevious: stage.hasPrevious
+        hasNext: stage.hasNext
+        shortestSwipe: Theme.touch
+    }
+
+    Item {
+        id: canvas
+        anchors { fill: parent; margins: Theme.margin; topMargin: Theme.touch + 2 * Theme.margin }
+        transform: [
+            Scale { xScale: pictureZoom.zoom; yScale: pictureZoom.zoom },
+            Translate { x: pictureZoom.panX + pictureZoom.swipeShift; y: pictureZoom.panY }
+        ]
+
+        Image {
+            id: picture
+            anchors.fill: parent
+            verticalAlignment: Image.AlignBottom
+            source: stage.source
+            sourceSize: Qt.size(picture.width, picture.height) // qmllint disable type
+            fillMode: Image.PreserveAspectFit
+            // Under the sharp picture only while that one is still decoding.
+            visible: !pictureZoom.sharpReady
+            // The viewer's caption says what it shows, once.
+            Accessible.ignored: true
+        }
+        // The picture decoded for the zoom, made while zoomed: decoding takes a while
+        // at that size, and the picture fitted for zoom 1 shows meanwhile.
+        Repeater {
+            model: pictureZoom.decodeStep > 1 ? 1 : 0
+            Image {
+                id: sharpPicture
+                anchors.fill: parent
+                verticalAlignment: Image.AlignBottom
+                fillMode: Image.PreserveAspectFit
+                asynchronous: true
+                Accessible.ignored: true
+                Component.onCompleted: pictureZoom.decodeSharp(sharpPicture, stage.source,
+                                                               Screen.devicePixelRatio)
+            }
+        }
+    }
+
+    PinchHandler {
+        id: pinch
+        target: null
+        onActiveChanged: {
+            const centroid = pinch.centroid;
+            if (pinch.active)
+                pictureZoom.beginPinch(centroid.position.x, centroid.position.y);
+            else
+                pictureZoom.endPinch();
+        }
+        onUpdated: {
+            const centroid = pinch.centroid;
+            pictureZoom.updatePinch(pinch.activeScale, centroid.position.x, centroid.position.y);
+        }
+    }
+    DragHandler {
+        id: drag
+        target: null
+        // At zoom 1 only a sideways drag is a swipe.
+        yAxis.enabled: pictureZoom.zoomed
+        onActiveChanged: {
+            if (drag.active) {
+                pictureZoom.beginDrag();
+                return;
+            }
+            const step = pictureZoom.endDrag();
+            // Once this gesture is over: the picture beside this one hides the viewer,
+            // and this stage goes with it.
+            if (step !== 0)
+                Qt.callLater(stage.swiped, step);
+        }
+        onTranslationChanged: pictureZoom.dragTo(drag.activeTranslation.x,
+                                                 drag.activeTranslation.y)
+    }
+    TapHandler {
+        onDoubleTapped: (eventPoint) => {
+            const at = stage.mapFromItem(null, eventPoint.scenePosition);
+            pictureZoom.doubleTap(at.x, at.y);
+        }
+    }
+}
