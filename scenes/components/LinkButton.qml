@@ -8,6 +8,8 @@ import Guide.Platform
 SceneLink {
     id: link
     property alias text: label.text
+    // Room before the label.
+    property int inset: Theme.margin
 
     Accessible.role: Accessible.Button
     Accessible.onPressAction: link.activate()
@@ -22,7 +24,7 @@ SceneLink {
     }
     Text {
         id: label
-        anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: Theme.margin }
+        anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: link.inset }
         color: Theme.forest
         font.pixelSize: Theme.body
         font.bold: true

@@ -156,6 +156,8 @@ Rectangle {
         height: visible ? Theme.touch + 8 : 0
         scene: page.sceneName
         text: "‹  " + page.t.allTopics
+        // In line with the open topic's column.
+        inset: Math.max(Theme.margin, Math.round((width - Theme.measure) / 2))
         Accessible.name: page.t.allTopics
     }
 

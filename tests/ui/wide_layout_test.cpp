@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -55,7 +56,7 @@ double charactersALine(QQuickItem* text) {
 
 }  // namespace
 
-TEST(WideLayout, AnOpenTopicsTextsKeepAReadableMeasure) {
+TEST(WideLayout, AnOpenTopicKeepsAReadableMeasureInLineWithItsReturn) {
     const struct {
         const char* page;
         int topic;
@@ -85,6 +86,22 @@ TEST(WideLayout, AnOpenTopicsTextsKeepAReadableMeasure) {
             EXPECT_LE(characters, 75) << shown.toStdString();
         }
         EXPECT_GT(reading, 0) << "no running text shown";
+
+        // The "All topics" band's label starts where the topic's column does: at the
+        // leftmost text below the band.
+        const QString allTopics = QStringLiteral("‹  ");
+        QQuickItem* back = nullptr;
+        for (QQuickItem* text : texts)
+            if (text->property("text").toString().startsWith(allTopics)) back = text;
+        ASSERT_NE(back, nullptr) << "no All topics band shown";
+        const QRectF band = back->parentItem()->mapRectToScene(
+            QRectF(0, 0, back->parentItem()->width(), back->parentItem()->height()));
+        double column = s.window().width();
+        for (QQuickItem* text : texts) {
+            const QPointF at = text->mapToScene(QPointF(0, 0));
+            if (at.y() >= band.bottom()) column = std::min(column, at.x());
+        }
+        EXPECT_EQ(back->mapToScene(QPointF(0, 0)).x(), column);
     }
 }
 
