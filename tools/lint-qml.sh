@@ -25,7 +25,6 @@ known_false_positives=(
     "scenes/components/AreaMenu.qml: sourceSize: Qt.size(720, 400)"
     "scenes/components/CategoryTile.qml: sourceSize: Qt.size(88, 88)"
     "scenes/components/MainMenu.qml: sourceSize: Qt.size(720, 640)"
-    "scenes/components/PictureStage.qml: sourceSize: Qt.size(picture.width, picture.height)"
     "scenes/components/TopicPanel.qml: sourceSize: Qt.size(720, 360)"
     "scenes/scenes/Splash.qml: sourceSize: Qt.size(720, 1280)"
 )

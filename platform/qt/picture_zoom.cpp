@@ -1,5 +1,7 @@
 #include "platform/qt/picture_zoom.h"
 
+#include <QImageReader>
+#include <QQmlFile>
 #include <QQmlProperty>
 #include <algorithm>
 #include <cmath>
@@ -102,6 +104,28 @@ bool PictureZoom::zoomByKey(int key) {
     return false;
 }
 
+void PictureZoom::decodeFitted(QQuickItem* image, const QUrl& source) {
+    if (image == nullptr) return;
+    const QSize natural = QImageReader(QQmlFile::urlToLocalFileOrQrc(source)).size();
+    naturalAspect_ = natural.isEmpty() ? 0 : qreal(natural.width()) / natural.height();
+    connect(this, &PictureZoom::inputsChanged, this, &PictureZoom::updateFittedSourceSize,
+            Qt::UniqueConnection);
+    fitted_ = image;
+    // The size first: the picture is decoded once, at that size.
+    updateFittedSourceSize();
+    image->setProperty("source", source);
+}
+
+void PictureZoom::updateFittedSourceSize() {
+    if (!fitted_) return;
+    // A picture whose size cannot be read is decoded to cover the canvas.
+    const QSizeF fitted = naturalAspect_ > 0 ? fittedSize() : QSizeF(canvasWidth_, canvasHeight_);
+    const QSize size(static_cast<int>(std::ceil(fitted.width())),
+                     static_cast<int>(std::ceil(fitted.height())));
+    if (size.isEmpty() || fitted_->property("sourceSize").toSize() == size) return;
+    fitted_->setProperty("sourceSize", size);
+}
+
 void PictureZoom::decodeSharp(QQuickItem* image, const QUrl& source, qreal devicePixelRatio) {
     if (image == nullptr) return;
     if (image != sharp_) {
@@ -138,8 +162,9 @@ void PictureZoom::updateSharpReady() {
     emit sharpReadyChanged();
 }
 
-// Width over height of the picture as decoded for the canvas.
+// Width over height of the picture: as drawn, or else as decoded for the canvas.
 qreal PictureZoom::aspect() const {
+    if (naturalAspect_ > 0) return naturalAspect_;
     return pictureHeight_ > 0 ? pictureWidth_ / pictureHeight_
                               : canvasWidth_ / std::max<qreal>(1, canvasHeight_);
 }

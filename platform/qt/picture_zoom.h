@@ -93,6 +93,10 @@ class PictureZoom : public QObject {
     // + (or =) zooms in twice, - out; true for those keys.
     Q_INVOKABLE bool zoomByKey(int key);
 
+    // Decodes `source` into `image` (an Image) at the size it is fitted into the canvas
+    // at zoom 1, and again whenever the canvas changes size: given only its box, an
+    // Image decodes a picture to cover the box, which is larger.
+    Q_INVOKABLE void decodeFitted(QQuickItem* image, const QUrl& source);
     // Decodes `source` into `image` (an Image) at `decodeStep` times its fitted size,
     // within the limits, and again whenever `decodeStep` changes, until it is 1:
     // scene data makes the sharp picture while `decodeStep` is above 1.
@@ -110,6 +114,7 @@ class PictureZoom : public QObject {
 
   private slots:
     void updateSharpReady();
+    void updateFittedSourceSize();
 
   private:
     qreal aspect() const;
@@ -130,6 +135,8 @@ class PictureZoom : public QObject {
     qreal canvasHeight_ = 0;
     qreal pictureWidth_ = 0;
     qreal pictureHeight_ = 0;
+    // Width over height of the picture as drawn, where decodeFitted has read it.
+    qreal naturalAspect_ = 0;
     bool hasPrevious_ = false;
     bool hasNext_ = false;
     qreal shortestSwipe_ = 48;
@@ -156,6 +163,7 @@ class PictureZoom : public QObject {
         qreal distance = 0;
     } drag_;
 
+    QPointer<QQuickItem> fitted_;
     QPointer<QQuickItem> sharp_;
     QUrl sharpSource_;
     qreal devicePixelRatio_ = 1;

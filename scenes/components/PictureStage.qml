@@ -45,13 +45,12 @@ Item {
             id: picture
             anchors.fill: parent
             verticalAlignment: Image.AlignBottom
-            source: stage.source
-            sourceSize: Qt.size(picture.width, picture.height) // qmllint disable type
             fillMode: Image.PreserveAspectFit
             // Under the sharp picture only while that one is still decoding.
             visible: !pictureZoom.sharpReady
             // The viewer's caption says what it shows, once.
             Accessible.ignored: true
+            Component.onCompleted: pictureZoom.decodeFitted(picture, stage.source)
         }
         // The picture decoded for the zoom, made while zoomed: decoding takes a while
         // at that size, and the picture fitted for zoom 1 shows meanwhile.

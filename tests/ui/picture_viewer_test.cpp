@@ -177,14 +177,15 @@ TEST(PictureViewer, ASwipeShowsThePictureBesideItAndNoneBeyondTheEnds) {
 }
 
 TEST(PictureViewer, ZoomedThePictureIsDecodedAtTheSizeItIsShownUntilItChanges) {
-    // In portrait a picture is decoded to cover its frame, wider than it is shown;
-    // in landscape at the size it is shown.
+    // At rest as at each zoom, in portrait as in landscape, a picture is decoded at the
+    // size it is shown, not to cover its frame.
     for (const QSize size : {QSize(360, 640), QSize(640, 360)}) {
         SCOPED_TRACE(size.width() > size.height() ? "landscape" : "portrait");
         auto s = openPicture(2, size);
         const QRectF atRest = paintedRect(*s);
         const int restWidth = decodedWidth(*s);
-        ASSERT_GE(restWidth, atRest.width() - 1);
+        // Within Qt's rounding of a fitted size: covering would be hundreds of pixels.
+        EXPECT_NEAR(restWidth, atRest.width(), 2);
 
         Finger(*s).doubleTap(atRest.center());
         EXPECT_NEAR(paintedRect(*s).width(), 2 * atRest.width(), 1);
@@ -206,6 +207,13 @@ TEST(PictureViewer, ZoomedThePictureIsDecodedAtTheSizeItIsShownUntilItChanges) {
         EXPECT_EQ(shownPicture(*s), 2);
         EXPECT_EQ(paintedRect(*s), atRest);
         EXPECT_EQ(decodedWidth(*s), restWidth);
+
+        // The phone turned: decoded anew for the size it is shown at now.
+        s->window().resize(size.transposed());
+        QCoreApplication::processEvents();
+        const QRectF turned = paintedRect(*s);
+        EXPECT_NE(turned.width(), atRest.width());
+        EXPECT_NEAR(decodedWidth(*s), turned.width(), 2);
     }
 }
 
