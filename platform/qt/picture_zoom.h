@@ -16,7 +16,8 @@ namespace platform::qt {
 // `swipeShift` and, far enough, steps to the picture beside it.
 //
 // Scene data gives it the stage's and the canvas's geometry and the picture's size,
-// calls it from its gesture handlers and binds the canvas's transform to it.
+// calls it from its gesture handlers, binds the canvas's transform to it and has it
+// decode the picture at the size it is shown (decodeFitted, decodeSharp).
 class PictureZoom : public QObject {
     Q_OBJECT
     QML_ELEMENT
