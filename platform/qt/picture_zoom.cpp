@@ -162,7 +162,8 @@ void PictureZoom::updateSharpReady() {
     emit sharpReadyChanged();
 }
 
-// Width over height of the picture: as drawn, or else as decoded for the canvas.
+// Width over height of the picture: its own, once decodeFitted has read it, or else
+// as decoded for the canvas.
 qreal PictureZoom::aspect() const {
     if (naturalAspect_ > 0) return naturalAspect_;
     return pictureHeight_ > 0 ? pictureWidth_ / pictureHeight_

@@ -128,9 +128,9 @@ class Guide:
                 self.process.wait()
 
     def _find_window(self):
-        # One search a call, polled, rather than xdotool's --sync: a window destroyed
-        # while xdotool reads it (Qt makes and drops helper windows as it starts) ends
-        # xdotool through Xlib's error handler with nothing printed, --sync or not.
+        # One search a call, polled, rather than xdotool's --sync: once, on a loaded
+        # machine, a synced search ended with no window printed (an X error ends
+        # xdotool at once, and Qt makes and drops helper windows as it starts).
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
                                 str(self.process.pid)],
                                capture_output=True, text=True, timeout=5)
