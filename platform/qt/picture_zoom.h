@@ -73,7 +73,7 @@ class PictureZoom : public QObject {
     bool sharpReady() const { return sharpReady_; }
 
     // The picture whole, unmoved, decoded for zoom 1.
-    Q_INVOKABLE void reset();
+    void reset();
 
     // A pinch starting with the fingers' centre at (x, y) of the stage; `scale` is how
     // far the fingers have spread since. What was under their centre stays under it.
