@@ -32,18 +32,11 @@ int shownPicture(Session& s) {
     return shown;
 }
 
-void collectImages(QQuickItem* item, std::vector<QQuickItem*>& out) {
-    if (!item->isVisible()) return;
-    if (item->inherits("QQuickImage")) out.push_back(item);
-    for (QQuickItem* child : item->childItems()) collectImages(child, out);
-}
-
 // The pictures drawn in the open viewer: the one fitted for zoom 1, and the one
 // decoded for the zoom where it is ready.
 std::vector<QQuickItem*> shownImages(Session& s) {
-    std::vector<QQuickItem*> images;
-    if (QQuickItem* viewer = s.host().openOverlay()) collectImages(viewer, images);
-    return images;
+    QQuickItem* viewer = s.host().openOverlay();
+    return viewer ? ui_test::shownItems(viewer, "QQuickImage") : std::vector<QQuickItem*>();
 }
 
 // Where the picture is painted on the window (its letterbox left out).

@@ -61,4 +61,18 @@ QString fixture(const char* name) {
     return QStringLiteral(GUIDE_FIXTURES "/") + name;
 }
 
+namespace {
+void collectShown(QQuickItem* item, const char* className, std::vector<QQuickItem*>& out) {
+    if (!item->isVisible()) return;
+    if (item->inherits(className)) out.push_back(item);
+    for (QQuickItem* child : item->childItems()) collectShown(child, className, out);
+}
+}  // namespace
+
+std::vector<QQuickItem*> shownItems(QQuickItem* root, const char* className) {
+    std::vector<QQuickItem*> found;
+    collectShown(root, className, found);
+    return found;
+}
+
 }  // namespace ui_test

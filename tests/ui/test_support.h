@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QQuickItem>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -56,5 +57,9 @@ std::unique_ptr<platform::qt::Session> openTopic(const char* page, int position 
 
 // An attached Accessible property of a scene item: "name" or "description".
 QString accessible(QObject* item, const char* property);
+
+// The shown items under `root` (itself included) of the Qt Quick class `className`
+// ("QQuickImage", "QQuickText"), depth first; hidden items hide what they hold.
+std::vector<QQuickItem*> shownItems(QQuickItem* root, const char* className);
 
 }  // namespace ui_test

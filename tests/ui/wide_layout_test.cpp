@@ -39,13 +39,6 @@ struct WideSession {
     std::unique_ptr<Session> session;
 };
 
-// The shown Text items under `item`.
-void collectTexts(QQuickItem* item, std::vector<QQuickItem*>& texts) {
-    if (!item->isVisible()) return;
-    if (item->inherits("QQuickText")) texts.push_back(item);
-    for (QQuickItem* child : item->childItems()) collectTexts(child, texts);
-}
-
 // How many characters of its own text a line of a Text item holds, on average.
 double charactersALine(QQuickItem* text) {
     QString plain = text->property("text").toString();
@@ -73,8 +66,8 @@ TEST(WideLayout, AnOpenTopicKeepsAReadableMeasureInLineWithItsReturn) {
         ASSERT_TRUE(s.tap(ui_test::control(s, topic, true)));
         s.host().settle();
 
-        std::vector<QQuickItem*> texts;
-        collectTexts(s.window().contentItem(), texts);
+        const std::vector<QQuickItem*> texts =
+            ui_test::shownItems(s.window().contentItem(), "QQuickText");
         int reading = 0;
         for (QQuickItem* text : texts) {
             // Running text: the titles, returns and controls' labels are shorter.
