@@ -19,6 +19,12 @@ qreal bounded(qreal pan, qreal start, qreal extent, qreal room) {
     const qreal high = std::max<qreal>(0, room - extent) - start;
     return std::clamp(pan, low, high);
 }
+
+// The whole pixels that hold `size`.
+QSize ceiled(QSizeF size) {
+    return QSize(static_cast<int>(std::ceil(size.width())),
+                 static_cast<int>(std::ceil(size.height())));
+}
 }  // namespace
 
 void PictureZoom::setStageWidth(qreal width) {
@@ -120,8 +126,7 @@ void PictureZoom::updateFittedSourceSize() {
     if (!fitted_) return;
     // A picture whose size cannot be read is decoded to cover the canvas.
     const QSizeF fitted = naturalAspect_ > 0 ? fittedSize() : QSizeF(canvasWidth_, canvasHeight_);
-    const QSize size(static_cast<int>(std::ceil(fitted.width())),
-                     static_cast<int>(std::ceil(fitted.height())));
+    const QSize size = ceiled(fitted);
     if (size.isEmpty() || fitted_->property("sourceSize").toSize() == size) return;
     fitted_->setProperty("sourceSize", size);
 }
@@ -151,8 +156,7 @@ QSize PictureZoom::sharpSourceSize(qreal devicePixelRatio) const {
     const qreal k = std::min(
         {qreal(1), kMaximumSide / (devicePixelRatio * std::max(size.width(), size.height())),
          std::sqrt(kMaximumPixels / pixels)});
-    return QSize(static_cast<int>(std::ceil(size.width() * k)),
-                 static_cast<int>(std::ceil(size.height() * k)));
+    return ceiled(size * k);
 }
 
 void PictureZoom::updateSharpReady() {
