@@ -20,18 +20,23 @@ struct SlotText {
 
 inline constexpr std::size_t kMaxSlotsPerTopic = 4;
 
-// One topic of a page: its operation and the texts it sets, in the order it sets
-// them. Unused entries stay empty.
+// One topic of a page: its operation, the caption of the control that opens it, and
+// the texts it sets, in the order it sets them. Unused entries stay empty.
 struct Topic {
     std::string_view operation;
+    std::string_view caption;
     SlotText texts[kMaxSlotsPerTopic];
 
     std::size_t slotCount() const;
 };
 
-// A category page: its topics in topic order (their number is the panel count),
-// its gallery size and its two returns.
+// A category page: its scene, the area ("ai" or "phu") and category (1 to 6) it
+// presents, its topics in topic order (their number is the panel count), its gallery
+// size and its two returns.
 struct Page {
+    std::string_view scene;
+    std::string_view area;
+    int category;
     std::span<const Topic> topics;
     std::size_t pictures;
     shell::Route mainMenu;
@@ -63,9 +68,9 @@ void closePictures(PageElements& page, const Page& table);
 
 // Registers a page class C, which holds `static constexpr Page kPage` and a
 // `PageElements elements` member: its fields panel, buttons, bt, image and its text
-// slots; its scene-start hook; its topic operations, each with the slots it sets
-// (which is how the page's scene learns its topics' names); image1 to image<n> and
-// closeImage; then its two returns.
+// slots; its scene-start hook; its topic operations, each with the slots it sets and
+// its caption (which is how the page's scene learns its topics); image1 to image<n>
+// and closeImage; then its two returns; and the page's facts for its scene.
 template <class C>
 void registerPage(platform::ClassRegistry& registry, std::string name) {
     using platform::FieldKind;
@@ -96,7 +101,7 @@ void registerPage(platform::ClassRegistry& registry, std::string name) {
         for (std::size_t k = 0; k < topic.slotCount(); ++k) texts.emplace_back(topic.texts[k].slot);
         cls.operation(
             std::string(topic.operation), [p](C& c) { openTopic(c.elements, C::kPage, p); },
-            std::move(texts));
+            std::move(texts), std::string(topic.caption));
     }
     for (std::size_t j = 1; j <= table.pictures; ++j) {
         cls.operation("image" + std::to_string(j),
@@ -104,6 +109,8 @@ void registerPage(platform::ClassRegistry& registry, std::string name) {
     }
     cls.operation("closeImage", [](C& c) { closePictures(c.elements, C::kPage); });
     shell::addRoutes(cls, std::array{table.mainMenu, table.areaMenu});
+    cls.page({std::string(table.scene), std::string(table.area), table.category, table.pictures,
+              std::string(table.mainMenu.operation), std::string(table.areaMenu.operation)});
 }
 
 }  // namespace pages

@@ -39,12 +39,35 @@ struct FieldInfo {
     std::function<void(Controller&, const FieldValue&)> bind;
 };
 
+// Where an operation takes the visitor, where it opens a category page: the page's
+// area ("ai" or "phu"), language ("EN", "My" or "Th") and category (1 to 6).
+struct CategoryLink {
+    std::string area;
+    std::string language;
+    int category = 0;
+};
+
 struct OperationInfo {
     std::string name;
     std::function<void(Controller&)> call;
     // The text fields that the operation sets, in order, where scene data lays them
-    // out with the control that calls it (a page's topic and its text slots).
+    // out with the control that calls it (a page's topic and its text slots), and the
+    // caption of that control.
     std::vector<std::string> texts;
+    std::string caption;
+    CategoryLink opens;  // category 0: none
+};
+
+// What a page class tells the scene that shows it, so that the scene does not say it
+// again: the scene's name, the area and category it presents, how many pictures its
+// gallery holds and the operations of its two returns. Empty for other classes.
+struct PageFacts {
+    std::string scene;
+    std::string area;
+    int category = 0;
+    std::size_t pictures = 0;
+    std::string mainMenuOperation;
+    std::string areaMenuOperation;
 };
 
 struct ClassInfo {
@@ -53,6 +76,7 @@ struct ClassInfo {
     std::vector<FieldInfo> fields;                // in declaration order
     std::vector<OperationInfo> operations;        // in declaration order
     std::function<void(Controller&)> sceneStart;  // empty where the class has no hook
+    PageFacts page;
 
     const OperationInfo* operation(std::string_view opName) const;
 };
@@ -100,14 +124,29 @@ class ClassBuilder {
     }
     ClassBuilder& operation(std::string name, void (C::*fn)()) {
         info_.operations.push_back(
-            {std::move(name), [fn](Controller& c) { (static_cast<C&>(c).*fn)(); }, {}});
+            {std::move(name), [fn](Controller& c) { (static_cast<C&>(c).*fn)(); }, {}, {}, {}});
         return *this;
     }
     ClassBuilder& operation(std::string name, std::function<void(C&)> fn,
-                            std::vector<std::string> texts = {}) {
+                            std::vector<std::string> texts = {}, std::string caption = {}) {
         info_.operations.push_back({std::move(name),
                                     [fn = std::move(fn)](Controller& c) { fn(static_cast<C&>(c)); },
-                                    std::move(texts)});
+                                    std::move(texts),
+                                    std::move(caption),
+                                    {}});
+        return *this;
+    }
+    // An operation that opens a category page.
+    ClassBuilder& link(std::string name, std::function<void(C&)> fn, CategoryLink opens) {
+        info_.operations.push_back({std::move(name),
+                                    [fn = std::move(fn)](Controller& c) { fn(static_cast<C&>(c)); },
+                                    {},
+                                    {},
+                                    std::move(opens)});
+        return *this;
+    }
+    ClassBuilder& page(PageFacts facts) {
+        info_.page = std::move(facts);
         return *this;
     }
     ClassBuilder& sceneStart(void (C::*fn)()) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
 
 #include "platform/class_registry.h"
 #include "platform/controller.h"
@@ -8,132 +11,123 @@
 
 namespace shell {
 
-// One-language area-menu controllers: goto1 to goto6 open the Phu categories,
-// goto7 to goto12 the Ai categories, then the three main menus.
+enum class Area { Phu, Ai };
+enum class Language { English, Malay, Thai };
+
+// The category pages' scenes, by area, language and category (from 1).
+inline constexpr std::string_view kCategoryPages[2][3][6] = {
+    {
+        {"Phu1_NatureEN", "Phu2_CulturalEN", "Phu3_ImportantEventsEN", "Phu4_ActivityEN",
+         "Phu5_ServiceEN", "Phu6_preparationEN"},
+        {"Phu1_NatureMy", "Phu2_CulturalMy", "Phu3_ImportantEventsMy", "Phu4_ActivityMy",
+         "Phu5_ServiceMy", "Phu6_preparationMy"},
+        {"Phu1_NatureTh", "Phu2_CulturalTh", "Phu3_ImportantEventsTh", "Phu4_ActivityTh",
+         "Phu5_ServiceTh", "Phu6_preparationTh"},
+    },
+    {
+        {"Ai1_NatureEN", "Ai2_CulturalEN", "Ai3_ImportantEventsEN", "Ai4_ActivityEN",
+         "Ai5_ServiceEN", "Ai6_preparationEN"},
+        {"Ai1_NatureMy", "Ai2_CulturalMy", "Ai3_ImportantEventsMy", "Ai4_ActivityMy",
+         "Ai5_ServiceMy", "Ai6_preparationMy"},
+        {"Ai1_NatureTh", "Ai2_CulturalTh", "Ai3_ImportantEventsTh", "Ai4_ActivityTh",
+         "Ai5_ServiceTh", "Ai6_preparationTh"},
+    },
+};
+
+// An area menu's operation goto<number>: it opens one category page.
+struct CategoryRoute {
+    int number;
+    Area area;
+    Language language;
+    int category;
+
+    std::string operation() const { return "goto" + std::to_string(number); }
+    std::string_view scene() const {
+        return kCategoryPages[static_cast<int>(area)][static_cast<int>(language)][category - 1];
+    }
+};
+
+// One-language menus: goto<c> opens category c of Phu, goto<6 + c> category c of Ai,
+// in the menu's language.
+constexpr std::array<CategoryRoute, 12> oneLanguageRoutes(Language language) {
+    std::array<CategoryRoute, 12> routes{};
+    for (int c = 1; c <= 6; ++c) {
+        routes[c - 1] = {c, Area::Phu, language, c};
+        routes[c + 5] = {6 + c, Area::Ai, language, c};
+    }
+    return routes;
+}
+
+// Three-language menus: goto<6j + c> opens category c of the area in language j
+// (0 English, 1 Malay, 2 Thai).
+constexpr std::array<CategoryRoute, 18> threeLanguageRoutes(Area area) {
+    std::array<CategoryRoute, 18> routes{};
+    for (int j = 0; j < 3; ++j) {
+        for (int c = 1; c <= 6; ++c)
+            routes[6 * j + c - 1] = {6 * j + c, area, static_cast<Language>(j), c};
+    }
+    return routes;
+}
+
+// A menu of one area in one language: goto<c> opens category c.
+constexpr std::array<CategoryRoute, 6> oneAreaRoutes(Area area, Language language) {
+    std::array<CategoryRoute, 6> routes{};
+    for (int c = 1; c <= 6; ++c) routes[c - 1] = {c, area, language, c};
+    return routes;
+}
+
+// The one-language menus' ways to the three main menus.
+inline constexpr std::array<Route, 3> kMainMenuRoutes{{
+    {"gotoMainTH", "Main_TH"},
+    {"gotoMainMY", "Main_MY"},
+    {"gotoMainEN", "Main_EN"},
+}};
+
+// One-language area-menu controllers: the twelve categories of both areas in one
+// language, then the three main menus.
 class ScenceLodingPhuMainEN : public platform::Controller {
   public:
-    static constexpr std::array<Route, 15> kRoutes{{
-        {"goto1", "Phu1_NatureEN"},
-        {"goto2", "Phu2_CulturalEN"},
-        {"goto3", "Phu3_ImportantEventsEN"},
-        {"goto4", "Phu4_ActivityEN"},
-        {"goto5", "Phu5_ServiceEN"},
-        {"goto6", "Phu6_preparationEN"},
-        {"goto7", "Ai1_NatureEN"},
-        {"goto8", "Ai2_CulturalEN"},
-        {"goto9", "Ai3_ImportantEventsEN"},
-        {"goto10", "Ai4_ActivityEN"},
-        {"goto11", "Ai5_ServiceEN"},
-        {"goto12", "Ai6_preparationEN"},
-        {"gotoMainTH", "Main_TH"},
-        {"gotoMainMY", "Main_MY"},
-        {"gotoMainEN", "Main_EN"},
-    }};
+    static constexpr auto kCategories = oneLanguageRoutes(Language::English);
 };
 
 class ScenceLodingPhuMainMy : public platform::Controller {
   public:
-    static constexpr std::array<Route, 15> kRoutes{{
-        {"goto1", "Phu1_NatureMy"},
-        {"goto2", "Phu2_CulturalMy"},
-        {"goto3", "Phu3_ImportantEventsMy"},
-        {"goto4", "Phu4_ActivityMy"},
-        {"goto5", "Phu5_ServiceMy"},
-        {"goto6", "Phu6_preparationMy"},
-        {"goto7", "Ai1_NatureMy"},
-        {"goto8", "Ai2_CulturalMy"},
-        {"goto9", "Ai3_ImportantEventsMy"},
-        {"goto10", "Ai4_ActivityMy"},
-        {"goto11", "Ai5_ServiceMy"},
-        {"goto12", "Ai6_preparationMy"},
-        {"gotoMainTH", "Main_TH"},
-        {"gotoMainMY", "Main_MY"},
-        {"gotoMainEN", "Main_EN"},
-    }};
+    static constexpr auto kCategories = oneLanguageRoutes(Language::Malay);
 };
 
 class ScenceLodingPhuMainTh : public platform::Controller {
   public:
-    static constexpr std::array<Route, 15> kRoutes{{
-        {"goto1", "Phu1_NatureTh"},
-        {"goto2", "Phu2_CulturalTh"},
-        {"goto3", "Phu3_ImportantEventsTh"},
-        {"goto4", "Phu4_ActivityTh"},
-        {"goto5", "Phu5_ServiceTh"},
-        {"goto6", "Phu6_preparationTh"},
-        {"goto7", "Ai1_NatureTh"},
-        {"goto8", "Ai2_CulturalTh"},
-        {"goto9", "Ai3_ImportantEventsTh"},
-        {"goto10", "Ai4_ActivityTh"},
-        {"goto11", "Ai5_ServiceTh"},
-        {"goto12", "Ai6_preparationTh"},
-        {"gotoMainTH", "Main_TH"},
-        {"gotoMainMY", "Main_MY"},
-        {"gotoMainEN", "Main_EN"},
-    }};
+    static constexpr auto kCategories = oneLanguageRoutes(Language::Thai);
 };
 
-// Three-language area-menu controllers: goto<6j + c> opens category c in language j
-// (0 English, 1 Malay, 2 Thai).
+// Three-language area-menu controllers: one area's six categories in each language.
 class ScenceLodingAiMain3l : public platform::Controller {
   public:
-    static constexpr std::array<Route, 18> kRoutes{{
-        {"goto1", "Ai1_NatureEN"},
-        {"goto2", "Ai2_CulturalEN"},
-        {"goto3", "Ai3_ImportantEventsEN"},
-        {"goto4", "Ai4_ActivityEN"},
-        {"goto5", "Ai5_ServiceEN"},
-        {"goto6", "Ai6_preparationEN"},
-        {"goto7", "Ai1_NatureMy"},
-        {"goto8", "Ai2_CulturalMy"},
-        {"goto9", "Ai3_ImportantEventsMy"},
-        {"goto10", "Ai4_ActivityMy"},
-        {"goto11", "Ai5_ServiceMy"},
-        {"goto12", "Ai6_preparationMy"},
-        {"goto13", "Ai1_NatureTh"},
-        {"goto14", "Ai2_CulturalTh"},
-        {"goto15", "Ai3_ImportantEventsTh"},
-        {"goto16", "Ai4_ActivityTh"},
-        {"goto17", "Ai5_ServiceTh"},
-        {"goto18", "Ai6_preparationTh"},
-    }};
+    static constexpr auto kCategories = threeLanguageRoutes(Area::Ai);
 };
 
 class ScenceLodingPhuMain3l : public platform::Controller {
   public:
-    static constexpr std::array<Route, 18> kRoutes{{
-        {"goto1", "Phu1_NatureEN"},
-        {"goto2", "Phu2_CulturalEN"},
-        {"goto3", "Phu3_ImportantEventsEN"},
-        {"goto4", "Phu4_ActivityEN"},
-        {"goto5", "Phu5_ServiceEN"},
-        {"goto6", "Phu6_preparationEN"},
-        {"goto7", "Phu1_NatureMy"},
-        {"goto8", "Phu2_CulturalMy"},
-        {"goto9", "Phu3_ImportantEventsMy"},
-        {"goto10", "Phu4_ActivityMy"},
-        {"goto11", "Phu5_ServiceMy"},
-        {"goto12", "Phu6_preparationMy"},
-        {"goto13", "Phu1_NatureTh"},
-        {"goto14", "Phu2_CulturalTh"},
-        {"goto15", "Phu3_ImportantEventsTh"},
-        {"goto16", "Phu4_ActivityTh"},
-        {"goto17", "Phu5_ServiceTh"},
-        {"goto18", "Phu6_preparationTh"},
-    }};
+    static constexpr auto kCategories = threeLanguageRoutes(Area::Phu);
 };
 
 // The six Phu categories in Thai.
 class ScenceLodingPhuMain : public platform::Controller {
   public:
-    static constexpr std::array<Route, 6> kRoutes{{
-        {"goto1", "Phu1_NatureTh"},
-        {"goto2", "Phu2_CulturalTh"},
-        {"goto3", "Phu3_ImportantEventsTh"},
-        {"goto4", "Phu4_ActivityTh"},
-        {"goto5", "Phu5_ServiceTh"},
-        {"goto6", "Phu6_preparationTh"},
-    }};
+    static constexpr auto kCategories = oneAreaRoutes(Area::Phu, Language::Thai);
 };
+
+// Registers each of the routes as an operation that opens its page, tagged with the
+// page's area, language and category for the menu's scene to find it by.
+template <class C, std::size_t N>
+void addCategoryRoutes(platform::ClassBuilder<C>& cls, const std::array<CategoryRoute, N>& routes) {
+    static constexpr const char* kAreas[] = {"phu", "ai"};
+    static constexpr const char* kLanguages[] = {"EN", "My", "Th"};
+    for (const CategoryRoute& route : routes) {
+        cls.link(route.operation(), [scene = route.scene()](C&) { SceneRegistry::open(scene); },
+                 {kAreas[static_cast<int>(route.area)],
+                  kLanguages[static_cast<int>(route.language)], route.category});
+    }
+}
 
 }  // namespace shell

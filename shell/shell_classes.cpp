@@ -10,9 +10,10 @@ namespace shell {
 namespace {
 
 template <class C>
-void addRouteClass(platform::ClassRegistry& registry, const char* name) {
+void addAreaMenu(platform::ClassRegistry& registry, const char* name, bool mainMenus) {
     auto cls = registry.add<C>(name);
-    addRoutes(cls, C::kRoutes);
+    addCategoryRoutes(cls, C::kCategories);
+    if (mainMenus) addRoutes(cls, kMainMenuRoutes);
 }
 
 }  // namespace
@@ -30,12 +31,12 @@ void registerShellClasses(platform::ClassRegistry& registry) {
         auto cls = registry.add<lgSetting>("lgSetting");
         lgSetting::describe(cls);
     }
-    addRouteClass<ScenceLodingPhuMainEN>(registry, "ScenceLodingPhuMainEN");
-    addRouteClass<ScenceLodingPhuMainMy>(registry, "ScenceLodingPhuMainMy");
-    addRouteClass<ScenceLodingPhuMainTh>(registry, "ScenceLodingPhuMainTh");
-    addRouteClass<ScenceLodingAiMain3l>(registry, "ScenceLodingAiMain3l");
-    addRouteClass<ScenceLodingPhuMain3l>(registry, "ScenceLodingPhuMain3l");
-    addRouteClass<ScenceLodingPhuMain>(registry, "ScenceLodingPhuMain");
+    addAreaMenu<ScenceLodingPhuMainEN>(registry, "ScenceLodingPhuMainEN", true);
+    addAreaMenu<ScenceLodingPhuMainMy>(registry, "ScenceLodingPhuMainMy", true);
+    addAreaMenu<ScenceLodingPhuMainTh>(registry, "ScenceLodingPhuMainTh", true);
+    addAreaMenu<ScenceLodingAiMain3l>(registry, "ScenceLodingAiMain3l", false);
+    addAreaMenu<ScenceLodingPhuMain3l>(registry, "ScenceLodingPhuMain3l", false);
+    addAreaMenu<ScenceLodingPhuMain>(registry, "ScenceLodingPhuMain", false);
 }
 
 }  // namespace shell

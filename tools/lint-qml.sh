@@ -71,8 +71,55 @@ lint --unused-imports warning "${scene_files[@]}"
 # reported for them.
 lint --unused-imports disable "${fixture_files[@]}"
 
+# The lint sees every lookup: a copy of a scene or component with a misspelt key of
+# the language table, of Theme or of a typed input must fail it, naming the misspelling.
+probes=$(mktemp -d)
+trap 'rm -rf "$probes"' EXIT
+probe_count=0
+# probe FILE FROM TO MISSPELT...: FILE with its one line holding FROM changed to TO.
+probe() {
+    local file=$1 from=$2 to=$3 output status=0
+    shift 3
+    probe_count=$((probe_count + 1))
+    local copy="$probes/$probe_count/$(basename "$file")"
+    mkdir -p "$(dirname "$copy")"
+    if [[ $(grep -cF -- "$from" "$file") -ne 1 ]]; then
+        echo "lint-qml: probe: \"$from\" is not on exactly one line of $file" >&2
+        failed=1
+        return
+    fi
+    FROM=$from TO=$to awk '{ i = index($0, ENVIRON["FROM"]) }
+        i { $0 = substr($0, 1, i - 1) ENVIRON["TO"] substr($0, i + length(ENVIRON["FROM"])) } 1' \
+        "$file" >"$copy"
+    output=$(cd "$(dirname "$copy")" && "$qmllint" -I "$modules" "$(basename "$copy")" 2>&1) ||
+        status=$?
+    local missing=()
+    for misspelt in "$@"; do
+        grep -qF -- "\"$misspelt\"" <<<"$output" || missing+=("$misspelt")
+    done
+    if [[ $status -eq 0 || ${#missing[@]} -ne 0 ]]; then
+        echo "lint-qml: probe: qmllint let through ${missing[*]:-a fault} in $file ($to)" >&2
+        failed=1
+    fi
+}
+# qmllint 6.4 names the first unknown name of a binding: one probe for each.
+probe scenes/components/TopicPage.qml 'text: "‹  " + page.t.allTopics' \
+    'text: "‹  " + page.t.allTopicz + Theme.margin' allTopicz
+probe scenes/components/TopicPage.qml 'text: "‹  " + page.t.allTopics' \
+    'text: "‹  " + Theme.marginn + page.t.allTopics' marginn
+probe scenes/components/CategoryTile.qml 'text: modelData.language.shortName' \
+    'text: modelData.language.shortNme' shortNme
+probe scenes/components/VideoCaption.qml 'text: caption.current ? caption.current.subtitle' \
+    'text: caption.current ? caption.current.subtitel' subtitel
+probe scenes/components/TopicPanel.qml 'model: panel.topic.slotNames.length' \
+    'model: panel.topic.slots.length' slots
+probe scenes/scenes/Ai1_NatureEN.qml 't: Lang.en' 't: Lang.eng' eng
+probe scenes/scenes/Ai1_NatureEN.qml 'caption: "Hot Spring"' 'captoin: "Hot Spring"' captoin
+probe scenes/scenes/AiMainEN.qml 'language: Lang.my' 'language: Lang.my.cod' cod
+
 if [[ $failed -ne 0 ]]; then
     echo "lint-qml: qmllint is not clean" >&2
     exit 1
 fi
-echo "lint-qml: ${#scene_files[@]} scene and component files, ${#fixture_files[@]} fixtures: clean"
+echo "lint-qml: ${#scene_files[@]} scene and component files, ${#fixture_files[@]} fixtures: clean;" \
+    "$probe_count misspelt copies: each failed"

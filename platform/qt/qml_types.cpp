@@ -30,7 +30,15 @@ const ClassRegistry* classRegistryOf(const QQmlEngine* engine) {
 void SceneController::setClassName(const QString& name) {
     if (name == className_) return;
     className_ = name;
+    qDeleteAll(topics_);
+    topics_.clear();
+    topicsMade_ = false;
     emit classNameChanged();
+}
+
+const ClassInfo* SceneController::classInfo() const {
+    const ClassRegistry* registry = classRegistryOf(qmlEngine(this));
+    return registry ? registry->find(className_.toStdString()) : nullptr;
 }
 
 void SceneController::setFields(const QJSValue& fields) {
@@ -38,19 +46,84 @@ void SceneController::setFields(const QJSValue& fields) {
     emit fieldsChanged();
 }
 
+namespace {
+
+QStringList slotNamesOf(const OperationInfo& op) {
+    QStringList names;
+    for (const std::string& text : op.texts) names << QString::fromStdString(text);
+    return names;
+}
+
+}  // namespace
+
 QVariantList SceneController::textOperations() const {
     QVariantList list;
-    const ClassRegistry* registry = classRegistryOf(qmlEngine(this));
-    const ClassInfo* cls = registry ? registry->find(className_.toStdString()) : nullptr;
+    const ClassInfo* cls = classInfo();
     if (cls == nullptr) return list;
     for (const OperationInfo& op : cls->operations) {
         if (op.texts.empty()) continue;
-        QStringList slotNames;
-        for (const std::string& text : op.texts) slotNames << QString::fromStdString(text);
         list << QVariantMap{{QStringLiteral("operation"), QString::fromStdString(op.name)},
-                            {QStringLiteral("slots"), slotNames}};
+                            {QStringLiteral("caption"), QString::fromStdString(op.caption)},
+                            {QStringLiteral("slots"), slotNamesOf(op)}};
     }
     return list;
+}
+
+QQmlListProperty<TopicEntry> SceneController::topics() {
+    if (!topicsMade_) {
+        if (const ClassInfo* cls = classInfo()) {
+            topicsMade_ = true;
+            for (const OperationInfo& op : cls->operations) {
+                if (op.texts.empty()) continue;
+                topics_ << new TopicEntry(QString::fromStdString(op.name),
+                                          QString::fromStdString(op.caption), slotNamesOf(op),
+                                          this);
+            }
+        }
+    }
+    return QQmlListProperty<TopicEntry>(this, &topics_);
+}
+
+QString SceneController::sceneName() const {
+    const ClassInfo* cls = classInfo();
+    return cls ? QString::fromStdString(cls->page.scene) : QString();
+}
+
+QString SceneController::area() const {
+    const ClassInfo* cls = classInfo();
+    return cls ? QString::fromStdString(cls->page.area) : QString();
+}
+
+int SceneController::category() const {
+    const ClassInfo* cls = classInfo();
+    return cls ? cls->page.category : 0;
+}
+
+int SceneController::pictureCount() const {
+    const ClassInfo* cls = classInfo();
+    return cls ? static_cast<int>(cls->page.pictures) : 0;
+}
+
+QString SceneController::mainMenuOperation() const {
+    const ClassInfo* cls = classInfo();
+    return cls ? QString::fromStdString(cls->page.mainMenuOperation) : QString();
+}
+
+QString SceneController::areaMenuOperation() const {
+    const ClassInfo* cls = classInfo();
+    return cls ? QString::fromStdString(cls->page.areaMenuOperation) : QString();
+}
+
+QString SceneController::categoryOperation(const QString& area, const QString& language,
+                                           int category) const {
+    const ClassInfo* cls = classInfo();
+    if (cls == nullptr) return {};
+    for (const OperationInfo& op : cls->operations) {
+        if (op.opens.category == category && QString::fromStdString(op.opens.area) == area &&
+            QString::fromStdString(op.opens.language) == language)
+            return QString::fromStdString(op.name);
+    }
+    return {};
 }
 
 TapControl::TapControl(QQuickItem* parent) : QQuickItem(parent) {

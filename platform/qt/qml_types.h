@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQmlListProperty>
 #include <QQuickItem>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,33 @@ namespace platform::qt {
 void setClassRegistry(QQmlEngine& engine, const ClassRegistry* registry);
 const ClassRegistry* classRegistryOf(const QQmlEngine* engine);
 
+// One topic of a page class, as its scene lays it out: the operation that opens it,
+// the caption of the control that calls it and the text slots it sets, in order.
+class TopicEntry : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("a page class's topics come from the class")
+    Q_PROPERTY(QString operation READ operation CONSTANT)
+    Q_PROPERTY(QString caption READ caption CONSTANT)
+    Q_PROPERTY(QStringList slotNames READ slotNames CONSTANT)
+
+  public:
+    TopicEntry(QString operation, QString caption, QStringList slotNames, QObject* parent)
+        : QObject(parent),
+          operation_(std::move(operation)),
+          caption_(std::move(caption)),
+          slotNames_(std::move(slotNames)) {}
+
+    QString operation() const { return operation_; }
+    QString caption() const { return caption_; }
+    QStringList slotNames() const { return slotNames_; }
+
+  private:
+    QString operation_;
+    QString caption_;
+    QStringList slotNames_;
+};
+
 // Scene data's declaration of one controller: its class by name and its fields,
 // for example  Controller { className: "lgSetting"; fields: ({ panel: p, btclose: b }) }
 // An array field takes a list of items.
@@ -30,13 +58,26 @@ const ClassRegistry* classRegistryOf(const QQmlEngine* engine);
 // texts with the text fields it sets, in the class's order:
 // [{ operation: "HalabalaForest1", slots: ["text_Feature1", …] }, …]. Scene data
 // lays out a control and its text slots from it instead of repeating the names.
+//
+// A page class tells its scene the rest of what it knows, typed: its topics (as
+// `textOperations`, with their captions), the scene's name, its area and category,
+// its gallery's size and its two returns; and an area menu's class which of its
+// operations opens a category page (`categoryOperation`).
 class SceneController : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Controller)
     Q_PROPERTY(QString className READ className WRITE setClassName NOTIFY classNameChanged)
     Q_PROPERTY(QJSValue fields READ fields WRITE setFields NOTIFY fieldsChanged)
-    // Changes with the class only: fields are often laid out from it.
+    // Change with the class only: fields are often laid out from them.
     Q_PROPERTY(QVariantList textOperations READ textOperations NOTIFY classNameChanged)
+    Q_PROPERTY(
+        QQmlListProperty<platform::qt::TopicEntry> topics READ topics NOTIFY classNameChanged)
+    Q_PROPERTY(QString sceneName READ sceneName NOTIFY classNameChanged)
+    Q_PROPERTY(QString area READ area NOTIFY classNameChanged)
+    Q_PROPERTY(int category READ category NOTIFY classNameChanged)
+    Q_PROPERTY(int pictureCount READ pictureCount NOTIFY classNameChanged)
+    Q_PROPERTY(QString mainMenuOperation READ mainMenuOperation NOTIFY classNameChanged)
+    Q_PROPERTY(QString areaMenuOperation READ areaMenuOperation NOTIFY classNameChanged)
 
   public:
     using QObject::QObject;
@@ -46,14 +87,31 @@ class SceneController : public QObject {
     QJSValue fields() const { return fields_; }
     void setFields(const QJSValue& fields);
     QVariantList textOperations() const;
+    QQmlListProperty<TopicEntry> topics();
+    QString sceneName() const;
+    QString area() const;
+    int category() const;
+    int pictureCount() const;
+    QString mainMenuOperation() const;
+    QString areaMenuOperation() const;
+
+    // The operation that opens the page of `category` (1 to 6) of `area` ("ai",
+    // "phu") in `language` ("EN", "My", "Th"); "" where the class has none.
+    Q_INVOKABLE QString categoryOperation(const QString& area, const QString& language,
+                                          int category) const;
 
   signals:
     void classNameChanged();
     void fieldsChanged();
 
   private:
+    // The class named, in the registry of the engine that made this; null before.
+    const ClassInfo* classInfo() const;
+
     QString className_;
     QJSValue fields_;
+    QList<TopicEntry*> topics_;
+    bool topicsMade_ = false;
 };
 
 // A control bound to one operation of a controller of its scene. A press and a

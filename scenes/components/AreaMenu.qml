@@ -4,19 +4,26 @@ import Guide
 import Guide.Platform
 
 // An area menu: its six categories, each also in the two other languages, and
-// the way to the main menus. The scene names the controllers and operations.
+// the way to the main menus. The scene names the controllers; which of their
+// operations opens which page, the controllers' classes tell.
 Rectangle {
     id: menu
-    property var t
+    required property LangTable t     // Lang.en, Lang.my or Lang.th
     // The window's title, in the menu's language.
     readonly property string title: (menu.area === "ai" ? menu.t.ai : menu.t.phu) + " – "
                                     + menu.t.guideTitle
-    property string area                 // "ai" or "phu"
-    property Controller pages            // opens the categories in the menu's language
-    property var pageOperations          // six operation names on `pages`
-    property var alternatives            // two of { label, controller, operations: [six] }
-    property Controller mainMenus        // opens the three main menus
-    property string homeOperation        // the main menu of this language
+    required property string area            // "ai" or "phu"
+    required property Controller pages       // opens the categories in the menu's language
+    // The two other languages, each with the controller that opens its pages.
+    required property list<LanguageRoute> alternatives
+    required property Controller mainMenus   // opens the three main menus
+    required property string homeOperation   // the main menu of this language
+    // The three main menus, each in its own language.
+    readonly property list<LanguageRoute> mainMenuChoices: [
+        LanguageRoute { language: Lang.en; operation: "gotoMainEN" },
+        LanguageRoute { language: Lang.my; operation: "gotoMainMY" },
+        LanguageRoute { language: Lang.th; operation: "gotoMainTH" }
+    ]
 
     // Tiles of at least 150 px at standard text size; larger text, fewer columns.
     readonly property int columns: Math.max(1, Math.min(3, Math.floor(width / (150 * Theme.textScale))))
@@ -81,16 +88,10 @@ Rectangle {
                         textRoom: menu.tileTextRoom
                         width: (grid.width - (menu.columns - 1) * grid.spacing) / menu.columns
                         category: index + 1
+                        area: menu.area
                         t: menu.t
                         controller: menu.pages
-                        operation: menu.pageOperations[index]
-                        alternatives: [
-                            { label: menu.alternatives[0].label,
-                              controller: menu.alternatives[0].controller,
-                              operation: menu.alternatives[0].operations[index] },
-                            { label: menu.alternatives[1].label,
-                              controller: menu.alternatives[1].controller,
-                              operation: menu.alternatives[1].operations[index] }]
+                        alternatives: [menu.alternatives[0], menu.alternatives[1]]
                     }
                 }
             }
@@ -109,18 +110,16 @@ Rectangle {
                 width: menu.contentWidth
                 spacing: 8
                 Repeater {
-                    model: [{ label: "English", operation: "gotoMainEN" },
-                            { label: "Bahasa Melayu", operation: "gotoMainMY" },
-                            { label: "ไทย", operation: "gotoMainTH" }]
+                    model: menu.mainMenuChoices
                     TapButton {
-                        required property var modelData
+                        required property LanguageRoute modelData
                         width: mainRow.buttonWidth
                         controller: menu.mainMenus
                         operation: modelData.operation
-                        text: modelData.label
+                        text: modelData.language.name
                         fill: Theme.forest
                         fontSize: Theme.small
-                        Accessible.name: menu.t.mainMenuInNames[Lang.languageOfLabel[modelData.label]]
+                        Accessible.name: menu.t.mainMenuInNames[modelData.language.index]
                     }
                 }
             }

@@ -7,11 +7,13 @@ import Guide.Platform
 // language and smaller ones for the same page in the two other languages.
 Rectangle {
     id: tile
-    property int category            // 1 to 6
-    property var t
-    property Controller controller
-    property string operation
-    property var alternatives        // [{ label, controller, operation }] x 2
+    required property int category   // 1 to 6
+    required property string area    // "ai" or "phu"
+    required property LangTable t     // Lang.en, Lang.my or Lang.th
+    // Opens the page in the tile's language; the alternatives, the same page in the
+    // two other languages. Their classes tell which operation opens it.
+    required property Controller controller
+    required property list<LanguageRoute> alternatives
     // The height the name and note need, and the height the menu gives every tile's
     // texts (the most any tile needs), so that tiles line up.
     readonly property real textNeed: nameText.implicitHeight + 2 + noteText.implicitHeight
@@ -27,7 +29,7 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: Theme.gap + icon.height + 8 + Math.max(tile.textRoom, tile.textNeed) + Theme.gap
         controller: tile.controller
-        operation: tile.operation
+        operation: tile.controller.categoryOperation(tile.area, tile.t.code, tile.category)
         Accessible.name: nameText.text
         Accessible.description: noteText.text
 
@@ -69,15 +71,16 @@ Rectangle {
         Repeater {
             model: tile.alternatives
             TapButton {
-                required property var modelData
+                required property LanguageRoute modelData
                 width: alsoRow.buttonWidth
                 controller: modelData.controller
-                operation: modelData.operation
-                text: modelData.label
+                operation: modelData.controller.categoryOperation(tile.area, modelData.language.code,
+                                                                  tile.category)
+                text: modelData.language.shortName
                 fill: Theme.mist
                 textColor: Theme.forest
                 fontSize: Theme.small
-                Accessible.name: tile.t.alsoInNames[Lang.languageOfLabel[modelData.label]] + ": "
+                Accessible.name: tile.t.alsoInNames[modelData.language.index] + ": "
                                  + nameText.text
             }
         }

@@ -9,7 +9,7 @@ import Guide.Platform
 // who tapped is looking.
 Column {
     id: bar
-    property var t                  // Lang.en, Lang.my or Lang.th
+    required property LangTable t     // Lang.en, Lang.my or Lang.th
     property var texts: []          // the topic's shown texts
     property string place           // the place with its subdistrict and province; "" for none
     readonly property var numbers: Contacts.phoneNumbers(bar.texts)

@@ -7,9 +7,15 @@ import Guide.Platform
 Scrim {
     id: panel
     title: panel.t.chooseLanguage
-    property var t
-    property Controller languages
+    required property LangTable t     // Lang.en, Lang.my or Lang.th
+    required property Controller languages
     readonly property TapControl closeControl: closeButton
+    // The three main menus, each in its own language.
+    readonly property list<LanguageRoute> choices: [
+        LanguageRoute { language: Lang.en; operation: "En" },
+        LanguageRoute { language: Lang.my; operation: "My" },
+        LanguageRoute { language: Lang.th; operation: "Th" }
+    ]
 
     Rectangle {
         id: sheet
@@ -33,15 +39,13 @@ Scrim {
                 Accessible.name: text
             }
             Repeater {
-                model: [{ label: "English", operation: "En" },
-                        { label: "Bahasa Melayu", operation: "My" },
-                        { label: "ไทย", operation: "Th" }]
+                model: panel.choices
                 TapButton {
-                    required property var modelData
+                    required property LanguageRoute modelData
                     width: content.width
                     controller: panel.languages
                     operation: modelData.operation
-                    text: modelData.label
+                    text: modelData.language.name
                     fill: Theme.mist
                     textColor: Theme.ink
                 }

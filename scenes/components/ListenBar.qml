@@ -9,7 +9,7 @@ import Guide.Platform
 // that says so.
 Column {
     id: bar
-    property var t                  // Lang.en, Lang.my or Lang.th
+    required property LangTable t     // Lang.en, Lang.my or Lang.th
     property alias reads: control.reads
     readonly property ListenControl control: control
     spacing: Theme.inset

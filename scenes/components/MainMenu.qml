@@ -6,13 +6,13 @@ import Guide.Platform
 // The scene declares the two controllers and which area operations to bind.
 Rectangle {
     id: menu
-    property var t
+    required property LangTable t     // Lang.en, Lang.my or Lang.th
     // The window's title, in the menu's language.
     readonly property string title: menu.t.guideTitle
-    property Controller buttons
-    property Controller languages
-    property string aiOperation
-    property string phuOperation
+    required property Controller buttons
+    required property Controller languages
+    required property string aiOperation
+    required property string phuOperation
 
     readonly property alias videoPanel: videoPanel
     readonly property alias languagePanel: languagePanel

@@ -7,9 +7,9 @@ Rectangle {
     id: header
     property alias title: titleText.text
     property alias subtitle: subtitleText.text
-    property Controller controller
-    property string homeOperation
-    property string homeLabel
+    required property Controller controller
+    required property string homeOperation
+    required property string homeLabel
     readonly property TapControl homeControl: home
 
     // With large text on a narrow screen the titles go under the home control.

@@ -9,9 +9,9 @@ import Guide.Platform
 // picture, and a sideways swipe at zoom 1 asks for the picture beside it (`swiped`).
 Item {
     id: stage
-    property url source
-    property bool hasPrevious
-    property bool hasNext
+    required property url source
+    required property bool hasPrevious
+    required property bool hasNext
     readonly property PictureZoom zoom: pictureZoom
     // -1 for the picture before, +1 for the one after; sent once the gesture is over.
     signal swiped(int direction)

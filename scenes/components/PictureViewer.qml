@@ -9,12 +9,12 @@ import Guide.Platform
 Scrim {
     id: viewer
     title: viewer.t.pictures
-    property Controller controller
-    property int number          // from 1
-    property int count
-    property url source
-    property string caption
-    property var t
+    required property Controller controller
+    required property int number          // from 1
+    required property int count
+    required property url source
+    required property string caption
+    required property LangTable t     // Lang.en, Lang.my or Lang.th
     readonly property TapControl closeControl: close
     // The previous and next controls, and the room each takes where it is not shown.
     readonly property int stepWidth: Theme.touch + 16

@@ -5,24 +5,23 @@ import Guide.Platform
 
 // A category page: the topic list with the gallery, one panel per topic holding
 // its text slots, the return control, a full-screen viewer per picture, and the
-// ways back to the menus. A page's scene file gives only what is its own: the
-// class, captions, pictures and return operations; each topic's operation and text
-// slots come from the class itself, by position. This component hands the
+// ways back to the menus. A page's scene file gives only what the class cannot know:
+// the class, the language and the gallery's pictures, each with the topic it belongs
+// to; the topics (operation, caption, text slots), the gallery's size, the area,
+// category, scene and returns come from the class. This component hands the
 // controller its elements; the controller does everything else.
 Rectangle {
     id: page
-    property string className
-    property var t                      // Lang.en, Lang.my or Lang.th
-    property string area                // "ai" or "phu"
-    property int category               // 1 to 6
-    property string sceneName           // this page's scene: its return control reopens it
-    property var topics                 // [{ caption, picture }], in the class's topic order
-    property var pictures               // [{ source, caption }]
-    property string mainMenuOperation
-    property string areaMenuOperation
+    required property string className
+    required property LangTable t     // Lang.en, Lang.my or Lang.th
+    // The gallery, in its order; the class says how many pictures it shows.
+    required property list<Picture> pictures
 
-    // Each topic's operation and slot names: [{ operation, slots }], from the class.
-    readonly property var topicNames: pageController.textOperations
+    readonly property string area: pageController.area              // "ai" or "phu"
+    readonly property int category: pageController.category         // 1 to 6
+    // This page's scene: its return control reopens it.
+    readonly property string sceneName: pageController.sceneName
+    readonly property int pictureCount: pageController.pictureCount
     readonly property string areaName: area === "ai" ? t.ai : t.phu
     readonly property string categoryName: t.categories[category - 1]
     readonly property string areaPlace: area === "ai" ? t.aiPlace : t.phuPlace
@@ -60,26 +59,30 @@ Rectangle {
 
     // The controller's fields: the panels, the topic list, the return control, the
     // pictures and every text slot by its name.
+    // A picture the scene does not give is not handed on, which the validator reports.
     function elements(panelCount, pictureCount) {
         var map = { buttons: topicList, bt: backToList, panel: [], image: [] };
         for (var p = 0; p < panelCount; ++p) {
             var panel = panels.itemAt(p) as TopicPanel;
             map.panel.push(panel);
-            var slots = page.slotsOf(p);
+            var slots = panel.topic.slotNames;
             for (var k = 0; k < slots.length; ++k)
                 map[slots[k]] = panel.slot(k);
         }
-        for (var j = 0; j < pictureCount; ++j)
+        for (var j = 0; j < Math.min(pictureCount, page.pictures.length); ++j)
             map.image.push(viewers.itemAt(j));
         return map;
     }
-    // A topic the class does not have gets no operation and no slots, which the
-    // validator reports.
-    function operationOf(position) {
-        return position < topicNames.length ? topicNames[position].operation : "";
+    // The gallery's picture `index`; null where the scene gives none.
+    function pictureAt(index) {
+        return index < page.pictures.length ? page.pictures[index] : null;
     }
-    function slotsOf(position) {
-        return position < topicNames.length ? topicNames[position].slots : [];
+    // The gallery picture that the topic `operation` shows on its card and panel.
+    function pictureOf(operation) {
+        for (var i = 0; i < page.pictures.length; ++i) {
+            if (page.pictures[i].topic === operation) return page.pictures[i];
+        }
+        return null;
     }
     function closeControls(pictureCount) {
         var list = [];
@@ -114,7 +117,7 @@ Rectangle {
                 y: returns.twoRows ? 0 : (returns.height - height) / 2
                 width: Math.min(implicitWidth, returns.width)
                 controller: pageController
-                operation: page.areaMenuOperation
+                operation: pageController.areaMenuOperation
                 text: "‹ " + page.areaName
                 fill: "transparent"
                 outline: Theme.onDarkOutline
@@ -127,7 +130,7 @@ Rectangle {
                 y: returns.twoRows ? areaReturn.height + 6 : (returns.height - height) / 2
                 width: Math.min(implicitWidth, returns.width)
                 controller: pageController
-                operation: page.mainMenuOperation
+                operation: pageController.mainMenuOperation
                 text: page.t.mainMenu
                 fill: Theme.forestLight
                 fontSize: Theme.small
@@ -201,18 +204,19 @@ Rectangle {
                         Accessible.role: Accessible.List
                         Accessible.name: page.t.pictures
                         Repeater {
-                            model: page.pictures
+                            model: page.pictureCount
                             ButtonBase {
                                 id: thumbCard
-                                required property var modelData
                                 required property int index
+                                readonly property Picture picture: page.pictureAt(index)
                                 width: Math.round(150 * Theme.textScale)
                                 height: 104 + Math.ceil(Theme.small * 1.4) * 2 + 10
                                 controller: pageController
                                 operation: "image" + (index + 1)
-                                Accessible.name: page.t.picture + ": " + modelData.caption
+                                Accessible.name: page.t.picture + ": "
+                                                 + (picture ? picture.caption : "")
                                 Accessible.description: page.t.positionOf.arg(index + 1)
-                                                            .arg(page.pictures.length)
+                                                            .arg(page.pictureCount)
                                 Rectangle {
                                     anchors.fill: parent
                                     radius: Theme.radius
@@ -224,13 +228,14 @@ Rectangle {
                                     x: 6; y: 6
                                     width: parent.width - 12
                                     height: 94
-                                    source: Theme.thumbnail(thumbCard.modelData.source)
+                                    source: thumbCard.picture
+                                            ? Theme.thumbnail(thumbCard.picture.source) : ""
                                     fillMode: Image.PreserveAspectCrop
                                 }
                                 Text {
                                     anchors { left: parent.left; right: parent.right; top: thumb.bottom
                                               margins: 8; topMargin: 4 }
-                                    text: thumbCard.modelData.caption
+                                    text: thumbCard.picture ? thumbCard.picture.caption : ""
                                     wrapMode: Text.Wrap
                                     maximumLineCount: 2
                                     elide: Text.ElideRight
@@ -260,20 +265,21 @@ Rectangle {
                     Accessible.name: page.t.topics
                     Repeater {
                         id: topicCards
-                        model: page.topics
+                        model: pageController.topics
                         ButtonBase {
                             id: topicCard
-                            required property var modelData
+                            required property TopicEntry modelData
                             required property int index
+                            readonly property Picture picture: page.pictureOf(modelData.operation)
                             width: (topicGrid.width - (topicGrid.columns - 1) * topicGrid.spacing)
                                    / topicGrid.columns
                             implicitHeight: Math.max(72, captionText.implicitHeight + 2 * Theme.gap)
                             height: page.listColumns > 1 ? page.cardHeight : implicitHeight
                             controller: pageController
-                            operation: page.operationOf(index)
+                            operation: modelData.operation
                             Accessible.name: modelData.caption
                             Accessible.description: page.t.positionOf.arg(index + 1)
-                                                        .arg(page.topics.length)
+                                                        .arg(topicCards.count)
                             Rectangle {
                                 anchors.fill: parent
                                 radius: Theme.radius
@@ -285,11 +291,10 @@ Rectangle {
                                 anchors { left: parent.left; verticalCenter: parent.verticalCenter
                                           leftMargin: Theme.inset }
                                 width: 72; height: 56
-                                visible: topicCard.modelData.picture !== undefined
+                                visible: topicCard.picture !== null
                                 // The gallery's thumbnail: one image in Qt's cache for both.
-                                source: visible ? Theme.thumbnail(
-                                                      page.pictures[topicCard.modelData.picture].source)
-                                                : ""
+                                source: topicCard.picture ? Theme.thumbnail(topicCard.picture.source)
+                                                          : ""
                                 fillMode: Image.PreserveAspectCrop
                             }
                             Text {
@@ -319,36 +324,36 @@ Rectangle {
 
         Repeater {
             id: panels
-            model: page.topics
+            model: pageController.topics
             TopicPanel {
-                required property var modelData
-                required property int index
+                id: panel
+                required property TopicEntry modelData
+                readonly property Picture shown: page.pictureOf(modelData.operation)
                 anchors.fill: parent
                 visible: false
-                title: modelData.caption
+                topic: modelData
                 t: page.t
-                place: page.placesOnMap ? [modelData.caption, page.areaName, page.areaPlace].join(", ")
-                                        : ""
-                picture: modelData.picture !== undefined
-                         ? Theme.images + page.pictures[modelData.picture].source : ""
-                slotCount: page.slotsOf(index).length
+                place: page.placesOnMap
+                       ? modelData.caption + ", " + page.areaName + ", " + page.areaPlace : ""
+                picture: panel.shown ? Theme.images + panel.shown.source : ""
             }
         }
     }
 
     Repeater {
         id: viewers
-        model: page.pictures
+        model: page.pictureCount
         PictureViewer {
-            required property var modelData
+            id: viewer
             required property int index
+            readonly property Picture shown: page.pictureAt(index)
             anchors.fill: parent
             visible: false
             controller: pageController
             number: index + 1
-            count: page.pictures.length
-            source: Theme.images + modelData.source
-            caption: modelData.caption
+            count: page.pictureCount
+            source: viewer.shown ? Theme.images + viewer.shown.source : ""
+            caption: viewer.shown ? viewer.shown.caption : ""
             t: page.t
         }
     }

@@ -1,16 +1,19 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Guide
+import Guide.Platform
 
 // One topic's panel: its title, its picture and its text slots, scrolling.
 Item {
     id: panel
-    property string title
-    property url picture
-    property int slotCount
-    property var t                      // Lang.en, Lang.my or Lang.th
+    // The topic, from the page's class: its caption is the panel's title, and the
+    // panel holds a text slot for each of its slot names.
+    required property TopicEntry topic
+    readonly property string title: topic.caption
+    required property url picture       // "" for none
+    required property LangTable t     // Lang.en, Lang.my or Lang.th
     // The place to find on a map, with its subdistrict and province; "" for none.
-    property string place
+    required property string place
     // The texts its slots show, as the controller sets them.
     readonly property var slotTexts: {
         const texts = [];
@@ -73,7 +76,7 @@ Item {
                 spacing: Theme.gap
                 Repeater {
                     id: slots
-                    model: panel.slotCount
+                    model: panel.topic.slotNames.length
                     TextSlot { width: column.width }
                 }
             }

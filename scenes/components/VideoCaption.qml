@@ -3,24 +3,24 @@ import Guide
 
 // The film's titles, drawn over the bottom of its picture in the menu's language: a
 // band with the title of the slide that `position` falls in and its subtitle under it.
-// `titles` is the language's list of { title, subtitle }, one a slide, in order;
+// The titles are the language's (`t.videoTitles`), one a slide, in order;
 // what shows follows from `position` (seconds into the film) alone. A screen reader reads
 // the title and the subtitle that show.
 Rectangle {
     id: caption
-    property var titles: []
-    property real position
+    required property LangTable t     // Lang.en, Lang.my or Lang.th
+    required property real position
 
     // The film shows each slide this long, as tools/make-video.sh makes it, and dips
     // to black over half a second as one slide ends and the next begins.
     readonly property real slideSeconds: 4
     readonly property real fade: 0.5
 
-    readonly property int index: caption.titles.length === 0 ? 0
-        : Math.max(0, Math.min(caption.titles.length - 1,
+    readonly property int index: caption.t.videoTitles.length === 0 ? 0
+        : Math.max(0, Math.min(caption.t.videoTitles.length - 1,
                                Math.floor(caption.position / caption.slideSeconds)))
-    readonly property var current: caption.titles.length > 0 ? caption.titles[caption.index]
-                                                             : ({ title: "", subtitle: "" })
+    readonly property VideoTitle current: caption.t.videoTitles.length > 0 ? caption.t.videoTitles[caption.index]
+                                                                    : null
     // The words fade with the picture; the film's first words show from its start, so
     // that they are there while it is still opening.
     readonly property real shown: {
@@ -44,7 +44,7 @@ Rectangle {
 
         Label {
             width: parent.width
-            text: caption.current.title
+            text: caption.current ? caption.current.title : ""
             wrapMode: Text.Wrap
             color: Theme.onDark
             font.pixelSize: Theme.cardTitle
@@ -53,7 +53,7 @@ Rectangle {
         }
         Label {
             width: parent.width
-            text: caption.current.subtitle
+            text: caption.current ? caption.current.subtitle : ""
             wrapMode: Text.Wrap
             color: Theme.goldLight
             font.pixelSize: Theme.small

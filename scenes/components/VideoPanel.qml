@@ -7,8 +7,8 @@ import Guide.Platform
 Scrim {
     id: panel
     title: panel.t.videoTitle
-    property var t
-    property Controller buttons
+    required property LangTable t     // Lang.en, Lang.my or Lang.th
+    required property Controller buttons
     readonly property TapControl closeControl: closeButton
     // How far the film has played, in seconds (0 while it is not shown): the captions
     // are those of this moment.
@@ -72,7 +72,7 @@ Scrim {
             VideoCaption {
                 id: caption
                 anchors { left: picture.left; right: picture.right; bottom: parent.bottom }
-                titles: panel.t.videoTitles
+                t: panel.t
                 position: panel.position
             }
         }

@@ -5,10 +5,9 @@ AreaMenu {
     t: Lang.th
     area: "ai"
     pages: cPhuMainTh
-    pageOperations: ["goto7", "goto8", "goto9", "goto10", "goto11", "goto12"]
     alternatives: [
-        { label: "English", controller: cAiMain3l, operations: ["goto1", "goto2", "goto3", "goto4", "goto5", "goto6"] },
-        { label: "Melayu", controller: cAiMain3l, operations: ["goto7", "goto8", "goto9", "goto10", "goto11", "goto12"] }
+        LanguageRoute { language: Lang.en; controller: cAiMain3l },
+        LanguageRoute { language: Lang.my; controller: cAiMain3l }
     ]
     mainMenus: cPhuMainTh
     homeOperation: "gotoMainTH"

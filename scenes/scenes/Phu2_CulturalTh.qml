@@ -3,21 +3,18 @@ import Guide
 TopicPage {
     className: "ControlPhu2_CulturalTh"
     t: Lang.th
-    area: "phu"
-    category: 2
-    sceneName: "Phu2_CulturalTh"
-    mainMenuOperation: "gotoMainTH"
-    areaMenuOperation: "gotoMainPhuTH"
-    topics: [
-        { caption: "เหมืองทองคำเก่า", picture: 0 },
-        { caption: "วัดท่ามกลางทะเลหมอกยามเช้า", picture: 1 },
-        { caption: "หลักเขตแดน", picture: 2 },
-        { caption: "ศาลเจ้าแม่", picture: 3 }
-    ]
     pictures: [
-        { source: "culture_phu_1_gold_mine.svg", caption: "เหมืองทองคำเก่า" },
-        { source: "culture_phu_2_temple.svg", caption: "วัดท่ามกลางทะเลหมอกยามเช้า" },
-        { source: "culture_phu_3_boundary_stone.svg", caption: "หลักเขตแดน" },
-        { source: "culture_phu_4_shrine.svg", caption: "ศาลเจ้าแม่" }
+        Picture { source: "culture_phu_1_gold_mine.svg"
+                  caption: "เหมืองทองคำเก่า"
+                  topic: "Cul_Umong_1" },
+        Picture { source: "culture_phu_2_temple.svg"
+                  caption: "วัดท่ามกลางทะเลหมอกยามเช้า"
+                  topic: "Cul_Wad_2" },
+        Picture { source: "culture_phu_3_boundary_stone.svg"
+                  caption: "หลักเขตแดน"
+                  topic: "Cul_Lak_3" },
+        Picture { source: "culture_phu_4_shrine.svg"
+                  caption: "ศาลเจ้าแม่"
+                  topic: "Cul_Sal_4" }
     ]
 }

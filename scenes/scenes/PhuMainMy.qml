@@ -5,10 +5,9 @@ AreaMenu {
     t: Lang.my
     area: "phu"
     pages: cPhuMainMy
-    pageOperations: ["goto1", "goto2", "goto3", "goto4", "goto5", "goto6"]
     alternatives: [
-        { label: "English", controller: cPhuMain3l, operations: ["goto1", "goto2", "goto3", "goto4", "goto5", "goto6"] },
-        { label: "ไทย", controller: cPhuMain3l, operations: ["goto13", "goto14", "goto15", "goto16", "goto17", "goto18"] }
+        LanguageRoute { language: Lang.en; controller: cPhuMain3l },
+        LanguageRoute { language: Lang.th; controller: cPhuMain3l }
     ]
     mainMenus: cPhuMainMy
     homeOperation: "gotoMainMY"

@@ -5,10 +5,9 @@ AreaMenu {
     t: Lang.th
     area: "phu"
     pages: cPhuMainTh
-    pageOperations: ["goto1", "goto2", "goto3", "goto4", "goto5", "goto6"]
     alternatives: [
-        { label: "English", controller: cPhuMain3l, operations: ["goto1", "goto2", "goto3", "goto4", "goto5", "goto6"] },
-        { label: "Melayu", controller: cPhuMain3l, operations: ["goto7", "goto8", "goto9", "goto10", "goto11", "goto12"] }
+        LanguageRoute { language: Lang.en; controller: cPhuMain3l },
+        LanguageRoute { language: Lang.my; controller: cPhuMain3l }
     ]
     mainMenus: cPhuMainTh
     homeOperation: "gotoMainTH"

@@ -17,7 +17,7 @@ TEST(Validator, EveryPackagedSceneIsSoundAndReachableByTaps) {
 TEST(Validator, NamesEachSceneDataFault) {
     platform::qt::SceneDirectory faulty = guideScenes();
     faulty.catalogue = {"MissingElement", "ShortArray",    "BadBindings",
-                        "UnknownScene",   "TopicMismatch", "TopicMissing"};
+                        "UnknownScene",   "SwappedTopics", "PictureMissing"};
     faulty.startScene = "MissingElement";
     faulty.urlPrefix = QUrl::fromLocalFile(ui_test::fixture("")).toString();
     platform::qt::Session session(ui_test::testClasses(), faulty, true);
@@ -30,11 +30,16 @@ TEST(Validator, NamesEachSceneDataFault) {
              "BadBindings: control 0 (\"closeLanguage\") is bound to an operation that "
              "lgSetting does not have",
              "UnknownScene: control 0 links to \"NoSuchScene\", no scene of the catalogue",
-             "(\"\") is bound to an operation that Ai6_ReadyEN does not have",
-             "TopicMissing: Ai6_ReadyEN.panel has 5 elements; the class walks 6",
-             "TopicMissing: Ai6_ReadyEN.text_Feature6 is not bound",
+             "SwappedTopics: control 0 (\"Hiking1\") is named \"Rafting\"; its topic is "
+             "\"Hiking\"",
+             "SwappedTopics: control 1 (\"Rafting2\") is named \"Hiking\"; its topic is "
+             "\"Rafting\"",
+             "PictureMissing: Ai6_ReadyEN.image has 5 elements; the class walks 6",
          }) {
         EXPECT_TRUE(problems.contains(QLatin1String(named))) << named << "\n"
                                                              << problems.toStdString();
     }
+    // The topic whose control bears its own caption is not named.
+    EXPECT_FALSE(problems.contains(QLatin1String("control 2 (\"SeeofFog3\") is named")))
+        << problems.toStdString();
 }

@@ -72,15 +72,26 @@ void expectRoutesInCatalogue(const char* cls) {
     }
 }
 
+template <class C>
+void expectCategoriesInCatalogue(const char* cls) {
+    for (const shell::CategoryRoute& route : C::kCategories) {
+        const auto scene = shell::resolveSceneName(route.scene());
+        EXPECT_TRUE(scene.has_value()) << cls << "." << route.operation() << ": " << route.scene();
+        EXPECT_EQ(scene, route.scene()) << cls << "." << route.operation();
+    }
+}
+
 TEST(MenuRoutes, EveryRouteNamesACatalogueScene) {
     expectRoutesInCatalogue<shell::ButtonControl>("ButtonControl");
     expectRoutesInCatalogue<shell::lgSetting>("lgSetting");
-    expectRoutesInCatalogue<shell::ScenceLodingPhuMainEN>("ScenceLodingPhuMainEN");
-    expectRoutesInCatalogue<shell::ScenceLodingPhuMainMy>("ScenceLodingPhuMainMy");
-    expectRoutesInCatalogue<shell::ScenceLodingPhuMainTh>("ScenceLodingPhuMainTh");
-    expectRoutesInCatalogue<shell::ScenceLodingAiMain3l>("ScenceLodingAiMain3l");
-    expectRoutesInCatalogue<shell::ScenceLodingPhuMain3l>("ScenceLodingPhuMain3l");
-    expectRoutesInCatalogue<shell::ScenceLodingPhuMain>("ScenceLodingPhuMain");
+    expectCategoriesInCatalogue<shell::ScenceLodingPhuMainEN>("ScenceLodingPhuMainEN");
+    expectCategoriesInCatalogue<shell::ScenceLodingPhuMainMy>("ScenceLodingPhuMainMy");
+    expectCategoriesInCatalogue<shell::ScenceLodingPhuMainTh>("ScenceLodingPhuMainTh");
+    expectCategoriesInCatalogue<shell::ScenceLodingAiMain3l>("ScenceLodingAiMain3l");
+    expectCategoriesInCatalogue<shell::ScenceLodingPhuMain3l>("ScenceLodingPhuMain3l");
+    expectCategoriesInCatalogue<shell::ScenceLodingPhuMain>("ScenceLodingPhuMain");
+    for (const shell::Route& route : shell::kMainMenuRoutes)
+        EXPECT_TRUE(shell::resolveSceneName(route.scene).has_value()) << route.operation;
 }
 
 TEST(MenuRoutes, ThreeLanguageControllersFollowTheirRule) {
@@ -89,12 +100,12 @@ TEST(MenuRoutes, ThreeLanguageControllersFollowTheirRule) {
                                 "4_Activity", "5_Service",  "6_preparation"};
     for (int j = 0; j < 3; ++j) {
         for (int c = 1; c <= 6; ++c) {
-            const auto& ai = shell::ScenceLodingAiMain3l::kRoutes[6 * j + c - 1];
-            const auto& phu = shell::ScenceLodingPhuMain3l::kRoutes[6 * j + c - 1];
+            const auto& ai = shell::ScenceLodingAiMain3l::kCategories[6 * j + c - 1];
+            const auto& phu = shell::ScenceLodingPhuMain3l::kCategories[6 * j + c - 1];
             const std::string op = "goto" + std::to_string(6 * j + c);
-            EXPECT_EQ(ai.operation, op);
-            EXPECT_EQ(ai.scene, std::string("Ai") + categories[c - 1] + languages[j]);
-            EXPECT_EQ(phu.scene, std::string("Phu") + categories[c - 1] + languages[j]);
+            EXPECT_EQ(ai.operation(), op);
+            EXPECT_EQ(ai.scene(), std::string("Ai") + categories[c - 1] + languages[j]);
+            EXPECT_EQ(phu.scene(), std::string("Phu") + categories[c - 1] + languages[j]);
         }
     }
 }

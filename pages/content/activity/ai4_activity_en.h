@@ -57,18 +57,28 @@ class Ai4_ActivityEN : public platform::Controller {
 
     static constexpr Topic kTopics[] = {
         {"Hiking1",
+         "Hiking",
          {{"text_Feature1", kFeature1}, {"text_Torist1", kTorist1}, {"text_Contact1", kContact1}}},
         {"Rafting2",
+         "Rafting on the Pattani River",
          {{"text_Feature2", kFeature2}, {"text_Torist2", kTorist2}, {"text_Contact2", kContact2}}},
         {"SeaofMist3",
+         "Sea of Mist at Dawn",
          {{"text_Feature3", kFeature3}, {"text_Torist3", kTorist3}, {"text_Contact3", kContact3}}},
         {"BirdWatching4",
+         "Bird Watching",
          {{"text_Feature4", kFeature4}, {"text_Torist4", kTorist4}, {"text_Contact4", kContact4}}},
         {"Sailing5",
+         "Boat Trip on the Bang Lang Dam",
          {{"text_Feature5", kFeature5}, {"text_Torist5", kTorist5}, {"text_Contact5", kContact5}}},
     };
-    static constexpr Page kPage{
-        kTopics, 5, {"gotoMainEN", "Main_EN"}, {"gotoMainAIEN", "AiMainEN"}};
+    static constexpr Page kPage{.scene = "Ai4_ActivityEN",
+                                .area = "ai",
+                                .category = 4,
+                                .topics = kTopics,
+                                .pictures = 5,
+                                .mainMenu = {"gotoMainEN", "Main_EN"},
+                                .areaMenu = {"gotoMainAIEN", "AiMainEN"}};
 
     PageElements elements{kPage};
 };

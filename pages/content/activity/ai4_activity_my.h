@@ -54,20 +54,30 @@ class Ai4_ActivityMy : public platform::Controller {
 
     static constexpr Topic kTopics[] = {
         {"Hiking1",
+         "Kembara",
          {{"text_Feature1", kFeature1}, {"text_Torist1", kTorist1}, {"text_Contact1", kContact1}}},
         {"Rafting2",
+         "Berakit di Sungai Pattani",
          {{"text_Feature2", kFeature2}, {"text_Torist2", kTorist2}, {"text_Contact2", kContact2}}},
         {"SeaofMist3",
+         "Lautan Kabus pada Waktu Subuh",
          {{"text_Feature3", kFeature3},
           {"text_Torist3", kTorist3},
           {"text_Contact3", kAiOfficeContactMy}}},
         {"BirdWatching4",
+         "Memerhati Burung",
          {{"text_Feature4", kFeature4}, {"text_Torist4", kTorist4}, {"text_Contact4", kContact4}}},
         {"Sailing5",
+         "Pelayaran Bot di Dam Bang Lang",
          {{"text_Feature5", kFeature5}, {"text_Torist5", kTorist5}, {"text_Contact5", kContact5}}},
     };
-    static constexpr Page kPage{
-        kTopics, 5, {"gotoMainMy", "Main_My"}, {"gotoMainAIMy", "AiMainMy"}};
+    static constexpr Page kPage{.scene = "Ai4_ActivityMy",
+                                .area = "ai",
+                                .category = 4,
+                                .topics = kTopics,
+                                .pictures = 5,
+                                .mainMenu = {"gotoMainMy", "Main_My"},
+                                .areaMenu = {"gotoMainAIMy", "AiMainMy"}};
 
     PageElements elements{kPage};
 };

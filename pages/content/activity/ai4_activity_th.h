@@ -51,18 +51,28 @@ class Ai4_ActivityTh : public platform::Controller {
 
     static constexpr Topic kTopics[] = {
         {"Hiking1",
+         "เดินป่า",
          {{"text_Feature1", kFeature1}, {"text_Torist1", kTorist1}, {"text_Contact1", kContact1}}},
         {"Rafting2",
+         "ล่องแก่งแม่น้ำปัตตานี",
          {{"text_Feature2", kFeature2}, {"text_Torist2", kTorist2}, {"text_Contact2", kContact2}}},
         {"SeaofMist3",
+         "ทะเลหมอกยามเช้า",
          {{"text_Feature3", kFeature3}, {"text_Torist3", kTorist3}, {"text_Contact3", kContact3}}},
         {"BirdWatching4",
+         "ดูนก",
          {{"text_Feature4", kFeature4}, {"text_Torist4", kTorist4}, {"text_Contact4", kContact4}}},
         {"Sailing5",
+         "ล่องเรือเขื่อนบางลาง",
          {{"text_Feature5", kFeature5}, {"text_Torist5", kTorist5}, {"text_Contact5", kContact5}}},
     };
-    static constexpr Page kPage{
-        kTopics, 5, {"gotoMainTh", "Main_Th"}, {"gotoMainAITh", "AiMainTh"}};
+    static constexpr Page kPage{.scene = "Ai4_ActivityTh",
+                                .area = "ai",
+                                .category = 4,
+                                .topics = kTopics,
+                                .pictures = 5,
+                                .mainMenu = {"gotoMainTh", "Main_Th"},
+                                .areaMenu = {"gotoMainAITh", "AiMainTh"}};
 
     PageElements elements{kPage};
 };

@@ -42,28 +42,38 @@ class Phu4_ActivityEN : public platform::Controller {
 
     static constexpr Topic kTopics[] = {
         {"Pusala_1",
+         "Walk to Phusala Hilltop",
          {{"text_Feature1", kFeature1},
           {"text_Torist1", kTorist1},
           {"text_Contact1", kContactOffice}}},
         {"Papusub_2",
+         "Cliff Walk with a Local Guide",
          {{"text_Feature2", kFeature2},
           {"text_Torist2", kTorist2},
           {"text_Contact2", kContactOffice}}},
         {"Pukhoton_3",
+         "Kayaking on the Upper Saiburi",
          {{"text_Feature3", kFeature3},
           {"text_Torist3", kTorist3},
           {"text_Contact3", kContactOffice}}},
         {"Aipajo_4",
+         "Bamboo Rafting at Aipajo",
          {{"text_Feature4", kFeature4},
           {"text_Torist4", kTorist4},
           {"text_Contact4", kContactOffice}}},
         {"Bird_5",
+         "Hornbill Watching",
          {{"text_Feature5", kFeature5},
           {"text_Torist5", kTorist5},
           {"text_Contact5", kContactOffice}}},
     };
-    static constexpr Page kPage{
-        kTopics, 5, {"gotoMainEN", "Main_EN"}, {"gotoMainPhuEN", "PhuMainEN"}};
+    static constexpr Page kPage{.scene = "Phu4_ActivityEN",
+                                .area = "phu",
+                                .category = 4,
+                                .topics = kTopics,
+                                .pictures = 5,
+                                .mainMenu = {"gotoMainEN", "Main_EN"},
+                                .areaMenu = {"gotoMainPhuEN", "PhuMainEN"}};
 
     PageElements elements{kPage};
 };

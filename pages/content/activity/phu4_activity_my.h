@@ -44,26 +44,36 @@ class Phu4_ActivityMy : public platform::Controller {
 
     static constexpr Topic kTopics[] = {
         {"Pusala_1",
+         "Berjalan ke Puncak Phusala",
          {{"text_Feature1", kFeature1}, {"text_Torist1", kTorist1}, {"text_Contact1", kContact1}}},
         {"Papusub_2",
+         "Berjalan ke Cenuram",
          {{"text_Feature2", kFeature2},
           {"text_Torist2", kTorist2},
           {"text_Contact2", kPhuOfficeContactMy}}},
         {"Pukhoton_3",
+         "Berkayak di Hulu Sungai Saiburi",
          {{"text_Feature3", kFeature3},
           {"text_Torist3", kTorist3},
           {"text_Contact3", kPhuOfficeContactMy}}},
         {"Aipajo_4",
+         "Berakit Buluh di Aipajo",
          {{"text_Feature4", kFeature4},
           {"text_Torist4", kTorist4},
           {"text_Contact4", kPhuOfficeContactMy}}},
         {"Bird_5",
+         "Memerhati Burung Enggang",
          {{"text_Feature5", kFeature5},
           {"text_Torist5", kTorist5},
           {"text_Contact5", kPhuOfficeContactMy}}},
     };
-    static constexpr Page kPage{
-        kTopics, 5, {"gotoMainMy", "Main_My"}, {"gotoMainPhuMy", "PhuMainMy"}};
+    static constexpr Page kPage{.scene = "Phu4_ActivityMy",
+                                .area = "phu",
+                                .category = 4,
+                                .topics = kTopics,
+                                .pictures = 5,
+                                .mainMenu = {"gotoMainMy", "Main_My"},
+                                .areaMenu = {"gotoMainPhuMy", "PhuMainMy"}};
 
     PageElements elements{kPage};
 };

@@ -36,28 +36,38 @@ class Phu4_ActivityTh : public platform::Controller {
 
     static constexpr Topic kTopics[] = {
         {"Pusala_1",
+         "เดินไปภูศาลา",
          {{"text_Feature1", kFeature1},
           {"text_Torist1", kTorist1},
           {"text_Contact1", kContactOffice}}},
         {"Papusub_2",
+         "เดินขึ้นผาสน",
          {{"text_Feature2", kFeature2},
           {"text_Torist2", kTorist2},
           {"text_Contact2", kContactOffice}}},
         {"Pukhoton_3",
+         "พายเรือคายัคแม่น้ำสายบุรี",
          {{"text_Feature3", kFeature3},
           {"text_Torist3", kTorist3},
           {"text_Contact3", kContactOffice}}},
         {"Aipajo_4",
+         "ล่องแพไม้ไผ่บ้านไอปาโจ",
          {{"text_Feature4", kFeature4},
           {"text_Torist4", kTorist4},
           {"text_Contact4", kContactOffice}}},
         {"Bird_5",
+         "ดูนกเงือก",
          {{"text_Feature5", kFeature5},
           {"text_Torist5", kTorist5},
           {"text_Contact5", kContactOffice}}},
     };
-    static constexpr Page kPage{
-        kTopics, 5, {"gotoMainTH", "Main_TH"}, {"gotoMainPhuTH", "PhuMainTh"}};
+    static constexpr Page kPage{.scene = "Phu4_ActivityTh",
+                                .area = "phu",
+                                .category = 4,
+                                .topics = kTopics,
+                                .pictures = 5,
+                                .mainMenu = {"gotoMainTH", "Main_TH"},
+                                .areaMenu = {"gotoMainPhuTH", "PhuMainTh"}};
 
     PageElements elements{kPage};
 };

@@ -47,16 +47,25 @@ class ControlAi2_CulturalEN : public platform::Controller {
 
     static constexpr Topic kTopics[] = {
         {"Chulaphon1",
+         "Chulaphon Phattana 10 Village",
          {{"text_Feature1", kFeature1}, {"text_Torist1", kTorist1}, {"text_Contact1", kContact1}}},
         {"Historical2",
+         "History Museum",
          {{"text_Feature2", kFeature2}, {"text_Torist2", kTorist2}, {"text_Contact2", kContact2}}},
         {"Cul_Sal_3",
+         "Memorial",
          {{"text_Feature3", kFeature3}, {"text_Torist3", kTorist3}, {"text_Contact3", kContact3}}},
         {"Cul_Sal_4",
+         "Wooden Hanging Bridge",
          {{"text_Feature4", kFeature4}, {"text_Torist4", kTorist4}, {"text_Contact4", kContact4}}},
     };
-    static constexpr Page kPage{
-        kTopics, 5, {"gotoMainEN", "Main_EN"}, {"gotoMainAIEN", "AiMainEN"}};
+    static constexpr Page kPage{.scene = "Ai2_CulturalEN",
+                                .area = "ai",
+                                .category = 2,
+                                .topics = kTopics,
+                                .pictures = 5,
+                                .mainMenu = {"gotoMainEN", "Main_EN"},
+                                .areaMenu = {"gotoMainAIEN", "AiMainEN"}};
 
     PageElements elements{kPage};
 };

@@ -41,22 +41,31 @@ class ControlAi2_CulturalMy : public platform::Controller {
 
     static constexpr Topic kTopics[] = {
         {"Chulaphon1",
+         "Desa Chulabhorn Pattana 10",
          {{"text_Feature1", kFeature1},
           {"text_Torist1", kTorist1},
           {"text_Contact1", kContactVillage}}},
         {"Historical2",
+         "Muzium Sejarah",
          {{"text_Feature2", kFeature2}, {"text_Torist2", kTorist2}, {"text_Contact2", kContact2}}},
         {"Cul_Sal_3",
+         "Memorial Pewira",
          {{"text_Feature3", kFeature3},
           {"text_Torist3", kTorist3},
           {"text_Contact3", kContactVillage}}},
         {"Cul_Sal_4",
+         "Jambatan Gantung Kayu",
          {{"text_Feature4", kFeature4},
           {"text_Torist4", kTorist4},
           {"text_Contact4", kContactVillage}}},
     };
-    static constexpr Page kPage{
-        kTopics, 4, {"gotoMainMy", "Main_My"}, {"gotoMainAIMy", "AiMainMy"}};
+    static constexpr Page kPage{.scene = "Ai2_CulturalMy",
+                                .area = "ai",
+                                .category = 2,
+                                .topics = kTopics,
+                                .pictures = 4,
+                                .mainMenu = {"gotoMainMy", "Main_My"},
+                                .areaMenu = {"gotoMainAIMy", "AiMainMy"}};
 
     PageElements elements{kPage};
 };

@@ -44,20 +44,29 @@ class ControlAi2_CulturalTh : public platform::Controller {
 
     static constexpr Topic kTopics[] = {
         {"Chulaphon2",
+         "หมู่บ้านจุฬาภรณ์พัฒนา 10",
          {{"text_Feature2", kFeature2}, {"text_Torist2", kTorist2}, {"text_Contact2", kContact2}}},
         {"Historical3",
+         "พิพิธภัณฑ์ประวัติศาสตร์",
          {{"text_Feature3", kFeature3},
           {"text_Torist3", kToristVillage},
           {"text_Contact3", kContact3}}},
         {"Cul_Sal_4",
+         "อนุสรณ์สถาน",
          {{"text_Feature4", kFeature4},
           {"text_Torist4", kToristVillage},
           {"text_Contact4", kContact4}}},
         {"Cul_Sal_5",
+         "สะพานแขวนไม้",
          {{"text_Feature5", kFeature5}, {"text_Torist5", kTorist5}, {"text_Contact5", kContact5}}},
     };
-    static constexpr Page kPage{
-        kTopics, 4, {"gotoMainTh", "Main_Th"}, {"gotoMainAITh", "AiMainTh"}};
+    static constexpr Page kPage{.scene = "Ai2_CulturalTh",
+                                .area = "ai",
+                                .category = 2,
+                                .topics = kTopics,
+                                .pictures = 4,
+                                .mainMenu = {"gotoMainTh", "Main_Th"},
+                                .areaMenu = {"gotoMainAITh", "AiMainTh"}};
 
     PageElements elements{kPage};
 };

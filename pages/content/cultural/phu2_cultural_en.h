@@ -36,24 +36,33 @@ class ControlPhu2_CulturalEN : public platform::Controller {
 
     static constexpr Topic kTopics[] = {
         {"Cul_Umong_1",
+         "Old Gold Mine",
          {{"text_Feature1", kFeature1},
           {"text_Torist1", kTorist1},
           {"text_Contact1", kPhuOfficeContactEN}}},
         {"Cul_Wad_2",
+         "Temple amid the Morning Mist",
          {{"text_Feature2", kFeature2},
           {"text_Torist2", kTorist2},
           {"text_Contact2", kPhuOfficeContactEN}}},
         {"Cul_Lak_3",
+         "Boundary Stone",
          {{"text_Feature3", kFeature3},
           {"text_Torist3", kTorist3},
           {"text_Contact3", kPhuOfficeContactEN}}},
         {"Cul_Sal_4",
+         "Chinese Goddess Shrine",
          {{"text_Feature4", kFeature4},
           {"text_Torist4", kTorist4},
           {"text_Contact4", kPhuOfficeContactEN}}},
     };
-    static constexpr Page kPage{
-        kTopics, 4, {"gotoMainEN", "Main_EN"}, {"gotoMainPhuEN", "PhuMainEN"}};
+    static constexpr Page kPage{.scene = "Phu2_CulturalEN",
+                                .area = "phu",
+                                .category = 2,
+                                .topics = kTopics,
+                                .pictures = 4,
+                                .mainMenu = {"gotoMainEN", "Main_EN"},
+                                .areaMenu = {"gotoMainPhuEN", "PhuMainEN"}};
 
     PageElements elements{kPage};
 };

@@ -38,24 +38,33 @@ class ControlPhu2_CulturalMy : public platform::Controller {
 
     static constexpr Topic kTopics[] = {
         {"Cul_Umong_1",
+         "Lombong Emas Lama",
          {{"text_Feature1", kFeature1},
           {"text_Torist1", kTorist1},
           {"text_Contact1", kPhuOfficeContactMy}}},
         {"Cul_Wad_2",
+         "Kuil dalam Kabus Pagi",
          {{"text_Feature2", kFeature2},
           {"text_Torist2", kTorist2},
           {"text_Contact2", kPhuOfficeContactMy}}},
         {"Cul_Lak_3",
+         "Batu Sempadan",
          {{"text_Feature3", kFeature3},
           {"text_Torist3", kTorist3},
           {"text_Contact3", kPhuOfficeContactMy}}},
         {"Cul_Sal_4",
+         "Tokong Dewi Cina",
          {{"text_Feature4", kFeature4},
           {"text_Torist4", kTorist4},
           {"text_Contact4", kPhuOfficeContactMy}}},
     };
-    static constexpr Page kPage{
-        kTopics, 4, {"gotoMainMy", "Main_My"}, {"gotoMainPhuMy", "PhuMainMy"}};
+    static constexpr Page kPage{.scene = "Phu2_CulturalMy",
+                                .area = "phu",
+                                .category = 2,
+                                .topics = kTopics,
+                                .pictures = 4,
+                                .mainMenu = {"gotoMainMy", "Main_My"},
+                                .areaMenu = {"gotoMainPhuMy", "PhuMainMy"}};
 
     PageElements elements{kPage};
 };

@@ -34,24 +34,33 @@ class ControlPhu2_CulturalTh : public platform::Controller {
 
     static constexpr Topic kTopics[] = {
         {"Cul_Umong_1",
+         "เหมืองทองคำเก่า",
          {{"text_Feature1", kFeature1},
           {"text_Torist1", kTorist1},
           {"text_Contact1", kPhuOfficeContactTh}}},
         {"Cul_Wad_2",
+         "วัดท่ามกลางทะเลหมอกยามเช้า",
          {{"text_Feature2", kFeature2},
           {"text_Torist2", kTorist2},
           {"text_Contact2", kPhuOfficeContactTh}}},
         {"Cul_Lak_3",
+         "หลักเขตแดน",
          {{"text_Feature3", kFeature3},
           {"text_Torist3", kTorist3},
           {"text_Contact3", kPhuOfficeContactTh}}},
         {"Cul_Sal_4",
+         "ศาลเจ้าแม่",
          {{"text_Feature4", kFeature4},
           {"text_Torist4", kTorist4},
           {"text_Contact4", kPhuOfficeContactTh}}},
     };
-    static constexpr Page kPage{
-        kTopics, 4, {"gotoMainTH", "Main_TH"}, {"gotoMainPhuTH", "PhuMainTh"}};
+    static constexpr Page kPage{.scene = "Phu2_CulturalTh",
+                                .area = "phu",
+                                .category = 2,
+                                .topics = kTopics,
+                                .pictures = 4,
+                                .mainMenu = {"gotoMainTH", "Main_TH"},
+                                .areaMenu = {"gotoMainPhuTH", "PhuMainTh"}};
 
     PageElements elements{kPage};
 };

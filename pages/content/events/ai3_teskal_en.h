@@ -52,16 +52,25 @@ class ControlAi3_TeskalEN : public platform::Controller {
 
     static constexpr Topic kTopics[] = {
         {"FruitFestival1",
+         "Fruit Festival",
          {{"text_Feature1", kFeature1}, {"text_Torist1", kTorist1}, {"text_Contact1", kContact1}}},
         {"HerbGarden2",
+         "Rare Herb Garden",
          {{"text_Feature2", kFeature2}, {"text_Torist2", kTorist2}, {"text_Contact2", kContact2}}},
         {"AiyerwengBlack3",
+         "Aiyerweng Traditional Coffee",
          {{"text_Feature3", kFeature3}, {"text_Torist3", kTorist3}, {"text_Contact3", kContact3}}},
         {"Tilapia4",
+         "Tilapia Pizza",
          {{"text_Feature4", kFeature4}, {"text_Torist4", kTorist4}, {"text_Contact4", kContact4}}},
     };
-    static constexpr Page kPage{
-        kTopics, 4, {"gotoMainEN", "Main_EN"}, {"gotoMainAiEN", "AiMainEN"}};
+    static constexpr Page kPage{.scene = "Ai3_ImportantEventsEN",
+                                .area = "ai",
+                                .category = 3,
+                                .topics = kTopics,
+                                .pictures = 4,
+                                .mainMenu = {"gotoMainEN", "Main_EN"},
+                                .areaMenu = {"gotoMainAiEN", "AiMainEN"}};
 
     PageElements elements{kPage};
 };

@@ -43,22 +43,31 @@ class ControlAi3_TeskalMy : public platform::Controller {
 
     static constexpr Topic kTopics[] = {
         {"FruitFestival1",
+         "Pesta Buah-buahan",
          {{"text_Feature1", kFeature1},
           {"text_Torist1", kTorist1},
           {"text_Contact1", kContactVillage}}},
         {"HerbGarden2",
+         "Taman Herba",
          {{"text_Feature2", kFeature2},
           {"text_Torist2", kTorist2},
           {"text_Contact2", kContactVillage}}},
         {"AiyerwengBlack3",
+         "Kopi Tradisional Aiyer Weng",
          {{"text_Feature3", kFeature3},
           {"text_Torist3", kTorist3},
           {"text_Contact3", kAiOfficeContactMy}}},
         {"Tilapia4",
+         "Piza Tilapia",
          {{"text_Feature4", kFeature4}, {"text_Torist4", kTorist4}, {"text_Contact4", kContact4}}},
     };
-    static constexpr Page kPage{
-        kTopics, 4, {"gotoMainMy", "Main_My"}, {"gotoMainAiMy", "AiMainMy"}};
+    static constexpr Page kPage{.scene = "Ai3_ImportantEventsMy",
+                                .area = "ai",
+                                .category = 3,
+                                .topics = kTopics,
+                                .pictures = 4,
+                                .mainMenu = {"gotoMainMy", "Main_My"},
+                                .areaMenu = {"gotoMainAiMy", "AiMainMy"}};
 
     PageElements elements{kPage};
 };

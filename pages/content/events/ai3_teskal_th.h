@@ -44,16 +44,25 @@ class ControlAi3_TeskalTh : public platform::Controller {
 
     static constexpr Topic kTopics[] = {
         {"FruitFestival1",
+         "เทศกาลผลไม้",
          {{"text_Feature1", kFeature1}, {"text_Torist1", kTorist1}, {"text_Contact1", kContact1}}},
         {"HerbGarden2",
+         "สวนสมุนไพร",
          {{"text_Feature2", kFeature2}, {"text_Torist2", kTorist2}, {"text_Contact2", kContact2}}},
         {"AiyerwengBlack3",
+         "กาแฟโบราณอัยเยอร์เวง",
          {{"text_Feature3", kFeature3}, {"text_Torist3", kTorist3}, {"text_Contact3", kContact3}}},
         {"Tilapia4",
+         "พิซซ่าปลานิล",
          {{"text_Feature4", kFeature4}, {"text_Torist4", kTorist4}, {"text_Contact4", kContact4}}},
     };
-    static constexpr Page kPage{
-        kTopics, 4, {"gotoMainTh", "Main_Th"}, {"gotoMainAiTh", "AiMainTh"}};
+    static constexpr Page kPage{.scene = "Ai3_ImportantEventsTh",
+                                .area = "ai",
+                                .category = 3,
+                                .topics = kTopics,
+                                .pictures = 4,
+                                .mainMenu = {"gotoMainTh", "Main_Th"},
+                                .areaMenu = {"gotoMainAiTh", "AiMainTh"}};
 
     PageElements elements{kPage};
 };

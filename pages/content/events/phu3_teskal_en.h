@@ -35,18 +35,26 @@ class ControlPhu3_TeskalEN : public platform::Controller {
 
     static constexpr Topic kTopics[] = {
         {"Teskal_Bunbagfi_1",
+         "Bun Bang Fai Rocket Festival",
          {{"text_Feature1", kFeature1},
           {"text_Torist1", kTorist1},
           {"text_Contact1", kContactOffice}}},
         {"Teskal_Farm_2",
+         "Sample Farm",
          {{"text_Feature2", kFeature2}, {"text_Torist2", kTorist2}, {"text_Contact2", kContact2}}},
         {"Teskal_ronthon_3",
+         "Gold Panning",
          {{"text_Feature3", kFeature3},
           {"text_Torist3", kTorist3},
           {"text_Contact3", kContactOffice}}},
     };
-    static constexpr Page kPage{
-        kTopics, 3, {"gotoMainEN", "Main_EN"}, {"gotoMainPhuEN", "PhuMainEN"}};
+    static constexpr Page kPage{.scene = "Phu3_ImportantEventsEN",
+                                .area = "phu",
+                                .category = 3,
+                                .topics = kTopics,
+                                .pictures = 3,
+                                .mainMenu = {"gotoMainEN", "Main_EN"},
+                                .areaMenu = {"gotoMainPhuEN", "PhuMainEN"}};
 
     PageElements elements{kPage};
 };

@@ -35,18 +35,26 @@ class ControlPhu3_TeskalMy : public platform::Controller {
 
     static constexpr Topic kTopics[] = {
         {"Teskal_Bunbagfi_1",
+         "Pesta Roket Bun Bang Fai",
          {{"text_Feature1", kFeature1},
           {"text_Torist1", kTorist1},
           {"text_Contact1", kPhuOfficeContactMy}}},
         {"Teskal_Farm_2",
+         "Ladang Contoh",
          {{"text_Feature2", kFeature2}, {"text_Torist2", kTorist2}, {"text_Contact2", kContact2}}},
         {"Teskal_ronthon_3",
+         "Mendulang Emas",
          {{"text_Feature3", kFeature3},
           {"text_Torist3", kTorist3},
           {"text_Contact3", kPhuOfficeContactMy}}},
     };
-    static constexpr Page kPage{
-        kTopics, 3, {"gotoMainMy", "Main_My"}, {"gotoMainPhuMy", "PhuMainMy"}};
+    static constexpr Page kPage{.scene = "Phu3_ImportantEventsMy",
+                                .area = "phu",
+                                .category = 3,
+                                .topics = kTopics,
+                                .pictures = 3,
+                                .mainMenu = {"gotoMainMy", "Main_My"},
+                                .areaMenu = {"gotoMainPhuMy", "PhuMainMy"}};
 
     PageElements elements{kPage};
 };

@@ -31,18 +31,26 @@ class ControlPhu3_TeskalTh : public platform::Controller {
 
     static constexpr Topic kTopics[] = {
         {"Teskal_Bunbagfi_1",
+         "ประเพณีบุญบั้งไฟ",
          {{"text_Feature1", kFeature1},
           {"text_Torist1", kTorist1},
           {"text_Contact1", kPhuOfficeContactTh}}},
         {"Teskal_Farm_2",
+         "ฟาร์มตัวอย่าง",
          {{"text_Feature2", kFeature2}, {"text_Torist2", kTorist2}, {"text_Contact2", kContact2}}},
         {"Teskal_ronthon_3",
+         "ร่อนทอง",
          {{"text_Feature3", kFeature3},
           {"text_Torist3", kTorist3},
           {"text_Contact3", kPhuOfficeContactTh}}},
     };
-    static constexpr Page kPage{
-        kTopics, 3, {"gotoMainTH", "Main_TH"}, {"gotoMainPhuTH", "PhuMainTh"}};
+    static constexpr Page kPage{.scene = "Phu3_ImportantEventsTh",
+                                .area = "phu",
+                                .category = 3,
+                                .topics = kTopics,
+                                .pictures = 3,
+                                .mainMenu = {"gotoMainTH", "Main_TH"},
+                                .areaMenu = {"gotoMainPhuTH", "PhuMainTh"}};
 
     PageElements elements{kPage};
 };

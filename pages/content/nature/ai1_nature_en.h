@@ -52,34 +52,46 @@ class ControlAi1_NatureEN : public platform::Controller {
 
     static constexpr Topic kTopics[] = {
         {"HalabalaForest1",
+         "Halabala Forest",
          {{"text_Feature1", kFeature1}, {"text_Torist1", kTorist1}, {"text_Contact1", kContact1}}},
         {"Chaloemprakiat2",
+         "Chaloemprakiat Waterfall",
          {{"text_Feature2", kFeature2},
           {"text_Torist2", kTorist2},
           {"text_Contact2", kContactOffice}}},
         {"wKabus3",
+         "Aiyerweng Sea of Mist",
          {{"text_Feature3", kFeature3},
           {"text_Torist3", kTorist3},
           {"text_Contact3", kContactOffice}}},
         {"GiganticTree4",
+         "Gigantic Tree",
          {{"text_Feature4", kFeature4},
           {"text_Torist4", kToristYearRound},
           {"text_Contact4", kContactOffice}}},
         {"HotSpring5",
+         "Hot Spring",
          {{"text_Feature5", kFeature5},
           {"text_Torist5", kToristYearRound},
           {"text_Contact5", kContactOffice}}},
         {"GunungSilipat6",
+         "Gunung Silipat Viewpoint",
          {{"text_Feature6", kFeature6},
           {"text_Torist6", kTorist6},
           {"text_Contact6", kContactOffice}}},
         {"LaongRung7",
+         "Laong Rung Waterfall",
          {{"text_Feature7", kFeature7},
           {"text_Torist7", kTorist7},
           {"text_Contact7", kContactOffice}}},
     };
-    static constexpr Page kPage{
-        kTopics, 7, {"gotoMainEN", "Main_EN"}, {"gotoMainAiEN", "AiMainEN"}};
+    static constexpr Page kPage{.scene = "Ai1_NatureEN",
+                                .area = "ai",
+                                .category = 1,
+                                .topics = kTopics,
+                                .pictures = 7,
+                                .mainMenu = {"gotoMainEN", "Main_EN"},
+                                .areaMenu = {"gotoMainAiEN", "AiMainEN"}};
 
     PageElements elements{kPage};
 };

@@ -53,34 +53,46 @@ class ControlAi1_NatureMy : public platform::Controller {
 
     static constexpr Topic kTopics[] = {
         {"HalabalaForest1",
+         "Hutan Halabala",
          {{"text_Feature1", kFeature1}, {"text_Torist1", kTorist1}, {"text_Contact1", kContact1}}},
         {"Chaloemprakiat2",
+         "Air Terjun Chaloemprakiat",
          {{"text_Feature2", kFeature2},
           {"text_Torist2", kToristYearRoundLong},
           {"text_Contact2", kContact2}}},
         {"wKabus3",
+         "Lautan Kabus Aiyerweng",
          {{"text_Feature3", kFeature3},
           {"text_Torist3", kToristYearRoundLong},
           {"text_Contact3", kAiOfficeContactMy}}},
         {"GiganticTree4",
+         "Pokok Gergasi",
          {{"text_Feature4", kFeature4},
           {"text_Torist4", kTorist4},
           {"text_Contact4", kAiOfficeContactMy}}},
         {"HotSpring5",
+         "Kolam Air Panas",
          {{"text_Feature5", kFeature5},
           {"text_Torist5", kToristYearRound},
           {"text_Contact5", kAiOfficeContactMy}}},
         {"GunungSilipat6",
+         "Sudut Pandangan Gunung Silipat",
          {{"text_Feature6", kFeature6},
           {"text_Torist6", kTorist6},
           {"text_Contact6", kAiOfficeContactMy}}},
         {"LaongRung7",
+         "Air Terjun Laong Rung",
          {{"text_Feature7", kFeature7},
           {"text_Torist7", kToristYearRound},
           {"text_Contact7", kAiOfficeContactMy}}},
     };
-    static constexpr Page kPage{
-        kTopics, 7, {"gotoMainMy", "Main_My"}, {"gotoMainAiMy", "AiMainMy"}};
+    static constexpr Page kPage{.scene = "Ai1_NatureMy",
+                                .area = "ai",
+                                .category = 1,
+                                .topics = kTopics,
+                                .pictures = 7,
+                                .mainMenu = {"gotoMainMy", "Main_My"},
+                                .areaMenu = {"gotoMainAiMy", "AiMainMy"}};
 
     PageElements elements{kPage};
 };

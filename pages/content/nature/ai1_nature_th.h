@@ -51,34 +51,46 @@ class ControlAi1_NatureTh : public platform::Controller {
 
     static constexpr Topic kTopics[] = {
         {"HalabalaForest1",
+         "ป่าฮาลาบาลา",
          {{"text_Feature1", kFeature1}, {"text_Torist1", kTorist1}, {"text_Contact1", kContact1}}},
         {"Chaloemprakiat2",
+         "น้ำตกเฉลิมพระเกียรติ",
          {{"text_Feature2", kFeature2},
           {"text_Torist2", kToristYearRoundLong},
           {"text_Contact2", kContact2}}},
         {"wKabus3",
+         "ทะเลหมอกอัยเยอร์เวง",
          {{"text_Feature3", kFeature3},
           {"text_Torist3", kToristYearRoundLong},
           {"text_Contact3", kContact3}}},
         {"GiganticTree4",
+         "ต้นไม้ยักษ์",
          {{"text_Feature4", kFeature4},
           {"text_Torist4", kTorist4},
           {"text_Contact4", kContactOffice}}},
         {"HotSpring5",
+         "บ่อน้ำพุร้อน",
          {{"text_Feature5", kFeature5},
           {"text_Torist5", kToristYearRound},
           {"text_Contact5", kContact5}}},
         {"GunungSilipat6",
+         "จุดชมทะเลหมอกฆูนุงซีลีปัต",
          {{"text_Feature6", kFeature6},
           {"text_Torist6", kTorist6},
           {"text_Contact6", kContactOffice}}},
         {"LaongRung7",
+         "น้ำตกละอองรุ้ง",
          {{"text_Feature7", kFeature7},
           {"text_Torist7", kToristYearRound},
           {"text_Contact7", kContactOffice}}},
     };
-    static constexpr Page kPage{
-        kTopics, 7, {"gotoMainTh", "Main_Th"}, {"gotoMainAiTh", "AiMainTh"}};
+    static constexpr Page kPage{.scene = "Ai1_NatureTh",
+                                .area = "ai",
+                                .category = 1,
+                                .topics = kTopics,
+                                .pictures = 7,
+                                .mainMenu = {"gotoMainTh", "Main_Th"},
+                                .areaMenu = {"gotoMainAiTh", "AiMainTh"}};
 
     PageElements elements{kPage};
 };

@@ -43,28 +43,38 @@ class ControlPhu1_NatureEN : public platform::Controller {
 
     static constexpr Topic kTopics[] = {
         {"halabala1",
+         "Halabala Forest",
          {{"text_Feature1", kFeature1},
           {"text_Torist1", kTorist1},
           {"text_Contact1", kPhuOfficeContactEN}}},
         {"water2",
+         "Power Plant Waterfall",
          {{"text_Feature2", kFeature2},
           {"text_Torist2", kTorist2},
           {"text_Contact2", kPhuOfficeContactEN}}},
         {"pusala3",
+         "Pusala Mist Viewpoint",
          {{"text_Feature3", kFeature3},
           {"text_Torist3", kTorist3},
           {"text_Contact3", kPhuOfficeContactEN}}},
         {"papb4",
+         "Pha Pob Son Cliff",
          {{"text_Feature4", kFeature4},
           {"text_Torist4", kTorist4},
           {"text_Contact4", kPhuOfficeContactEN}}},
         {"tonkapong5",
+         "Krapong Giant Tree",
          {{"text_Feature5", kFeature5},
           {"text_Torist5", kTorist5},
           {"text_Contact5", kPhuOfficeContactEN}}},
     };
-    static constexpr Page kPage{
-        kTopics, 5, {"gotoMainEN", "Main_EN"}, {"gotoMainPhuEN", "PhuMainEN"}};
+    static constexpr Page kPage{.scene = "Phu1_NatureEN",
+                                .area = "phu",
+                                .category = 1,
+                                .topics = kTopics,
+                                .pictures = 5,
+                                .mainMenu = {"gotoMainEN", "Main_EN"},
+                                .areaMenu = {"gotoMainPhuEN", "PhuMainEN"}};
 
     PageElements elements{kPage};
 };

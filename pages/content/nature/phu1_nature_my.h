@@ -46,28 +46,38 @@ class ControlPhu1_NatureMy : public platform::Controller {
 
     static constexpr Topic kTopics[] = {
         {"halabala1",
+         "Hutan Halabala",
          {{"text_Feature1", kFeature1},
           {"text_Torist1", kTorist1},
           {"text_Contact1", kContactOffice}}},
         {"water2",
+         "Air Terjun Loji Janakuasa",
          {{"text_Feature2", kFeature2},
           {"text_Torist2", kTorist2},
           {"text_Contact2", kContactOffice}}},
         {"pusala3",
+         "Sudut Pandangan Kabus Pusala",
          {{"text_Feature3", kFeature3},
           {"text_Torist3", kTorist3},
           {"text_Contact3", kContactOffice}}},
         {"papb4",
+         "Tebing Pha Pob Son",
          {{"text_Feature4", kFeature4},
           {"text_Torist4", kTorist4},
           {"text_Contact4", kContactOffice}}},
         {"tonkapong5",
+         "Pokok Gergasi Krapong",
          {{"text_Feature5", kFeature5},
           {"text_Torist5", kTorist5},
           {"text_Contact5", kContactOffice}}},
     };
-    static constexpr Page kPage{
-        kTopics, 5, {"gotoMainMy", "Main_My"}, {"gotoMainPhuMy", "PhuMainMy"}};
+    static constexpr Page kPage{.scene = "Phu1_NatureMy",
+                                .area = "phu",
+                                .category = 1,
+                                .topics = kTopics,
+                                .pictures = 5,
+                                .mainMenu = {"gotoMainMy", "Main_My"},
+                                .areaMenu = {"gotoMainPhuMy", "PhuMainMy"}};
 
     PageElements elements{kPage};
 };

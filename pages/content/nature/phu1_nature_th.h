@@ -44,26 +44,36 @@ class ControlPhu1_NatureTH : public platform::Controller {
 
     static constexpr Topic kTopics[] = {
         {"halabala1",
+         "ป่าฮาลาบาลา",
          {{"text_Feature1", kFeature1},
           {"text_Torist1", kTorist1},
           {"text_Contact1", kPhuOfficeContactTh}}},
         {"water2",
+         "น้ำตกโรงไฟฟ้าเหมืองทอง",
          {{"text_Feature2", kFeature2}, {"text_Torist2", kTorist2}, {"text_Contact2", kContact2}}},
         {"pusala3",
+         "จุดชมทะเลหมอกภูศาลา",
          {{"text_Feature3", kFeature3},
           {"text_Torist3", kTorist3},
           {"text_Contact3", kContactOffice}}},
         {"papb4",
+         "หน้าผาชมทะเลหมอก (Pha Pob Son)",
          {{"text_Feature4", kFeature4},
           {"text_Torist4", kTorist4},
           {"text_Contact4", kContactOffice}}},
         {"tonkapong5",
+         "ต้นกระพง",
          {{"text_Feature5", kFeature5},
           {"text_Torist5", kTorist5},
           {"text_Contact5", kContactOffice}}},
     };
-    static constexpr Page kPage{
-        kTopics, 5, {"gotoMainTH", "Main_TH"}, {"gotoMainPhuTH", "PhuMainTh"}};
+    static constexpr Page kPage{.scene = "Phu1_NatureTh",
+                                .area = "phu",
+                                .category = 1,
+                                .topics = kTopics,
+                                .pictures = 5,
+                                .mainMenu = {"gotoMainTH", "Main_TH"},
+                                .areaMenu = {"gotoMainPhuTH", "PhuMainTh"}};
 
     PageElements elements{kPage};
 };

@@ -20,15 +20,20 @@ class Ai6_ReadyEN : public platform::Controller {
         "Preparing items list\r\n\r\nfishing pole, fishing baits, fishing equipment\r\n";
 
     static constexpr Topic kTopics[] = {
-        {"Hiking1", {{"text_Feature1", kFeature1}}},
-        {"Rafting2", {{"text_Feature2", kFeature2}}},
-        {"SeeofFog3", {{"text_Feature3", kFeature3}}},
-        {"BirdWatching4", {{"text_Feature4", kFeature4}}},
-        {"Climbing5", {{"text_Feature5", kFeature5}}},
-        {"Fishing6", {{"text_Feature6", kFeature6}}},
+        {"Hiking1", "Hiking", {{"text_Feature1", kFeature1}}},
+        {"Rafting2", "Rafting", {{"text_Feature2", kFeature2}}},
+        {"SeeofFog3", "Sea of Fog", {{"text_Feature3", kFeature3}}},
+        {"BirdWatching4", "Bird Watching", {{"text_Feature4", kFeature4}}},
+        {"Climbing5", "Climbing", {{"text_Feature5", kFeature5}}},
+        {"Fishing6", "Fishing", {{"text_Feature6", kFeature6}}},
     };
-    static constexpr Page kPage{
-        kTopics, 6, {"gotoMainEN", "Main_EN"}, {"gotoMainAIEN", "AiMainEN"}};
+    static constexpr Page kPage{.scene = "Ai6_preparationEN",
+                                .area = "ai",
+                                .category = 6,
+                                .topics = kTopics,
+                                .pictures = 6,
+                                .mainMenu = {"gotoMainEN", "Main_EN"},
+                                .areaMenu = {"gotoMainAIEN", "AiMainEN"}};
 
     PageElements elements{kPage};
 };

@@ -25,15 +25,20 @@ class Ai6_ReadyMy : public platform::Controller {
         "memancing\r\n";
 
     static constexpr Topic kTopics[] = {
-        {"Hiking1", {{"text_Feature1", kFeature1}}},
-        {"Rafting2", {{"text_Feature2", kFeature2}}},
-        {"SeeofFog3", {{"text_Feature3", kFeature3}}},
-        {"BirdWatching4", {{"text_Feature4", kFeature4}}},
-        {"Climbing5", {{"text_Feature5", kFeature5}}},
-        {"Fishing6", {{"text_Feature6", kFeature6}}},
+        {"Hiking1", "Kembara", {{"text_Feature1", kFeature1}}},
+        {"Rafting2", "Berakit", {{"text_Feature2", kFeature2}}},
+        {"SeeofFog3", "Lautan Kabus", {{"text_Feature3", kFeature3}}},
+        {"BirdWatching4", "Memerhati Burung", {{"text_Feature4", kFeature4}}},
+        {"Climbing5", "Mendaki", {{"text_Feature5", kFeature5}}},
+        {"Fishing6", "Memancing", {{"text_Feature6", kFeature6}}},
     };
-    static constexpr Page kPage{
-        kTopics, 6, {"gotoMainMy", "Main_My"}, {"gotoMainAIMy", "AiMainMy"}};
+    static constexpr Page kPage{.scene = "Ai6_preparationMy",
+                                .area = "ai",
+                                .category = 6,
+                                .topics = kTopics,
+                                .pictures = 6,
+                                .mainMenu = {"gotoMainMy", "Main_My"},
+                                .areaMenu = {"gotoMainAIMy", "AiMainMy"}};
 
     PageElements elements{kPage};
 };

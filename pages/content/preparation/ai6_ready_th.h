@@ -20,15 +20,20 @@ class Ai6_ReadyTh : public platform::Controller {
         "รายการสิ่งที่ต้องเตรียม\r\n\r\nเบ็ดตกปลา อาหารปลา อุปกรณ์ตกปลา\r\n";
 
     static constexpr Topic kTopics[] = {
-        {"Hiking1", {{"text_Feature1", kFeature1}}},
-        {"Rafting2", {{"text_Feature2", kFeature2}}},
-        {"SeeofFog3", {{"text_Feature3", kFeature3}}},
-        {"BirdWatching4", {{"text_Feature4", kFeature4}}},
-        {"Climbing5", {{"text_Feature5", kFeature5}}},
-        {"Fishing6", {{"text_Feature6", kFeature6}}},
+        {"Hiking1", "เดินป่า", {{"text_Feature1", kFeature1}}},
+        {"Rafting2", "ล่องแก่ง", {{"text_Feature2", kFeature2}}},
+        {"SeeofFog3", "ชมทะเลหมอก", {{"text_Feature3", kFeature3}}},
+        {"BirdWatching4", "ดูนก", {{"text_Feature4", kFeature4}}},
+        {"Climbing5", "ปีนเขา", {{"text_Feature5", kFeature5}}},
+        {"Fishing6", "ตกปลา", {{"text_Feature6", kFeature6}}},
     };
-    static constexpr Page kPage{
-        kTopics, 6, {"gotoMainTh", "Main_Th"}, {"gotoMainAITh", "AiMainTh"}};
+    static constexpr Page kPage{.scene = "Ai6_preparationTh",
+                                .area = "ai",
+                                .category = 6,
+                                .topics = kTopics,
+                                .pictures = 6,
+                                .mainMenu = {"gotoMainTh", "Main_Th"},
+                                .areaMenu = {"gotoMainAITh", "AiMainTh"}};
 
     PageElements elements{kPage};
 };

@@ -44,13 +44,18 @@ class Phu6_ReadyMy : public platform::Controller {
         "alam sekitar.\r\n";
 
     static constexpr Topic kTopics[] = {
-        {"Walk_1", {{"text_Feature1", kFeature1}}},
-        {"Longan_2", {{"text_Feature2", kFeature2}}},
-        {"Pea_3", {{"text_Feature3", kFeature3}}},
-        {"Bird_4", {{"text_Feature4", kFeature4}}},
+        {"Walk_1", "Trekking dan Kembara", {{"text_Feature1", kFeature1}}},
+        {"Longan_2", "Berakit Kayak", {{"text_Feature2", kFeature2}}},
+        {"Pea_3", "Berkayak", {{"text_Feature3", kFeature3}}},
+        {"Bird_4", "Memerhati Burung", {{"text_Feature4", kFeature4}}},
     };
-    static constexpr Page kPage{
-        kTopics, 4, {"gotoMainMy", "Main_My"}, {"gotoMainPhuMy", "PhuMainMy"}};
+    static constexpr Page kPage{.scene = "Phu6_preparationMy",
+                                .area = "phu",
+                                .category = 6,
+                                .topics = kTopics,
+                                .pictures = 4,
+                                .mainMenu = {"gotoMainMy", "Main_My"},
+                                .areaMenu = {"gotoMainPhuMy", "PhuMainMy"}};
 
     PageElements elements{kPage};
 };

@@ -44,20 +44,27 @@ class Ai5_ServiceEN : public platform::Controller {
 
     static constexpr Topic kTopics[] = {
         {"Transport_1",
+         "Transport",
          {{"text1_1", kTransport1},
           {"text1_2", kTransport2},
           {"text1_3", kTransport3},
           {"text1_4", kTransport4}}},
         {"Hotel_2",
+         "Accommodation",
          {{"text2_1", kResorts},
           {"text2_2", kGuestHouse},
           {"text2_3", kAiHomestayText},
           {"text2_4", kTent}}},
-        {"Restoren_3", {{"text3_1", kRestaurants}}},
-        {"Other_4", {{"text_Feature4", kOtherServices}}},
+        {"Restoren_3", "Restaurants", {{"text3_1", kRestaurants}}},
+        {"Other_4", "Other Services", {{"text_Feature4", kOtherServices}}},
     };
-    static constexpr Page kPage{
-        kTopics, 8, {"gotoMainEN", "Main_EN"}, {"gotoMainAiEN", "AiMainEN"}};
+    static constexpr Page kPage{.scene = "Ai5_ServiceEN",
+                                .area = "ai",
+                                .category = 5,
+                                .topics = kTopics,
+                                .pictures = 8,
+                                .mainMenu = {"gotoMainEN", "Main_EN"},
+                                .areaMenu = {"gotoMainAiEN", "AiMainEN"}};
 
     PageElements elements{kPage};
 };

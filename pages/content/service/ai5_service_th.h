@@ -45,20 +45,27 @@ class Ai5_ServiceTh : public platform::Controller {
 
     static constexpr Topic kTopics[] = {
         {"Transport_1",
+         "การเดินทาง",
          {{"text1_1", kTransport1},
           {"text1_2", kTransport2},
           {"text1_3", kTransport3},
           {"text1_4", kTransport4}}},
         {"Hotel_2",
+         "ที่พัก",
          {{"text2_1", kResorts},
           {"text2_2", kGuestHouse},
           {"text2_3", kHomestays},
           {"text2_4", kTent}}},
-        {"Restoren_3", {{"text3_1", kRestaurants}}},
-        {"Other_4", {{"text_Feature4", kOtherServices}}},
+        {"Restoren_3", "ร้านอาหาร", {{"text3_1", kRestaurants}}},
+        {"Other_4", "บริการอื่นๆ", {{"text_Feature4", kOtherServices}}},
     };
-    static constexpr Page kPage{
-        kTopics, 8, {"gotoMainEN", "Main_Th"}, {"gotoMainAiEN", "AiMainTh"}};
+    static constexpr Page kPage{.scene = "Ai5_ServiceTh",
+                                .area = "ai",
+                                .category = 5,
+                                .topics = kTopics,
+                                .pictures = 8,
+                                .mainMenu = {"gotoMainEN", "Main_Th"},
+                                .areaMenu = {"gotoMainAiEN", "AiMainTh"}};
 
     PageElements elements{kPage};
 };

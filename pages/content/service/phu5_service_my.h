@@ -45,16 +45,24 @@ class Phu5_ServiceMy : public platform::Controller {
 
     static constexpr Topic kTopics[] = {
         {"Transport_1",
+         "Pengangkutan",
          {{"text1_1", kTransport1},
           {"text1_2", kTransport2},
           {"text1_3", kTransport3},
           {"text1_4", kTransport4}}},
-        {"Hotel_2", {{"text2_1", kResorts}, {"text2_2", kFarmStay}, {"text2_3", kHomestays}}},
-        {"Restoren_3", {{"text3_1", kRestaurants}}},
-        {"Other_4", {{"text_Feature4", kOtherServices}}},
+        {"Hotel_2",
+         "Penginapan",
+         {{"text2_1", kResorts}, {"text2_2", kFarmStay}, {"text2_3", kHomestays}}},
+        {"Restoren_3", "Restoran", {{"text3_1", kRestaurants}}},
+        {"Other_4", "Perkhidmatan Lain", {{"text_Feature4", kOtherServices}}},
     };
-    static constexpr Page kPage{
-        kTopics, 4, {"gotoMainEN", "Main_My"}, {"gotoMainPhuEN", "PhuMainMy"}};
+    static constexpr Page kPage{.scene = "Phu5_ServiceMy",
+                                .area = "phu",
+                                .category = 5,
+                                .topics = kTopics,
+                                .pictures = 4,
+                                .mainMenu = {"gotoMainEN", "Main_My"},
+                                .areaMenu = {"gotoMainPhuEN", "PhuMainMy"}};
 
     PageElements elements{kPage};
 };

@@ -46,16 +46,24 @@ class Phu5_ServiceTh : public platform::Controller {
 
     static constexpr Topic kTopics[] = {
         {"Transport_1",
+         "การเดินทาง",
          {{"text1_1", kTransport1},
           {"text1_2", kTransport2},
           {"text1_3", kTransport3},
           {"text1_4", kTransport4}}},
-        {"Hotel_2", {{"text2_1", kResorts}, {"text2_2", kHomestays}, {"text2_3", kFarmStay}}},
-        {"Restoren_3", {{"text3_1", kRestaurants}}},
-        {"Other_4", {{"text_Feature4", kOtherServices}}},
+        {"Hotel_2",
+         "ที่พัก",
+         {{"text2_1", kResorts}, {"text2_2", kHomestays}, {"text2_3", kFarmStay}}},
+        {"Restoren_3", "ร้านอาหาร", {{"text3_1", kRestaurants}}},
+        {"Other_4", "บริการอื่นๆ", {{"text_Feature4", kOtherServices}}},
     };
-    static constexpr Page kPage{
-        kTopics, 4, {"gotoMainEN", "Main_TH"}, {"gotoMainPhuEN", "PhuMainTh"}};
+    static constexpr Page kPage{.scene = "Phu5_ServiceTh",
+                                .area = "phu",
+                                .category = 5,
+                                .topics = kTopics,
+                                .pictures = 4,
+                                .mainMenu = {"gotoMainEN", "Main_TH"},
+                                .areaMenu = {"gotoMainPhuEN", "PhuMainTh"}};
 
     PageElements elements{kPage};
 };

@@ -1,5 +1,6 @@
 #include "platform/qt/tools/validator.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,11 +64,22 @@ void checkControls(Session& session, const QString& scene, CheckReport& report,
             report.problems << where + " names a controller outside its scene";
         } else if (owner->cls == nullptr) {
             // The unknown class is reported with the scene's binding problems.
-        } else if (owner->cls->operation(control->operation().toStdString()) == nullptr) {
+        } else if (const OperationInfo* op =
+                       owner->cls->operation(control->operation().toStdString());
+                   op == nullptr) {
             report.problems << where + " is bound to an operation that " +
                                    QString::fromStdString(owner->cls->name) + " does not have";
         } else {
             bound.insert({owner->cls->name, control->operation().toStdString()});
+            // A topic's control is named by the topic's caption, as its class has it.
+            QAccessibleInterface* accessible =
+                QAccessible::queryAccessibleInterface(const_cast<TapControl*>(control));
+            const QString name = accessible ? accessible->text(QAccessible::Name) : QString();
+            const QString caption = QString::fromStdString(op->caption);
+            if (!caption.isEmpty() && name != caption) {
+                report.problems << where + QStringLiteral(" is named \"%1\"; its topic is \"%2\"")
+                                               .arg(name, caption);
+            }
         }
     }
 }
