@@ -316,3 +316,32 @@ TEST(PageMechanism, TopicsFollowTheirPositionNotTheNumberInTheirName) {
     EXPECT_EQ(thai.shown(thai.panels), only(4, 0, 0));
     EXPECT_NE(thai.text("text_Feature2"), "scene text");
 }
+
+// What a page class tells its scene: the scene it is shown in (one class a scene), the
+// area and category that scene presents, its gallery's size, its returns, and a caption
+// for each topic, no two alike on a page.
+TEST(PageMechanism, EachClassTellsItsSceneWhatItShows) {
+    std::set<std::string> scenes;
+    for (const PageCase& page : kPages) {
+        SCOPED_TRACE(page.cls);
+        const platform::ClassInfo& cls = *testing_support::systemClasses().find(page.cls);
+        const platform::PageFacts& facts = cls.page;
+        EXPECT_EQ(shell::resolveSceneName(facts.scene), facts.scene) << "a catalogue scene";
+        EXPECT_TRUE(scenes.insert(facts.scene).second) << facts.scene << " has one class";
+        const std::string prefix =
+            (facts.area == "ai" ? "Ai" : "Phu") + std::to_string(facts.category) + "_";
+        EXPECT_TRUE(facts.area == "ai" || facts.area == "phu") << facts.area;
+        EXPECT_EQ(facts.scene.substr(0, prefix.size()), prefix);
+        EXPECT_EQ(facts.pictures, page.pictures);
+        EXPECT_EQ(facts.mainMenuOperation, page.mainReturn);
+        EXPECT_EQ(facts.areaMenuOperation, page.areaReturn);
+        std::set<std::string> captions;
+        for (const platform::OperationInfo& op : cls.operations) {
+            if (op.texts.empty()) continue;
+            EXPECT_FALSE(op.caption.empty()) << op.name;
+            EXPECT_TRUE(captions.insert(op.caption).second) << op.caption;
+        }
+        EXPECT_EQ(captions.size(), page.topics);
+    }
+    EXPECT_EQ(scenes.size(), 36u);
+}
