@@ -20,12 +20,16 @@ modules="$root/build/qml"
 # "sourceSize"' for `sourceSize: Qt.size(w, h)`, and five warnings for the grouped
 # `sourceSize { width: w; height: h }`. The binding is right, and Qt 6.4 has no other
 # way to give a picture the size it is decoded at.
+#
+# MediaPlayer.position is a qint64, and Qt 6.4's type descriptions have no qlonglong:
+# 'Type "qlonglong" of property "position" not found' for any binding that reads it.
 known_false_positives=(
     "scenes/components/AreaCard.qml: sourceSize: Qt.size(208, 208)"
     "scenes/components/AreaMenu.qml: sourceSize: Qt.size(720, 400)"
     "scenes/components/CategoryTile.qml: sourceSize: Qt.size(88, 88)"
     "scenes/components/MainMenu.qml: sourceSize: Qt.size(720, 640)"
     "scenes/components/TopicPanel.qml: sourceSize: Qt.size(720, 360)"
+    "scenes/components/VideoFilm.qml: readonly property real seconds: player.position / 1000"
     "scenes/scenes/Splash.qml: sourceSize: Qt.size(720, 1280)"
 )
 

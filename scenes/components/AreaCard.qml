@@ -7,7 +7,6 @@ ButtonBase {
     property alias title: titleText.text
     property alias place: placeText.text
     property alias picture: thumb.source
-    property string action
     // With large text on a narrow screen the words need the thumbnail's room.
     readonly property bool narrow: width < 300 * Theme.textScale
 
@@ -48,14 +47,6 @@ ButtonBase {
             wrapMode: Text.Wrap
             color: Theme.inkSoft
             font.pixelSize: Theme.small
-        }
-        Text {
-            width: parent.width
-            text: card.action
-            visible: text.length > 0
-            color: Theme.forestLight
-            font.pixelSize: Theme.small
-            font.bold: true
         }
     }
     Text {

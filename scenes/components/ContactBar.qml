@@ -13,8 +13,18 @@ Column {
     property var texts: []          // the topic's shown texts
     property string place           // the place with its subdistrict and province; "" for none
     readonly property var numbers: Contacts.phoneNumbers(bar.texts)
-    // The note of the control the device had no app for, if any.
-    property string note: ""
+    // What the device has no app for, one line for each kind of control refused: a
+    // refused control stays so until the topic closes.
+    readonly property string note: {
+        const notes = [];
+        for (let i = 0; i < calls.count; ++i) {
+            const call = calls.itemAt(i) as HandOffButton;
+            if (call !== null && call.refused && !notes.includes(call.refusedNote))
+                notes.push(call.refusedNote);
+        }
+        if (find.refused && !notes.includes(find.refusedNote)) notes.push(find.refusedNote);
+        return notes.join("\n");
+    }
     spacing: Theme.inset
     visible: numbers.length > 0 || place !== ""
 
@@ -30,22 +40,22 @@ Column {
         width: bar.width
         spacing: Theme.inset
         Repeater {
+            id: calls
             model: bar.numbers
             HandOffButton {
                 required property var modelData
                 url: modelData.url
                 text: bar.t.call.arg(modelData.shown)
                 refusedNote: bar.t.noDialer
-                onRefusedChanged: bar.note = refused ? refusedNote : ""
             }
         }
         HandOffButton {
+            id: find
             visible: bar.place !== ""
             url: Contacts.mapSearch(bar.place)
             text: bar.t.findOnMap
             Accessible.name: bar.t.findOnMapName.arg(bar.place)
             refusedNote: bar.t.noMaps
-            onRefusedChanged: bar.note = refused ? refusedNote : ""
         }
     }
 }

@@ -110,11 +110,12 @@ Rectangle {
                     picture: Theme.images + "hero_phu.svg"
                 }
                 ButtonGrid {
+                    id: menuButtons
                     width: parent.width
                     spacing: Theme.gap
                     TapButton {
                         id: languageButton
-                        width: parent.buttonWidth
+                        width: menuButtons.buttonWidth
                         controller: menu.languages
                         operation: "openLanguage"
                         text: menu.t.language
@@ -123,7 +124,7 @@ Rectangle {
                         outline: Theme.forestLight
                     }
                     TapButton {
-                        width: parent.buttonWidth
+                        width: menuButtons.buttonWidth
                         controller: menu.buttons
                         operation: "OpenVDO"
                         text: menu.t.video

@@ -7,6 +7,12 @@ import Guide.Platform
 // fitted into `canvas`; zoomed, the canvas is scaled and moved, and whatever leaves
 // the stage is cut off. A pinch or a double tap zooms, a drag moves the zoomed
 // picture, and a sideways swipe at zoom 1 asks for the picture beside it (`swiped`).
+//
+// What is made only while it shows is made by a Repeater of one or none, not a Loader:
+// Qt 6.4's Loader makes its item in a context of its own, where a component of a
+// bound file cannot be made ("Cannot instantiate bound component outside its creation
+// context"), and in an unbound file the linter reports each use of this file's ids
+// from inside a component.
 Item {
     id: stage
     required property url source

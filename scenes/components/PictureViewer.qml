@@ -6,6 +6,12 @@ import Guide.Platform
 // One gallery picture, full screen, with its caption, the way to the pictures
 // beside it and a close control. A swipe on the picture goes to the picture beside it
 // through the same control as a tap on ‹ or ›. Left and Right keys step, + and - zoom.
+//
+// What is made only while it shows is made by a Repeater of one or none, not a Loader:
+// Qt 6.4's Loader makes its item in a context of its own, where a component of a
+// bound file cannot be made ("Cannot instantiate bound component outside its creation
+// context"), and in an unbound file the linter reports each use of this file's ids
+// from inside a component.
 Scrim {
     id: viewer
     title: viewer.t.pictures

@@ -8,7 +8,6 @@ QtObject {
     readonly property color forestLight: "#1f6f5c"
     readonly property color mist: "#eef4f1"
     readonly property color card: "#ffffff"
-    readonly property color gold: "#8a5a00"
     readonly property color goldLight: "#f3c969"
     readonly property color ink: "#1b2a24"
     readonly property color inkSoft: "#44564f"

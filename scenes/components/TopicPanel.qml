@@ -4,6 +4,12 @@ import Guide
 import Guide.Platform
 
 // One topic's panel: its title, its picture and its text slots, scrolling.
+//
+// What is made only while it shows is made by a Repeater of one or none, not a Loader:
+// Qt 6.4's Loader makes its item in a context of its own, where a component of a
+// bound file cannot be made ("Cannot instantiate bound component outside its creation
+// context"), and in an unbound file the linter reports each use of this file's ids
+// from inside a component.
 Item {
     id: panel
     // The topic, from the page's class: its caption is the panel's title, and the

@@ -1,5 +1,7 @@
+// Not ComponentBehavior: Bound: Qt 6.4's Loader makes its item in a context of its
+// own, where a bound component cannot be made. The film it makes (VideoFilm) takes
+// nothing from outside it.
 import QtQuick
-import QtMultimedia
 import Guide
 import Guide.Platform
 
@@ -12,7 +14,7 @@ Scrim {
     readonly property TapControl closeControl: closeButton
     // How far the film has played, in seconds (0 while it is not shown): the captions
     // are those of this moment.
-    property real position
+    property real position: film.item !== null ? (film.item as VideoFilm).seconds : 0
 
     Column {
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter
@@ -48,25 +50,10 @@ Scrim {
                 // media framework starts when the film is asked for, and hiding the
                 // panel ends it.
                 Loader {
+                    id: film
                     anchors.fill: parent
                     active: panel.visible
-                    // Each opening plays the film, and its captions, from the start.
-                    onLoaded: panel.position = 0
-                    sourceComponent: Item {
-                        MediaPlayer {
-                            id: player
-                            source: "qrc:/qt/qml/Guide/video/guide.webm"
-                            videoOutput: output
-                            loops: MediaPlayer.Infinite
-                            Component.onCompleted: play()
-                            onPositionChanged: (at) => { panel.position = at / 1000; }
-                        }
-                        VideoOutput {
-                            id: output
-                            anchors.fill: parent
-                            fillMode: VideoOutput.PreserveAspectFit
-                        }
-                    }
+                    sourceComponent: VideoFilm {}
                 }
             }
             VideoCaption {
