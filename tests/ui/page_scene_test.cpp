@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QQmlListReference>
+#include <set>
 
+#include "app/scene_directory.h"
 #include "pages/content/nature/ai1_nature_th.h"
 #include "test_support.h"
 
@@ -97,4 +100,31 @@ TEST(PageScene, TheBackKeyGoesWhereAVisitorExpects) {
     EXPECT_EQ(s->host().sceneName(), "Main_My");
     EXPECT_NE(control(*s, "openLanguage"), nullptr);
     EXPECT_FALSE(s->host().back()) << "on the main menu, back leaves the app";
+}
+
+// A page's scene gives each picture the topic, by its operation, whose card and panel
+// show it: every one it names is a topic of the page's class, none twice.
+TEST(PageScene, EveryPictureNamesATopicOfItsPage) {
+    auto s = makeSession();
+    int pages = 0;
+    for (const QString& scene : guideScenes().catalogue) {
+        ASSERT_TRUE(s->requestOpen(scene));
+        const platform::ClassInfo* cls = s->host().controllers().front().cls;
+        if (cls == nullptr || cls->page.scene.empty()) continue;
+        ++pages;
+        QQmlListReference pictures(s->host().root(), "pictures");
+        ASSERT_TRUE(pictures.isValid()) << scene.toStdString();
+        EXPECT_EQ(pictures.count(), static_cast<qsizetype>(cls->page.pictures))
+            << scene.toStdString();
+        std::set<std::string> named;
+        for (qsizetype i = 0; i < pictures.count(); ++i) {
+            const std::string topic = pictures.at(i)->property("topic").toString().toStdString();
+            if (topic.empty()) continue;
+            const platform::OperationInfo* op = cls->operation(topic);
+            EXPECT_TRUE(op != nullptr && !op->texts.empty())
+                << scene.toStdString() << ": picture " << i << " names " << topic;
+            EXPECT_TRUE(named.insert(topic).second) << scene.toStdString() << ": " << topic;
+        }
+    }
+    EXPECT_EQ(pages, 36);
 }
