@@ -74,8 +74,8 @@ Rectangle {
                 required property LanguageRoute modelData
                 width: alsoRow.buttonWidth
                 controller: modelData.controller
-                operation: modelData.controller.categoryOperation(tile.area, modelData.language.code,
-                                                                  tile.category)
+                operation: modelData.controller.categoryOperation(
+                               tile.area, modelData.language.code, tile.category)
                 text: modelData.language.shortName
                 fill: Theme.mist
                 textColor: Theme.forest

@@ -58,9 +58,9 @@ Rectangle {
     }
 
     // The controller's fields: the panels, the topic list, the return control, the
-    // pictures and every text slot by its name.
-    // A picture the scene does not give is not handed on, which the validator reports.
-    function elements(panelCount, pictureCount) {
+    // pictures and every text slot by its name. A picture the scene does not give is
+    // not handed on, which the validator reports.
+    function elements(panelCount: int, pictureCount: int): var {
         var map = { buttons: topicList, bt: backToList, panel: [], image: [] };
         for (var p = 0; p < panelCount; ++p) {
             var panel = panels.itemAt(p) as TopicPanel;
@@ -74,11 +74,11 @@ Rectangle {
         return map;
     }
     // The gallery's picture `index`; null where the scene gives none.
-    function pictureAt(index) {
+    function pictureAt(index: int): Picture {
         return index < page.pictures.length ? page.pictures[index] : null;
     }
     // The gallery picture that the topic `operation` shows on its card and panel.
-    function pictureOf(operation) {
+    function pictureOf(operation: string): Picture {
         for (var i = 0; i < page.pictures.length; ++i) {
             if (page.pictures[i].topic === operation) return page.pictures[i];
         }

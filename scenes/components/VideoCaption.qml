@@ -19,8 +19,8 @@ Rectangle {
     readonly property int index: caption.t.videoTitles.length === 0 ? 0
         : Math.max(0, Math.min(caption.t.videoTitles.length - 1,
                                Math.floor(caption.position / caption.slideSeconds)))
-    readonly property VideoTitle current: caption.t.videoTitles.length > 0 ? caption.t.videoTitles[caption.index]
-                                                                    : null
+    readonly property VideoTitle current:
+        caption.t.videoTitles.length > 0 ? caption.t.videoTitles[caption.index] : null
     // The words fade with the picture; the film's first words show from its start, so
     // that they are there while it is still opening.
     readonly property real shown: {
