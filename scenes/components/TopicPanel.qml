@@ -21,7 +21,7 @@ Item {
     // The place to find on a map, with its subdistrict and province; "" for none.
     required property string place
     // The texts its slots show, as the controller sets them.
-    readonly property var slotTexts: {
+    readonly property list<string> slotTexts: {
         const texts = [];
         for (let i = 0; i < slots.count; ++i)
             texts.push((slots.itemAt(i) as TextSlot).label.text);
