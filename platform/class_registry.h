@@ -39,8 +39,8 @@ struct FieldInfo {
     std::function<void(Controller&, const FieldValue&)> bind;
 };
 
-// Where an operation takes the visitor, where it opens a category page: the page's
-// area ("ai" or "phu"), language ("EN", "My" or "Th") and category (1 to 6).
+// The category page that an area menu's operation opens: its area ("ai" or "phu"),
+// language ("EN", "My" or "Th") and category (1 to 6); category 0 for none.
 struct CategoryLink {
     std::string area;
     std::string language;
@@ -55,7 +55,7 @@ struct OperationInfo {
     // caption of that control.
     std::vector<std::string> texts;
     std::string caption;
-    CategoryLink opens;  // category 0: none
+    CategoryLink opens;
 };
 
 // What a page class tells the scene that shows it, so that the scene does not say it

@@ -8,31 +8,9 @@
 #include "platform/class_registry.h"
 #include "platform/controller.h"
 #include "shell/route.h"
+#include "shell/scene_catalogue.h"
 
 namespace shell {
-
-enum class Area { Phu, Ai };
-enum class Language { English, Malay, Thai };
-
-// The category pages' scenes, by area, language and category (from 1).
-inline constexpr std::string_view kCategoryPages[2][3][6] = {
-    {
-        {"Phu1_NatureEN", "Phu2_CulturalEN", "Phu3_ImportantEventsEN", "Phu4_ActivityEN",
-         "Phu5_ServiceEN", "Phu6_preparationEN"},
-        {"Phu1_NatureMy", "Phu2_CulturalMy", "Phu3_ImportantEventsMy", "Phu4_ActivityMy",
-         "Phu5_ServiceMy", "Phu6_preparationMy"},
-        {"Phu1_NatureTh", "Phu2_CulturalTh", "Phu3_ImportantEventsTh", "Phu4_ActivityTh",
-         "Phu5_ServiceTh", "Phu6_preparationTh"},
-    },
-    {
-        {"Ai1_NatureEN", "Ai2_CulturalEN", "Ai3_ImportantEventsEN", "Ai4_ActivityEN",
-         "Ai5_ServiceEN", "Ai6_preparationEN"},
-        {"Ai1_NatureMy", "Ai2_CulturalMy", "Ai3_ImportantEventsMy", "Ai4_ActivityMy",
-         "Ai5_ServiceMy", "Ai6_preparationMy"},
-        {"Ai1_NatureTh", "Ai2_CulturalTh", "Ai3_ImportantEventsTh", "Ai4_ActivityTh",
-         "Ai5_ServiceTh", "Ai6_preparationTh"},
-    },
-};
 
 // An area menu's operation goto<number>: it opens one category page.
 struct CategoryRoute {

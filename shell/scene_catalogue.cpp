@@ -2,54 +2,20 @@
 
 namespace shell {
 
-const std::array<std::string_view, 46> kSceneCatalogue = {
-    kSplashScene,
-    "Main_EN",
-    "Main_My",
-    "Main_TH",
-    "AiMainEN",
-    "AiMainMy",
-    "AiMainTh",
-    "PhuMainEN",
-    "PhuMainMy",
-    "PhuMainTh",
-    "Ai1_NatureEN",
-    "Ai2_CulturalEN",
-    "Ai3_ImportantEventsEN",
-    "Ai4_ActivityEN",
-    "Ai5_ServiceEN",
-    "Ai6_preparationEN",
-    "Ai1_NatureMy",
-    "Ai2_CulturalMy",
-    "Ai3_ImportantEventsMy",
-    "Ai4_ActivityMy",
-    "Ai5_ServiceMy",
-    "Ai6_preparationMy",
-    "Ai1_NatureTh",
-    "Ai2_CulturalTh",
-    "Ai3_ImportantEventsTh",
-    "Ai4_ActivityTh",
-    "Ai5_ServiceTh",
-    "Ai6_preparationTh",
-    "Phu1_NatureEN",
-    "Phu2_CulturalEN",
-    "Phu3_ImportantEventsEN",
-    "Phu4_ActivityEN",
-    "Phu5_ServiceEN",
-    "Phu6_preparationEN",
-    "Phu1_NatureMy",
-    "Phu2_CulturalMy",
-    "Phu3_ImportantEventsMy",
-    "Phu4_ActivityMy",
-    "Phu5_ServiceMy",
-    "Phu6_preparationMy",
-    "Phu1_NatureTh",
-    "Phu2_CulturalTh",
-    "Phu3_ImportantEventsTh",
-    "Phu4_ActivityTh",
-    "Phu5_ServiceTh",
-    "Phu6_preparationTh",
-};
+// Made at compile time (constinit), so that it is there before any other static.
+constinit const std::array<std::string_view, 46> kSceneCatalogue = [] {
+    std::array<std::string_view, 46> all = {
+        kSplashScene, "Main_EN",  "Main_My",   "Main_TH",   "AiMainEN",
+        "AiMainMy",   "AiMainTh", "PhuMainEN", "PhuMainMy", "PhuMainTh",
+    };
+    std::size_t next = 10;
+    for (Area area : {Area::Ai, Area::Phu}) {
+        for (const auto& language : kCategoryPages[static_cast<int>(area)]) {
+            for (std::string_view page : language) all[next++] = page;
+        }
+    }
+    return all;
+}();
 
 namespace {
 
