@@ -82,7 +82,12 @@ SoakReport soak(Session& session, long long actions, std::uint64_t seed) {
         }
         countSwitch();
         // Let posted events, bindings and frames catch up, as the event loop would.
+        // The soak runs outside any event loop, where Qt defers a deleteLater() made
+        // outside an event (a back key, a timed step) until a loop runs: the items that
+        // an overlay makes while it is shown (a picture viewer's stage and its decoded
+        // pictures) would pile up. The event loop deletes them between two events.
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return report;
 }
