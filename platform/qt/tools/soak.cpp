@@ -41,7 +41,8 @@ class WarningRecorder {
 
 }  // namespace
 
-SoakReport soak(Session& session, long long actions, std::uint64_t seed) {
+SoakReport soak(Session& session, long long actions, std::uint64_t seed,
+                const SoakProgress& progress) {
     SoakReport report;
     WarningRecorder recorder(report.warnings);
     SceneHost& host = session.host();
@@ -63,7 +64,7 @@ SoakReport soak(Session& session, long long actions, std::uint64_t seed) {
     };
     ++report.visits[host.sceneName()];
 
-    for (; report.actions < actions; ++report.actions) {
+    while (report.actions < actions) {
         const std::size_t roll = below(100);
         if (roll < 80) {
             host.settle();
@@ -88,6 +89,8 @@ SoakReport soak(Session& session, long long actions, std::uint64_t seed) {
         // pictures) would pile up. The event loop deletes them between two events.
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ++report.actions;
+        if (progress) progress(report);
     }
     return report;
 }
