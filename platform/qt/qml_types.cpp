@@ -30,7 +30,8 @@ const ClassRegistry* classRegistryOf(const QQmlEngine* engine) {
 void SceneController::setClassName(const QString& name) {
     if (name == className_) return;
     className_ = name;
-    qDeleteAll(topics_);
+    // Scene data may still hold the old class's topics until it reads the new ones.
+    for (TopicEntry* topic : std::as_const(topics_)) topic->deleteLater();
     topics_.clear();
     topicsMade_ = false;
     emit classNameChanged();

@@ -128,3 +128,59 @@ TEST(PageScene, EveryPictureNamesATopicOfItsPage) {
     }
     EXPECT_EQ(pages, 36);
 }
+
+namespace {
+
+// The declaration of the running scene's controller of class `cls`.
+platform::qt::SceneController* declarationOf(Session& s, const std::string& cls) {
+    for (const auto& bound : s.host().controllers()) {
+        if (bound.cls != nullptr && bound.cls->name == cls) return bound.declaration.data();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// A page's scene is told by its class what it shows and where its returns go; an
+// area menu's, which of its classes' operations opens each page.
+TEST(PageScene, ControllersTellTheirScenesWhatTheirClassesKnow) {
+    auto s = makeSession();
+    ASSERT_TRUE(s->requestOpen("Ai5_ServiceMy"));
+    const platform::qt::SceneController* page = declarationOf(*s, "Ai5_ServiceMy");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->sceneName(), "Ai5_ServiceMy");
+    EXPECT_EQ(page->area(), "ai");
+    EXPECT_EQ(page->category(), 5);
+    EXPECT_EQ(page->pictureCount(), 8);
+    EXPECT_EQ(page->mainMenuOperation(), "gotoMainEN");
+    EXPECT_EQ(page->areaMenuOperation(), "gotoMainAiEN");
+    QQmlListReference topics(const_cast<platform::qt::SceneController*>(page), "topics");
+    ASSERT_EQ(topics.count(), 4);
+    EXPECT_EQ(topics.at(1)->property("operation").toString(), "Hotel_2");
+    EXPECT_EQ(topics.at(1)->property("caption").toString(), "Penginapan");
+    EXPECT_EQ(topics.at(1)->property("slotNames").toStringList(),
+              (QStringList{"text2_1", "text2_2", "text2_3", "text2_4"}));
+
+    ASSERT_TRUE(s->requestOpen("PhuMainEN"));
+    const struct {
+        const char* cls;
+        const char* area;
+        const char* language;
+        int category;
+        const char* operation;
+    } links[] = {
+        {"ScenceLodingPhuMainEN", "phu", "EN", 2, "goto2"},
+        {"ScenceLodingPhuMainEN", "ai", "EN", 2, "goto8"},
+        {"ScenceLodingPhuMain3l", "phu", "My", 2, "goto8"},
+        {"ScenceLodingPhuMain3l", "phu", "Th", 6, "goto18"},
+        {"ScenceLodingPhuMain", "phu", "Th", 3, "goto3"},
+        {"ScenceLodingPhuMainEN", "phu", "Th", 1, ""},  // not in its language
+        {"ScenceLodingPhuMain", "ai", "Th", 1, ""},     // not its area
+    };
+    for (const auto& l : links) {
+        const platform::qt::SceneController* menu = declarationOf(*s, l.cls);
+        ASSERT_NE(menu, nullptr) << l.cls;
+        EXPECT_EQ(menu->categoryOperation(l.area, l.language, l.category), l.operation)
+            << l.cls << " " << l.area << " " << l.language << " " << l.category;
+    }
+}
