@@ -111,6 +111,8 @@ probe scenes/components/TopicPage.qml 'text: "‹  " + page.t.allTopics' \
     'text: "‹  " + page.t.allTopicz + Theme.margin' allTopicz
 probe scenes/components/TopicPage.qml 'text: "‹  " + page.t.allTopics' \
     'text: "‹  " + Theme.marginn + page.t.allTopics' marginn
+probe scenes/components/TopicPage.qml 'operation: pageController.areaMenuOperation' \
+    'operation: pageController.areaMenuOperatoin' areaMenuOperatoin
 probe scenes/components/CategoryTile.qml 'text: modelData.language.shortName' \
     'text: modelData.language.shortNme' shortNme
 probe scenes/components/VideoCaption.qml 'text: caption.current ? caption.current.subtitle' \
