@@ -59,9 +59,10 @@ class TopicEntry : public QObject {
 // [{ operation: "HalabalaForest1", slots: ["text_Feature1", …] }, …]. Scene data
 // lays out a control and its text slots from it instead of repeating the names.
 //
-// A page class tells its scene the rest of what it knows, typed: its topics (as
-// `textOperations`, with their captions), the scene's name, its area and category,
-// its gallery's size and its two returns; and an area menu's class which of its
+// A page class tells its scene the rest of what it knows, typed, so that qmllint
+// checks every use: its topics (`topics`: operation, caption and slot names; the
+// tools read the same as `textOperations`), the scene's name, its area and category,
+// its gallery's size and its two returns. An area menu's class tells which of its
 // operations opens a category page (`categoryOperation`).
 class SceneController : public QObject {
     Q_OBJECT
