@@ -6,7 +6,7 @@ TopicPage {
     pictures: [
         Picture { source: "ready_ai_1_hiking.svg"; caption: "Hiking"; topic: "Hiking1" },
         Picture { source: "ready_ai_2_rafting.svg"; caption: "Rafting"; topic: "Rafting2" },
-        Picture { source: "ready_ai_3_sea_of_fog.svg"; caption: "Sea of Fog"; topic: "SeeofFog3" },
+        Picture { source: "ready_ai_3_sea_of_fog.svg"; caption: "Sea of Mist"; topic: "SeeofFog3" },
         Picture { source: "ready_ai_4_bird_watching.svg"
                   caption: "Bird Watching"
                   topic: "BirdWatching4" },

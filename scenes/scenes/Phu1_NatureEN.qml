@@ -11,7 +11,7 @@ TopicPage {
                   caption: "Power Plant Waterfall"
                   topic: "water2" },
         Picture { source: "nature_phu_3_pusala_viewpoint.svg"
-                  caption: "Pusala Mist Viewpoint"
+                  caption: "Phusala Mist Viewpoint"
                   topic: "pusala3" },
         Picture { source: "nature_phu_4_pha_pob_son.svg"
                   caption: "Pha Pob Son Cliff"

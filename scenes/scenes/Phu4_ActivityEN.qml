@@ -8,7 +8,7 @@ TopicPage {
                   caption: "Walk to Phusala Hilltop"
                   topic: "Pusala_1" },
         Picture { source: "activity_phu_2_cliff_walk.svg"
-                  caption: "Cliff Walk with a Local Guide"
+                  caption: "Walk up Pha Pob Son Cliff"
                   topic: "Papusub_2" },
         Picture { source: "activity_phu_3_kayak.svg"
                   caption: "Kayaking on the Upper Saiburi"

@@ -28,8 +28,8 @@ class Ai4_ActivityEN : public platform::Controller {
         "Contact person\r\n\r\n- Aiyerweng Subdistrict Administration Organization (ask here about "
         "rafting operators) Tel.0-7328-5111 Fax.0-7328-5072\r\n";
     static constexpr std::string_view kFeature3 =
-        "Feature\r\n\r\n- The sea of mist of Aiyerweng\r\n- The sea of mist of Gunung "
-        "Silipat\r\n\r\n";
+        "Feature\r\n\r\n- The Aiyerweng sea of mist\r\n- The Gunung Silipat sea of "
+        "mist\r\n\r\n";
     static constexpr std::string_view kTorist3 =
         "Tourist information\r\n\r\nTourists are recommend to go climbing to viewpoint at dawn. "
         "(before the sun rises)  \r\n\r\n";

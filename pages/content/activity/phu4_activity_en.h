@@ -17,9 +17,9 @@ class Phu4_ActivityEN : public platform::Controller {
         "for service charge (toilet and some hot drink). Pay only 100 baht if you bring your own "
         "tent.\r\n\r\n";
     static constexpr std::string_view kFeature2 =
-        "Feature\r\n\r\nThe cliff is in the Halabala Wildlife Sanctuary, one of the five most "
-        "fertile forests in ASEAN. The forest trail up to it is rich in plants, with beautiful sea "
-        "of mist views.\r\n\r\n";
+        "Feature\r\n\r\nPha Pob Son cliff is in the Halabala Wildlife Sanctuary, one of the "
+        "five most fertile forests in ASEAN. The forest trail up to it is rich in plants, with "
+        "beautiful sea-of-mist views.\r\n\r\n";
     static constexpr std::string_view kTorist2 =
         "Tourist information\r\n\r\nThe walk up takes about two hours, with a local guide.\r\n\r\n";
     static constexpr std::string_view kFeature3 =
@@ -47,7 +47,7 @@ class Phu4_ActivityEN : public platform::Controller {
           {"text_Torist1", kTorist1},
           {"text_Contact1", kContactOffice}}},
         {"Papusub_2",
-         "Cliff Walk with a Local Guide",
+         "Walk up Pha Pob Son Cliff",
          {{"text_Feature2", kFeature2},
           {"text_Torist2", kTorist2},
           {"text_Contact2", kContactOffice}}},

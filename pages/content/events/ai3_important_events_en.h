@@ -43,7 +43,7 @@ class ControlAi3_TeskalEN : public platform::Controller {
         "which tastes delicious. The Tilapia fishes are from water flowing pond, so they are "
         "neither fishy nor with soil smell. The pizza is sold only in Aiyerweng.  \r\n\r\n";
     static constexpr std::string_view kTorist4 =
-        "Tourist information\r\n\r\nThe shop opens from 10:00 to 20:00. Please call 30 minutes "
+        "Tourist information\r\n\r\nThe shop is open from 10:00 to 20:00. Please call 30 minutes "
         "before you come.\r\n\r\n";
     static constexpr std::string_view kContact4 =
         "Contact person\r\n\r\nTilapia pizza shop, Aiyerweng, Betong, Yala. For the shop’s "

@@ -18,7 +18,7 @@ class ControlPhu3_TeskalEN : public platform::Controller {
         "Contact person\r\n\r\nRuvarazidaz Ezoviduvize Duzuzodizoziva Dururaravadu\r\nPhukaothong, "
         "Sukhirin, Narathiwat 96190\r\nTel. 073 - 709725, 073 - 709726\r\n";
     static constexpr std::string_view kFeature2 =
-        "Feature\r\n\r\nThe sample farm project offers canoeing, rafting and ATV driving for "
+        "Feature\r\n\r\nThe sample farm project offers canoeing, rafting and ATV riding for "
         "visitors, and farm produce at low prices.\r\n\r\n";
     static constexpr std::string_view kTorist2 =
         "Tourist information\r\n\r\nTourists should directly contact to the officers of the "

@@ -41,7 +41,7 @@ class ControlAi1_NatureEN : public platform::Controller {
         "Tourist information\r\n\r\nNo more than 50 visitors are allowed. The hike up to "
         "the viewpoint takes about 30 minutes.\r\n";
     static constexpr std::string_view kFeature7 =
-        "Feature\r\n\r\nLaong Rung is a large waterfall of seven levels on the boundary of Than To "
+        "Feature\r\n\r\nLaong Rung is a large seven-tier waterfall on the boundary of Than To "
         "and Betong districts. Where the spray meets the sunlight, a rainbow appears.\r\n\r\n";
     static constexpr std::string_view kTorist7 =
         "Tourist information\r\n\r\nThe best time to visit is from October to March. Moss grows on "

@@ -17,8 +17,8 @@ class ControlPhu1_NatureEN : public platform::Controller {
         "Tourist information\r\n\r\nThe best time to visit is from late February to "
         "September.\r\n\r\n";
     static constexpr std::string_view kFeature2 =
-        "Feature\r\n\r\nThis waterfall is at the former power plant of a gold mine, which was "
-        "later turned into a hydropower plant for the households of the area.\r\n\r\n";
+        "Feature\r\n\r\nThe waterfall is by the gold mine’s former power plant, which was later "
+        "turned into a hydropower plant supplying local households.\r\n\r\n";
     static constexpr std::string_view kTorist2 =
         "Tourist information\r\n\r\nThe road to the waterfall is narrow, and the water is "
         "cold.\r\n\r\n";
@@ -53,7 +53,7 @@ class ControlPhu1_NatureEN : public platform::Controller {
           {"text_Torist2", kTorist2},
           {"text_Contact2", kPhuOfficeContactEN}}},
         {"pusala3",
-         "Pusala Mist Viewpoint",
+         "Phusala Mist Viewpoint",
          {{"text_Feature3", kFeature3},
           {"text_Torist3", kTorist3},
           {"text_Contact3", kPhuOfficeContactEN}}},

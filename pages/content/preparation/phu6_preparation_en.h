@@ -26,9 +26,9 @@ class Phu6_ReadyEN : public platform::Controller {
         "Take in the Raft:\r\n1.Small tube of sunscreen that fits in a pocket\r\n2.Water bottles – "
         "preferably with carabiners to attach to raft\r\n3.Snacks";
     static constexpr std::string_view kFeature3 =
-        "Thing you need for water Kayaking\r\n\r\n1.Quick dry clothes\r\n2.Synthetic shirt for "
+        "Thing you need for water Kayaking\r\n\r\n1.Quick-dry clothes\r\n2.Synthetic shirt for "
         "warmth and sun protection\r\n3.Sturdy footwear with straps (no flip-flops)\r\n4.Hat with "
-        "brim to protect face from sun\r\n5.Sunglasses with retainer strap\r\n6.Waterproof bag for "
+        "a brim to shade your face\r\n5.Sunglasses with retainer strap\r\n6.Waterproof bag for "
         "your mobile phone\r\n\r\nWear/Bring After the Trip:\r\n1.Set of dry clothes, shoes and "
         "socks\r\n2.Bag for wet clothes\r\n\r\nWhat To Take in the Raft:\r\n1.Small tube of "
         "sunscreen that fits in a pocket\r\n2.Water bottle\r\n3.Snacks\r\n";

@@ -38,7 +38,7 @@ class Ai5_ServiceEN : public platform::Controller {
         "Organization, Tel.0-7328-5111";
     static constexpr std::string_view kOtherServices =
         "1.Auto and tire shop\r\n2.Gas station\r\n3.ATM\r\n4.Currency exchange\r\n5.Tourist "
-        "police\r\n6.Hospital\r\n1.Public health centres of Aiyerweng\r\nContact information: "
+        "police\r\n6.Hospital\r\n1.Public health centers of Aiyerweng\r\nContact information: "
         "Aiyerweng Subdistrict Administration Organization, Tel.0-7328-5111\r\n7.Mobile "
         "nekwork\r\n- AIS\r\n- Truemove\r\n- Dtec\r\n\r\nLocation: Ban KM. 9\r\n";
 

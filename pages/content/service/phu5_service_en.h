@@ -22,25 +22,27 @@ class Phu5_ServiceEN : public platform::Controller {
         "\r\n\r\n4. By Bus\r\nVIP first class: 32 seats\r\nBangkok – Sungai Kolok\r\nFirst class: "
         "50 seats\r\nBangkok – Sungai Kolok\r\nLocation:Bangkok southern bus terminal";
     static constexpr std::string_view kResorts =
-        "1. Resort\r\n- Resorts of Phu Khao Thong: ask the Phukaothong Subdistrict Administrative "
-        "Organization\r\nLocation Phukaothong, Sukhirin, Narathiwat 96190\r\nContact person: Tel. "
+        "1. Resort\r\n- Resorts of Phu Khao Thong: ask the Phu Khao Thong Subdistrict "
+        "Administrative "
+        "Organization\r\nLocation Phu Khao Thong, Sukhirin, Narathiwat 96190\r\nContact person: "
+        "Tel. "
         "073-709725, 073-709726\r\n";
     static constexpr std::string_view kFarmStay =
-        "3.Farmstay\r\nFarm stays of Phu Khao Thong: ask the Phukaothong Subdistrict "
-        "Administrative Organization\r\nLocation Phukaothong, Sukhirin, Narathiwat "
+        "3.Farmstay\r\nFarm stays of Phu Khao Thong: ask the Phu Khao Thong Subdistrict "
+        "Administrative Organization\r\nLocation Phu Khao Thong, Sukhirin, Narathiwat "
         "96190\r\nContact information: Tel. 073-709725, 073-709726\r\n";
     static constexpr std::string_view kHomestays =
-        "2. Homestay\r\n- Homestays of Phu Khao Thong: ask the Phukaothong Subdistrict "
-        "Administrative Organization\r\nLocation Phukaothong, Sukhirin, Narathiwat "
+        "2. Homestay\r\n- Homestays of Phu Khao Thong: ask the Phu Khao Thong Subdistrict "
+        "Administrative Organization\r\nLocation Phu Khao Thong, Sukhirin, Narathiwat "
         "96190\r\nContact person: Tel. 073-709725, 073-709726\r\n";
     static constexpr std::string_view kRestaurants =
-        "Thai Restuarant\r\n1.Restaurants of Sukhirin: ask the Phukaothong Subdistrict "
+        "Thai Restuarant\r\n1.Restaurants of Sukhirin: ask the Phu Khao Thong Subdistrict "
         "Administrative Organization, Tel. 073-709725, 073-709726\r\n\r\nMuslim "
         "Restaurant\r\n\r\nLocation: Sukhirin, Narathiwat\r\n";
     static constexpr std::string_view kOtherServices =
         "1.Auto and tire shop\r\n2.Gas station\r\n3.ATM\r\n4.Currency exchange\r\n5.Tourist "
-        "police\r\n\r\n6.Hospital\r\n1.Public health centres of Phu Khao Thong\r\nContact "
-        "information: Phukaothong Subdistrict Administrative Organization, Tel. 073-709725, "
+        "police\r\n\r\n6.Hospital\r\n1.Public health centers of Phu Khao Thong\r\nContact "
+        "information: Phu Khao Thong Subdistrict Administrative Organization, Tel. 073-709725, "
         "073-709726\r\n\r\n7.Mobile network\r\n1.AIS\r\n2.Truemove\r\n3.Dtac(Limited services)\r\n";
 
     static constexpr Topic kTopics[] = {
