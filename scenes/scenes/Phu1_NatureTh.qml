@@ -14,7 +14,7 @@ TopicPage {
                   caption: "จุดชมทะเลหมอกภูศาลา"
                   topic: "pusala3" },
         Picture { source: "nature_phu_4_pha_pob_son.svg"
-                  caption: "หน้าผาชมทะเลหมอก (Pha Pob Son)"
+                  caption: "ผาสน"
                   topic: "papb4" },
         Picture { source: "nature_phu_5_krapong_tree.svg"
                   caption: "ต้นกระพง"

@@ -8,7 +8,7 @@ TopicPage {
                   caption: "เหมืองทองคำเก่า"
                   topic: "Cul_Umong_1" },
         Picture { source: "culture_phu_2_temple.svg"
-                  caption: "วัดท่ามกลางทะเลหมอกยามเช้า"
+                  caption: "วัดท่ามกลางหมอกยามเช้า"
                   topic: "Cul_Wad_2" },
         Picture { source: "culture_phu_3_boundary_stone.svg"
                   caption: "หลักเขตแดน"

@@ -14,7 +14,7 @@ TopicPage {
                   caption: "อาหารไทย"
                   topic: "Restoren_3" },
         Picture { source: "service_phu_4_health_centre.svg"
-                  caption: "สถานีอนามัย"
+                  caption: "โรงพยาบาลส่งเสริมสุขภาพตำบล"
                   topic: "Other_4" }
     ]
 }

@@ -39,7 +39,7 @@ class ControlPhu2_CulturalTh : public platform::Controller {
           {"text_Torist1", kTorist1},
           {"text_Contact1", kPhuOfficeContactTh}}},
         {"Cul_Wad_2",
-         "วัดท่ามกลางทะเลหมอกยามเช้า",
+         "วัดท่ามกลางหมอกยามเช้า",
          {{"text_Feature2", kFeature2},
           {"text_Torist2", kTorist2},
           {"text_Contact2", kPhuOfficeContactTh}}},

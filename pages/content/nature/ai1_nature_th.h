@@ -16,7 +16,7 @@ class ControlAi1_NatureTh : public platform::Controller {
     static constexpr std::string_view kContact1 =
         "ชื่อผู้ที่จะติดต่อสถานที่  โทร/แฟกซ์\r\n\r\nกองร้อย ตำรวจชายแดน (ตชด.)445\r\n";
     static constexpr std::string_view kFeature2 =
-        "ลักษณะ\r\n\r\nน้ำตกเฉลิมพระเกียรติ ไหลลงมาจากหน้าผาสูงที่ปกคลุมด้วยพืชพรรณ ท่ามกลางป่าที่เขียวขจี\r\n\r\n";
+        "ลักษณะ\r\n\r\nน้ำตกเฉลิมพระเกียรติไหลลงมาจากหน้าผาสูงที่ปกคลุมด้วยพืชพรรณ ท่ามกลางป่าที่เขียวขจี\r\n\r\n";
     static constexpr std::string_view kToristYearRoundLong =
         "ข้อมูลนักท่องเที่ยว\r\n\r\nสามารถเที่ยวได้ตลอดทั้งปี\r\n\r\n";
     static constexpr std::string_view kContact2 =

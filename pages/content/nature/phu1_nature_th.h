@@ -26,7 +26,7 @@ class ControlPhu1_NatureTH : public platform::Controller {
     static constexpr std::string_view kTorist3 =
         "ข้อมูลนักท่องเที่ยว\r\n\r\nกางเต็นท์พักแรมได้ มีห้องน้ำ ม้านั่งไม้ไผ่ และมีเต็นท์ให้เช่า\r\n";
     static constexpr std::string_view kFeature4 =
-        "ลักษณะ\r\n\r\nหน้าผาชมทะเลหมอก (Pha Pob Son) มองเห็นแนวชายแดนไทย-มาเลเซีย\r\n\r\n";
+        "ลักษณะ\r\n\r\nผาสน เป็นหน้าผาชมทะเลหมอก มองเห็นแนวชายแดนไทย-มาเลเซีย\r\n\r\n";
     static constexpr std::string_view kTorist4 =
         "ข้อมูลนักท่องเที่ยว\r\n\r\nทางขึ้นชัน ใช้เวลาเดินขึ้นประมาณ 2 ชั่วโมง และเดินลงประมาณ 1 ชั่วโมง "
         "มีบริการลูกหาบ\r\n";
@@ -57,7 +57,7 @@ class ControlPhu1_NatureTH : public platform::Controller {
           {"text_Torist3", kTorist3},
           {"text_Contact3", kContactOffice}}},
         {"papb4",
-         "หน้าผาชมทะเลหมอก (Pha Pob Son)",
+         "ผาสน",
          {{"text_Feature4", kFeature4},
           {"text_Torist4", kTorist4},
           {"text_Contact4", kContactOffice}}},
