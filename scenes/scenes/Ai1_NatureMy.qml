@@ -11,7 +11,7 @@ TopicPage {
                   caption: "Air Terjun Chaloemprakiat"
                   topic: "Chaloemprakiat2" },
         Picture { source: "nature_ai_3_sea_of_mist.svg"
-                  caption: "Lautan Kabus Aiyerweng"
+                  caption: "Laut Kabus Aiyer Weng"
                   topic: "wKabus3" },
         Picture { source: "nature_ai_4_gigantic_tree.svg"
                   caption: "Pokok Gergasi"
@@ -20,7 +20,7 @@ TopicPage {
                   caption: "Kolam Air Panas"
                   topic: "HotSpring5" },
         Picture { source: "nature_ai_6_gunung_silipat.svg"
-                  caption: "Sudut Pandangan Gunung Silipat"
+                  caption: "Tempat Peninjauan Gunung Silipat"
                   topic: "GunungSilipat6" },
         Picture { source: "nature_ai_7_laong_rung.svg"
                   caption: "Air Terjun Laong Rung"

@@ -11,7 +11,7 @@ TopicPage {
                   caption: "Muzium Sejarah"
                   topic: "Historical2" },
         Picture { source: "culture_ai_3_memorial.svg"
-                  caption: "Memorial Pewira"
+                  caption: "Tugu Peringatan Perwira"
                   topic: "Cul_Sal_3" },
         Picture { source: "culture_ai_4_hanging_bridge.svg"
                   caption: "Jambatan Gantung Kayu"

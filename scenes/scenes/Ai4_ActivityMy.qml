@@ -9,13 +9,13 @@ TopicPage {
                   caption: "Berakit di Sungai Pattani"
                   topic: "Rafting2" },
         Picture { source: "activity_ai_3_sea_of_mist_dawn.svg"
-                  caption: "Lautan Kabus pada Waktu Subuh"
+                  caption: "Laut Kabus pada Waktu Subuh"
                   topic: "SeaofMist3" },
         Picture { source: "activity_ai_4_bird_watching.svg"
                   caption: "Memerhati Burung"
                   topic: "BirdWatching4" },
         Picture { source: "activity_ai_5_boat_trip.svg"
-                  caption: "Pelayaran Bot di Dam Bang Lang"
+                  caption: "Bot di Empangan Bang Lang"
                   topic: "Sailing5" }
     ]
 }

@@ -12,7 +12,7 @@ TopicPage {
         Picture { source: "service_ai_6_homestay.svg"; caption: "Homestay" },
         Picture { source: "service_ai_7_restaurant.svg"; caption: "Restoran"; topic: "Restoren_3" },
         Picture { source: "service_ai_8_services.svg"
-                  caption: "Perkhidmatan Harian"
+                  caption: "Perkhidmatan Asas"
                   topic: "Other_4" }
     ]
 }

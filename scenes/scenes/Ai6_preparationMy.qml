@@ -7,7 +7,7 @@ TopicPage {
         Picture { source: "ready_ai_1_hiking.svg"; caption: "Kembara"; topic: "Hiking1" },
         Picture { source: "ready_ai_2_rafting.svg"; caption: "Berakit"; topic: "Rafting2" },
         Picture { source: "ready_ai_3_sea_of_fog.svg"
-                  caption: "Lautan Kabus"
+                  caption: "Laut Kabus"
                   topic: "SeeofFog3" },
         Picture { source: "ready_ai_4_bird_watching.svg"
                   caption: "Memerhati Burung"

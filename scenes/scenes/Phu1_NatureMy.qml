@@ -11,10 +11,10 @@ TopicPage {
                   caption: "Air Terjun Loji Janakuasa"
                   topic: "water2" },
         Picture { source: "nature_phu_3_pusala_viewpoint.svg"
-                  caption: "Sudut Pandangan Kabus Pusala"
+                  caption: "Tempat Peninjauan Kabus Phusala"
                   topic: "pusala3" },
         Picture { source: "nature_phu_4_pha_pob_son.svg"
-                  caption: "Tebing Pha Pob Son"
+                  caption: "Cenuram Pha Pob Son"
                   topic: "papb4" },
         Picture { source: "nature_phu_5_krapong_tree.svg"
                   caption: "Pokok Gergasi Krapong"

@@ -8,7 +8,7 @@ TopicPage {
                   caption: "Lombong Emas Lama"
                   topic: "Cul_Umong_1" },
         Picture { source: "culture_phu_2_temple.svg"
-                  caption: "Kuil dalam Kabus Pagi"
+                  caption: "Wat dalam Kabus Pagi"
                   topic: "Cul_Wad_2" },
         Picture { source: "culture_phu_3_boundary_stone.svg"
                   caption: "Batu Sempadan"

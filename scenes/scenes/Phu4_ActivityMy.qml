@@ -8,7 +8,7 @@ TopicPage {
                   caption: "Berjalan ke Puncak Phusala"
                   topic: "Pusala_1" },
         Picture { source: "activity_phu_2_cliff_walk.svg"
-                  caption: "Berjalan ke Cenuram"
+                  caption: "Cenuram Pha Pob Son"
                   topic: "Papusub_2" },
         Picture { source: "activity_phu_3_kayak.svg"
                   caption: "Berkayak di Hulu Sungai Saiburi"

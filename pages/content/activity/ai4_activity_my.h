@@ -25,11 +25,11 @@ class Ai4_ActivityMy : public platform::Controller {
         "menghubungi pengendali rakit terlebih dahulu.\r\n\r\n";
     static constexpr std::string_view kContact2 =
         "Pejabat perhubungan\r\n\r\nUntuk maklumat tentang pengendali rakit, hubungi Pusat "
-        "Pentadbiran Kecematan Aiyer Weng, Telefon 0-7328-5111, Faks 0-7328-5072\r\n";
+        "Pentadbiran Subdaerah Aiyer Weng, Telefon 0-7328-5111, Faks 0-7328-5072\r\n";
     static constexpr std::string_view kFeature3 =
         "Ciri-ciri\r\n\r\n-Misty Aiyer Weng\r\n- Misty Gunung Silipat\r\n\r\n";
     static constexpr std::string_view kTorist3 =
-        "Maklumat Pelancong\r\n\r\nPelancong disarankan mendaki ke sudut pandangan pada waktu "
+        "Maklumat Pelancong\r\n\r\nPelancong disarankan mendaki ke tempat peninjauan pada waktu "
         "subuh, sebelum matahari terbit.\r\n\r\n";
     static constexpr std::string_view kFeature4 =
         "Ciri-ciri\r\n\r\nMemerhati burung di hutan Halabala, habitat bagi lebih daripada sepuluh "
@@ -60,7 +60,7 @@ class Ai4_ActivityMy : public platform::Controller {
          "Berakit di Sungai Pattani",
          {{"text_Feature2", kFeature2}, {"text_Torist2", kTorist2}, {"text_Contact2", kContact2}}},
         {"SeaofMist3",
-         "Lautan Kabus pada Waktu Subuh",
+         "Laut Kabus pada Waktu Subuh",
          {{"text_Feature3", kFeature3},
           {"text_Torist3", kTorist3},
           {"text_Contact3", kAiOfficeContactMy}}},
@@ -68,7 +68,7 @@ class Ai4_ActivityMy : public platform::Controller {
          "Memerhati Burung",
          {{"text_Feature4", kFeature4}, {"text_Torist4", kTorist4}, {"text_Contact4", kContact4}}},
         {"Sailing5",
-         "Pelayaran Bot di Dam Bang Lang",
+         "Menaiki Bot di Empangan Bang Lang",
          {{"text_Feature5", kFeature5}, {"text_Torist5", kTorist5}, {"text_Contact5", kContact5}}},
     };
     static constexpr Page kPage{.scene = "Ai4_ActivityMy",

@@ -47,7 +47,7 @@ class Phu4_ActivityMy : public platform::Controller {
          "Berjalan ke Puncak Phusala",
          {{"text_Feature1", kFeature1}, {"text_Torist1", kTorist1}, {"text_Contact1", kContact1}}},
         {"Papusub_2",
-         "Berjalan ke Cenuram",
+         "Berjalan ke Cenuram Pha Pob Son",
          {{"text_Feature2", kFeature2},
           {"text_Torist2", kTorist2},
           {"text_Contact2", kPhuOfficeContactMy}}},

@@ -20,9 +20,10 @@ class ControlAi2_CulturalMy : public platform::Controller {
     static constexpr std::string_view kTorist2 =
         "Maklumat Pelancong\r\n\r\nTerletak di desa Chulabhorn Pattana 10 *\r\n\r\n";
     static constexpr std::string_view kContact2 =
-        "Pejabat perhubungan\r\n\r\nPerusahaan kumpulan wanita tani, desa Chulabhorn Pattana 10, "
-        "Kecamatan Aiyer Weng, Daerah Betong, Wilayah Yala. Untuk nombor telefon perusahaan, "
-        "hubungi Pusat Pentadbiran Kecematan Aiyer Weng 11/8 No. 2, Kecamatan Aiyer Weng, Daerah "
+        "Pejabat perhubungan\r\n\r\nPerusahaan kumpulan wanita peladang, desa Chulabhorn Pattana "
+        "10, "
+        "Subdaerah Aiyer Weng, Daerah Betong, Wilayah Yala. Untuk nombor telefon perusahaan, "
+        "hubungi Pusat Pentadbiran Subdaerah Aiyer Weng 11/8 No. 2, Subdaerah Aiyer Weng, Daerah "
         "Betong, Wilayah Yala 95110 Telefon 0-7328-5111 Faks 0-7328-5072\r\n";
     static constexpr std::string_view kFeature3 = "Ciri-ciri\r\n\r\n Memorial Pewira  \r\n\r\n";
     static constexpr std::string_view kTorist3 =
@@ -34,9 +35,10 @@ class ControlAi2_CulturalMy : public platform::Controller {
         "Maklumat Pelancong\r\n\r\nBoleh berjalan dari tempat sudut pandangan untuk melihat laut "
         "kabus\r\n\r\n";
     static constexpr std::string_view kContactVillage =
-        "Pejabat perhubungan\r\n\r\nPerusahaan kumpulan wanita tani, desa Chulabhorn Pattana 10, "
-        "Kecamatan Aiyer Weng, Daerah Betong, Wilayah Yala. Pusat Pentadbiran Kecematan Aiyer Weng "
-        "11/8 No. 2, Kecamatan Aiyer Weng, Daerah Betong, Wilayah Yala 95110 Telefon 0-7328-5111 "
+        "Pejabat perhubungan\r\n\r\nPerusahaan kumpulan wanita peladang, desa Chulabhorn Pattana "
+        "10, "
+        "Subdaerah Aiyer Weng, Daerah Betong, Wilayah Yala. Pusat Pentadbiran Subdaerah Aiyer Weng "
+        "11/8 No. 2, Subdaerah Aiyer Weng, Daerah Betong, Wilayah Yala 95110 Telefon 0-7328-5111 "
         "Faks 0-7328-5072\r\n";
 
     static constexpr Topic kTopics[] = {
@@ -49,7 +51,7 @@ class ControlAi2_CulturalMy : public platform::Controller {
          "Muzium Sejarah",
          {{"text_Feature2", kFeature2}, {"text_Torist2", kTorist2}, {"text_Contact2", kContact2}}},
         {"Cul_Sal_3",
-         "Memorial Pewira",
+         "Tugu Peringatan Perwira",
          {{"text_Feature3", kFeature3},
           {"text_Torist3", kTorist3},
           {"text_Contact3", kContactVillage}}},

@@ -11,7 +11,7 @@ namespace pages::content {
 class ControlPhu2_CulturalMy : public platform::Controller {
   public:
     static constexpr std::string_view kFeature1 =
-        "Ciri-ciri\r\n\r\nLombong emas lama di Baan Tomoh, Moo 3, dibina oleh orang Perancis "
+        "Ciri-ciri\r\n\r\nLombong emas lama di Kampung Tomoh (Moo 3), dibina oleh orang Perancis "
         "sebelum tahun 1931 dan diserahkan kepada kerajaan Thailand selepas Perang Indochina. "
         "Lombong ini mempunyai kira-kira 4 terowong utama dan banyak terowong kecil, dan kini "
         "terbiar.\r\n\r\n";
@@ -19,10 +19,11 @@ class ControlPhu2_CulturalMy : public platform::Controller {
         "Maklumat pelancongan\r\n\r\nLombong ini terletak 800 meter dari sempadan "
         "Thailand–Malaysia.\r\n\r\n";
     static constexpr std::string_view kFeature2 =
-        "Ciri-ciri\r\n\r\nSebuah kuil di tengah-tengah alam semula jadi yang masih asli. Pelawat "
+        "Ciri-ciri\r\n\r\nSebuah wat (kuil Buddha) di tengah-tengah alam semula jadi yang masih "
+        "asli. Pelawat "
         "yang tidak mahu mendaki boleh melihat kabus pagi di sini.\r\n\r\n";
     static constexpr std::string_view kTorist2 =
-        "Maklumat pelancongan\r\n\r\nKuil ini mudah dikunjungi dengan kereta.\r\n\r\n";
+        "Maklumat pelancongan\r\n\r\nWat ini mudah dikunjungi dengan kereta.\r\n\r\n";
     static constexpr std::string_view kFeature3 =
         "Ciri-ciri\r\n\r\nBatu sempadan memisahkan daerah Sukirin, Thailand dari Bukit Jeli, "
         "Malaysia. Ia pernah dibuka sebagai persimpangan sempadan.\r\n\r\n";
@@ -43,7 +44,7 @@ class ControlPhu2_CulturalMy : public platform::Controller {
           {"text_Torist1", kTorist1},
           {"text_Contact1", kPhuOfficeContactMy}}},
         {"Cul_Wad_2",
-         "Kuil dalam Kabus Pagi",
+         "Wat dalam Kabus Pagi",
          {{"text_Feature2", kFeature2},
           {"text_Torist2", kTorist2},
           {"text_Contact2", kPhuOfficeContactMy}}},

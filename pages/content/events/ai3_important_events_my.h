@@ -17,8 +17,9 @@ class ControlAi3_TeskalMy : public platform::Controller {
         "Maklumat Pelancong\r\n\r\nPelancong perlu menyemak maklumat sebelum melakukan perjalanan "
         "terlebih dahulu \r\n\r\n";
     static constexpr std::string_view kContactVillage =
-        "Pejabat perhubungan\r\n\r\nPerusahaan kumpulan wanita tani, Kecamatan Aiyer Weng, Daerah "
-        "Betong, Wilayah Yala. Pusat Pentadbiran Kecematan Aiyer Weng 11/8 No. 2, Kecamatan Aiyer "
+        "Pejabat perhubungan\r\n\r\nPerusahaan kumpulan wanita peladang, Subdaerah Aiyer Weng, "
+        "Daerah "
+        "Betong, Wilayah Yala. Pusat Pentadbiran Subdaerah Aiyer Weng 11/8 No. 2, Subdaerah Aiyer "
         "Weng, Daerah Betong, Wilayah Yala 95110 Telefon 0-7328-5111 Faks 0-7328-5072\r\n";
     static constexpr std::string_view kFeature2 =
         "Ciri-ciri\r\n\r\nTaman yang menempatkan pelbagai herba yang jarang ditemui, lengkap "
@@ -37,8 +38,8 @@ class ControlAi3_TeskalMy : public platform::Controller {
         "Maklumat Pelancong\r\n\r\nKedai dibuka dari pukul 10:00 hingga 20:00. Sila telefon 30 "
         "minit sebelum datang.\r\n\r\n";
     static constexpr std::string_view kContact4 =
-        "Pejabat perhubungan\r\n\r\nKedai piza tilapia, Kecamatan Aiyer Weng, Daerah Betong, "
-        "Wilayah Yala. Untuk nombor telefon kedai, hubungi Pusat Pentadbiran Kecematan Aiyer Weng, "
+        "Pejabat perhubungan\r\n\r\nKedai piza tilapia, Subdaerah Aiyer Weng, Daerah Betong, "
+        "Wilayah Yala. Untuk nombor telefon kedai, hubungi Pusat Pentadbiran Subdaerah Aiyer Weng, "
         "Telefon 0-7328-5111\r\n";
 
     static constexpr Topic kTopics[] = {

@@ -24,8 +24,9 @@ class ControlPhu3_TeskalMy : public platform::Controller {
         "Maklumat pelancongan\r\n\r\nPelancong perlu menghubungi pegawai projek secara "
         "terus.\r\n\r\n";
     static constexpr std::string_view kContact2 =
-        "Pejabat perhubungan\r\n\r\nPukaothong Subdistrict Administrative Organization, Moo 1, Ban "
-        "Aipajo, Phu Khao Thong, Sukhirin, Narathiwat 96190 Tel. 073-709725, 073-709726\r\n";
+        "Pejabat perhubungan\r\n\r\nProjek Ladang Contoh, Kampung Aipajo (Moo 1), Phu Khao Thong, "
+        "Sukhirin, Narathiwat 96190. Hubungi Pusat Pentadbiran Subdaerah Phu Khao Thong, Telefon "
+        "073-709725, 073-709726\r\n";
     static constexpr std::string_view kFeature3 =
         "Ciri-ciri\r\n\r\nPelancong boleh mencuba mendulang emas bersama penduduk kampung atau "
         "membeli emas tulen pada harga berpatutan. Ramai pelancong Cina Malaysia gemar membeli "

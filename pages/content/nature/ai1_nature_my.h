@@ -40,10 +40,10 @@ class ControlAi1_NatureMy : public platform::Controller {
     static constexpr std::string_view kToristYearRound =
         "Maklumat Pelancong\r\n\r\nBoleh melancong sepanjang tahun\r\n";
     static constexpr std::string_view kFeature6 =
-        "Ciri-ciri\r\n\r\nSudut pandangan laut kabus Gunung Silipat terletak 670 meter di atas "
+        "Ciri-ciri\r\n\r\nTempat peninjauan laut kabus Gunung Silipat terletak 670 meter di atas "
         "paras laut dengan pemandangan 360 darjah.\r\n\r\n";
     static constexpr std::string_view kTorist6 =
-        "Maklumat Pelancong\r\n\r\nHad maksimum 50 orang pelawat. Pendakian ke sudut pandangan "
+        "Maklumat Pelancong\r\n\r\nHad maksimum 50 orang pelawat. Pendakian ke tempat peninjauan "
         "mengambil masa kira-kira 30 minit.\r\n";
     static constexpr std::string_view kFeature7 =
         "Ciri-ciri\r\n\r\nLaong Rung ialah air terjun besar tujuh tingkat di sempadan daerah Than "
@@ -61,7 +61,7 @@ class ControlAi1_NatureMy : public platform::Controller {
           {"text_Torist2", kToristYearRoundLong},
           {"text_Contact2", kContact2}}},
         {"wKabus3",
-         "Lautan Kabus Aiyerweng",
+         "Laut Kabus Aiyer Weng",
          {{"text_Feature3", kFeature3},
           {"text_Torist3", kToristYearRoundLong},
           {"text_Contact3", kAiOfficeContactMy}}},
@@ -76,7 +76,7 @@ class ControlAi1_NatureMy : public platform::Controller {
           {"text_Torist5", kToristYearRound},
           {"text_Contact5", kAiOfficeContactMy}}},
         {"GunungSilipat6",
-         "Sudut Pandangan Gunung Silipat",
+         "Tempat Peninjauan Gunung Silipat",
          {{"text_Feature6", kFeature6},
           {"text_Torist6", kTorist6},
           {"text_Contact6", kAiOfficeContactMy}}},

@@ -17,18 +17,19 @@ class ControlPhu1_NatureMy : public platform::Controller {
         "Maklumat pelancongan\r\n\r\nMasa terbaik untuk melawat ialah dari akhir Februari hingga "
         "September.\r\n\r\n";
     static constexpr std::string_view kFeature2 =
-        "Ciri-ciri\r\n\r\nAir terjun ini terletak di bekas loji janakuasa lombong emas, yang "
-        "kemudiannya dijadikan loji hidroelektrik untuk rumah-rumah penduduk setempat.\r\n\r\n";
+        "Ciri-ciri\r\n\r\nAir terjun ini terletak di bekas loji janakuasa sebuah lombong emas; "
+        "loji itu kemudiannya dijadikan loji hidroelektrik yang membekalkan elektrik kepada rumah "
+        "penduduk setempat.\r\n\r\n";
     static constexpr std::string_view kTorist2 =
         "Maklumat pelancongan\r\n\r\nJalan masuk ke air terjun sempit dan airnya sejuk.\r\n\r\n";
     static constexpr std::string_view kFeature3 =
-        "Ciri-ciri\r\n\r\nSudut pandangan kabus yang terkenal menghadap sempadan "
+        "Ciri-ciri\r\n\r\nTempat peninjauan kabus yang terkenal menghadap sempadan "
         "Thailand–Malaysia, tempat pelawat juga boleh melihat matahari terbit.\r\n\r\n";
     static constexpr std::string_view kTorist3 =
         "Maklumat pelancongan\r\n\r\nBoleh berkhemah. Terdapat tandas dan bangku buluh, dan khemah "
         "boleh disewa.\r\n";
     static constexpr std::string_view kFeature4 =
-        "Ciri-ciri\r\n\r\nPha Pob Son ialah cenuram dan sudut pandangan kabus dengan pemandangan "
+        "Ciri-ciri\r\n\r\nPha Pob Son ialah cenuram dan tempat peninjauan kabus dengan pemandangan "
         "sempadan Thailand–Malaysia.\r\n\r\n";
     static constexpr std::string_view kTorist4 =
         "Maklumat pelancongan\r\n\r\nPendakiannya curam: kira-kira dua jam untuk naik dan sejam "
@@ -56,12 +57,12 @@ class ControlPhu1_NatureMy : public platform::Controller {
           {"text_Torist2", kTorist2},
           {"text_Contact2", kContactOffice}}},
         {"pusala3",
-         "Sudut Pandangan Kabus Pusala",
+         "Tempat Peninjauan Kabus Phusala",
          {{"text_Feature3", kFeature3},
           {"text_Torist3", kTorist3},
           {"text_Contact3", kContactOffice}}},
         {"papb4",
-         "Tebing Pha Pob Son",
+         "Cenuram Pha Pob Son",
          {{"text_Feature4", kFeature4},
           {"text_Torist4", kTorist4},
           {"text_Contact4", kContactOffice}}},

@@ -44,8 +44,8 @@ class Phu6_ReadyMy : public platform::Controller {
         "alam sekitar.\r\n";
 
     static constexpr Topic kTopics[] = {
-        {"Walk_1", "Trekking dan Kembara", {{"text_Feature1", kFeature1}}},
-        {"Longan_2", "Berakit Kayak", {{"text_Feature2", kFeature2}}},
+        {"Walk_1", "Merentas Hutan dan Mendaki", {{"text_Feature1", kFeature1}}},
+        {"Longan_2", "Berakit", {{"text_Feature2", kFeature2}}},
         {"Pea_3", "Berkayak", {{"text_Feature3", kFeature3}}},
         {"Bird_4", "Memerhati Burung", {{"text_Feature4", kFeature4}}},
     };

@@ -28,19 +28,19 @@ class Ai5_ServiceMy : public platform::Controller {
         "1.Resort\r\n-Rim Than The Camping Resort\r\n-Ta-lae Mork Resort\r\n-Ban Suan Resort, Di "
         "laut kabut, Aiyer Weng\r\n-Cool Camping Resort\r\n";
     static constexpr std::string_view kGuestHouse =
-        "2.Guest house\r\nHubungi Pusat Pentadbiran Kecematan Aiyer Weng, Telefon "
-        "0-7328-5111\r\nLokasi: Kecamatan Aiyer Weng, Daerah Betong, Wilayah Yala 95110";
+        "2.Guest house\r\nHubungi Pusat Pentadbiran Subdaerah Aiyer Weng, Telefon "
+        "0-7328-5111\r\nLokasi: Subdaerah Aiyer Weng, Daerah Betong, Wilayah Yala 95110";
     static constexpr std::string_view kTent =
-        "4.Tent\r\nHubungi Pusat Pentadbiran Kecematan Aiyer Weng, Telefon 0-7328-5111";
+        "4.Tent\r\nHubungi Pusat Pentadbiran Subdaerah Aiyer Weng, Telefon 0-7328-5111";
     static constexpr std::string_view kRestaurants =
         "Restuarant\r\n\r\n1.Tempat mencuba kopi tradisional, Desa No. 3, KM 36 \r\nPejabat "
-        "perhubungan: Pusat Pentadbiran Kecematan Aiyer Weng, Telefon 0-7328-5111\r\n2.Kedai piza "
-        "tilapia, Aiyer Weng \r\nPejabat perhubungan: Pusat Pentadbiran Kecematan Aiyer Weng, "
+        "perhubungan: Pusat Pentadbiran Subdaerah Aiyer Weng, Telefon 0-7328-5111\r\n2.Kedai piza "
+        "tilapia, Aiyer Weng \r\nPejabat perhubungan: Pusat Pentadbiran Subdaerah Aiyer Weng, "
         "Telefon 0-7328-5111";
     static constexpr std::string_view kOtherServices =
         "1.Tempat Pembaiki\r\n2.Stesen Petrol\r\n3.ATM\r\n4.Tukaran Wang\r\n5.Polis "
         "pelancong\r\n6.Perkhidmatan Kesihatan\r\n- Pusat kesihatan awam Aiyer Weng: hubungi Pusat "
-        "Pentadbiran Kecematan Aiyer Weng, Telefon 0-7328-5111\r\n7.Jaringan telefon\r\n- AIS\r\n- "
+        "Pentadbiran Subdaerah Aiyer Weng, Telefon 0-7328-5111\r\n7.Jaringan telefon\r\n- AIS\r\n- "
         "Truemove\r\n- Dtac\r\n\r\nLokasi:Ban KM. 9\r\n";
 
     static constexpr Topic kTopics[] = {
