@@ -60,8 +60,8 @@ QtObject {
         ]
         categoryNotes: [
             "Forests, mountains and waterfalls",
-            "Ways of life and places of worship",
-            "Festivals through the year",
+            "History and places of worship",
+            "Festivals and local specialties",
             "Things to do outdoors",
             "Getting there, staying and eating",
             "What to bring for each activity"
@@ -78,12 +78,12 @@ QtObject {
         stopListening: "Berhenti"
         stopListeningName: "Berhenti membaca"
         speaking: "Sedang dibaca…"
-        noVoice: "Tiada suara bahasa Melayu dipasang pada peranti ini."
+        noVoice: "Tiada suara bahasa Melayu yang dipasang pada peranti ini."
         call: "Hubungi %1"
         findOnMap: "Cari di peta"
         findOnMapName: "Cari %1 di peta"
-        noDialer: "Peranti ini tiada aplikasi untuk membuat panggilan."
-        noMaps: "Peranti ini tiada aplikasi peta."
+        noDialer: "Peranti ini tidak mempunyai aplikasi untuk membuat panggilan."
+        noMaps: "Peranti ini tidak mempunyai aplikasi peta."
         backTo: "Kembali ke %1"
         picture: "Gambar"
         alsoInNames: [
@@ -97,21 +97,21 @@ QtObject {
             "Menu utama dalam bahasa Thai"
         ]
         positionOf: "%1 daripada %2"
-        guideTitle: "Aiyerweng & Phu Khao Thong"
-        tagline: "Panduan luar talian ke dua subdaerah di hujung selatan Thailand"
-        ai: "Aiyerweng"
-        aiPlace: "Daerah Betong, wilayah Yala"
+        guideTitle: "Aiyer Weng & Phu Khao Thong"
+        tagline: "Panduan luar talian bagi dua subdaerah di hujung selatan Thailand"
+        ai: "Aiyer Weng"
+        aiPlace: "Daerah Betong, Wilayah Yala"
         phu: "Phu Khao Thong"
-        phuPlace: "Daerah Sukhirin, wilayah Narathiwat"
+        phuPlace: "Daerah Sukhirin, Wilayah Narathiwat"
         language: "Bahasa"
         chooseLanguage: "Pilih bahasa"
         video: "Tonton video"
-        videoTitle: "Aiyerweng dan Phu Khao Thong dalam gambar"
+        videoTitle: "Aiyer Weng dan Phu Khao Thong dalam gambar"
         videoTitles: [
-            VideoTitle { title: "Aiyerweng dan Phu Khao Thong"
+            VideoTitle { title: "Aiyer Weng dan Phu Khao Thong"
                          subtitle: "Dua subdaerah di hujung selatan" },
-            VideoTitle { title: "Aiyerweng"; subtitle: "Daerah Betong, wilayah Yala" },
-            VideoTitle { title: "Phu Khao Thong"; subtitle: "Daerah Sukhirin, wilayah Narathiwat" }
+            VideoTitle { title: "Aiyer Weng"; subtitle: "Daerah Betong, Wilayah Yala" },
+            VideoTitle { title: "Phu Khao Thong"; subtitle: "Daerah Sukhirin, Wilayah Narathiwat" }
         ]
         close: "Tutup"
         mainMenu: "Menu utama"
@@ -131,8 +131,8 @@ QtObject {
         ]
         categoryNotes: [
             "Hutan, gunung dan air terjun",
-            "Cara hidup dan rumah ibadat",
-            "Perayaan sepanjang tahun",
+            "Sejarah dan rumah ibadat",
+            "Perayaan dan keistimewaan tempatan",
             "Aktiviti luar",
             "Perjalanan, penginapan dan makanan",
             "Apa yang perlu dibawa"
@@ -157,11 +157,11 @@ QtObject {
         noMaps: "อุปกรณ์นี้ไม่มีแอปแผนที่"
         backTo: "กลับไปที่%1"
         picture: "ภาพ"
-        alsoInNames: ["อ่านเป็นภาษาอังกฤษ", "อ่านเป็นภาษามลายู", "อ่านเป็นภาษาไทย"]
+        alsoInNames: ["เปิดเป็นภาษาอังกฤษ", "เปิดเป็นภาษามลายู", "เปิดเป็นภาษาไทย"]
         mainMenuInNames: ["เมนูหลักภาษาอังกฤษ", "เมนูหลักภาษามลายู", "เมนูหลักภาษาไทย"]
         positionOf: "%1 จาก %2"
-        guideTitle: "อัยเยอร์เวง และ ภูเขาทอง"
-        tagline: "คู่มือท่องเที่ยวแบบออฟไลน์ สองตำบลชายแดนภาคใต้ของประเทศไทย"
+        guideTitle: "อัยเยอร์เวงและภูเขาทอง"
+        tagline: "คู่มือท่องเที่ยวแบบออฟไลน์ของสองตำบลชายแดนภาคใต้ของประเทศไทย"
         ai: "อัยเยอร์เวง"
         aiPlace: "อำเภอเบตง จังหวัดยะลา"
         phu: "ภูเขาทอง"
@@ -193,8 +193,8 @@ QtObject {
         ]
         categoryNotes: [
             "ป่า ภูเขา และน้ำตก",
-            "วิถีชีวิตและศาสนสถาน",
-            "งานประเพณีตลอดปี",
+            "ประวัติศาสตร์และศาสนสถาน",
+            "งานประเพณีและของดีท้องถิ่น",
             "กิจกรรมกลางแจ้ง",
             "การเดินทาง ที่พัก และอาหาร",
             "สิ่งที่ควรเตรียมไป"

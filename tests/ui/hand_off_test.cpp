@@ -45,7 +45,7 @@ TEST(HandOff, ATopicOffersItsNumbersAndItsPlaceInItsLanguage) {
         {"Ai1_NatureMy",
          1,
          {"Hubungi 0-7328-5111",
-          "Cari Air Terjun Chaloemprakiat, Aiyerweng, Daerah Betong, wilayah Yala di peta"}},
+          "Cari Air Terjun Chaloemprakiat, Aiyer Weng, Daerah Betong, Wilayah Yala di peta"}},
         // A service is not one place: numbers only, both of the office's; and a topic
         // whose texts give none has none.
         {"Phu5_ServiceEN", 0, {}},

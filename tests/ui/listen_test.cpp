@@ -119,7 +119,7 @@ TEST(Listen, TheReadingEndsByItselfAndTheControlSaysSo) {
 TEST(Listen, WithoutAVoiceForTheLanguageItSaysSoInThatLanguage) {
     const std::pair<const char*, QString> cases[] = {
         {"Ai2_CulturalEN", "No English voice is installed on this device."},
-        {"Ai2_CulturalMy", "Tiada suara bahasa Melayu dipasang pada peranti ini."},
+        {"Ai2_CulturalMy", "Tiada suara bahasa Melayu yang dipasang pada peranti ini."},
         {"Ai2_CulturalTh", "อุปกรณ์นี้ไม่มีเสียงอ่านภาษาไทย"},
     };
     for (const auto& [page, message] : cases) {

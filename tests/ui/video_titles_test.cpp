@@ -28,9 +28,9 @@ const Moment kMoments[] = {
     {"Main_EN", 0, "Aiyerweng and Phu Khao Thong", "Two subdistricts of the far south"},
     {"Main_EN", 5.5, "Aiyerweng", "Betong district, Yala province"},
     {"Main_EN", 10, "Phu Khao Thong", "Sukhirin district, Narathiwat province"},
-    {"Main_My", 0, "Aiyerweng dan Phu Khao Thong", "Dua subdaerah di hujung selatan"},
-    {"Main_My", 5.5, "Aiyerweng", "Daerah Betong, wilayah Yala"},
-    {"Main_My", 10, "Phu Khao Thong", "Daerah Sukhirin, wilayah Narathiwat"},
+    {"Main_My", 0, "Aiyer Weng dan Phu Khao Thong", "Dua subdaerah di hujung selatan"},
+    {"Main_My", 5.5, "Aiyer Weng", "Daerah Betong, Wilayah Yala"},
+    {"Main_My", 10, "Phu Khao Thong", "Daerah Sukhirin, Wilayah Narathiwat"},
     {"Main_TH", 0, "อัยเยอร์เวงและภูเขาทอง", "สองตำบลชายแดนภาคใต้"},
     {"Main_TH", 5.5, "อัยเยอร์เวง", "อำเภอเบตง จังหวัดยะลา"},
     {"Main_TH", 10, "ภูเขาทอง", "อำเภอสุคิริน จังหวัดนราธิวาส"},
@@ -98,12 +98,19 @@ TEST(VideoTitles, EveryTitleFitsWithTwiceTheTextSizeOnANarrowPhone) {
         s.window().show();
         for (const Moment& m : kMoments) {
             watchAt(s, m);
+            QQuickItem* panel = s.host().openOverlay();
+            ASSERT_NE(panel, nullptr);
+            const QRectF panelRect = panel->mapRectToScene(QRectF(QPointF(), panel->size()));
             int found = 0;
             for (const QJsonValue value : platform::qt::shownTextsJson(s)) {
                 const QJsonObject t = value.toObject();
                 const QString text = t["text"].toString();
-                // The menu's own cards say the areas' names too, under the panel.
+                // The menu's own cards say the areas' names too, under the panel, and its
+                // title (in Thai the first title's words) above it.
                 if (t["inControl"].toBool()) continue;
+                const QPointF centre(t["x"].toDouble() + t["width"].toDouble() / 2,
+                                     t["y"].toDouble() + t["height"].toDouble() / 2);
+                if (!panelRect.contains(centre)) continue;
                 if (text != QString::fromUtf8(m.title) && text != QString::fromUtf8(m.subtitle))
                     continue;
                 ++found;
