@@ -52,9 +52,11 @@ struct OperationInfo {
     std::function<void(Controller&)> call;
     // The text fields that the operation sets, in order, where scene data lays them
     // out with the control that calls it (a page's topic and its text slots), and the
-    // caption of that control.
+    // caption of that control, and the place a maps app is asked to find for it ("" for
+    // none).
     std::vector<std::string> texts;
     std::string caption;
+    std::string place;
     CategoryLink opens;
 };
 
@@ -124,15 +126,17 @@ class ClassBuilder {
     }
     ClassBuilder& operation(std::string name, void (C::*fn)()) {
         info_.operations.push_back(
-            {std::move(name), [fn](Controller& c) { (static_cast<C&>(c).*fn)(); }, {}, {}, {}});
+            {std::move(name), [fn](Controller& c) { (static_cast<C&>(c).*fn)(); }, {}, {}, {}, {}});
         return *this;
     }
     ClassBuilder& operation(std::string name, std::function<void(C&)> fn,
-                            std::vector<std::string> texts = {}, std::string caption = {}) {
+                            std::vector<std::string> texts = {}, std::string caption = {},
+                            std::string place = {}) {
         info_.operations.push_back({std::move(name),
                                     [fn = std::move(fn)](Controller& c) { fn(static_cast<C&>(c)); },
                                     std::move(texts),
                                     std::move(caption),
+                                    std::move(place),
                                     {}});
         return *this;
     }
@@ -140,6 +144,7 @@ class ClassBuilder {
     ClassBuilder& link(std::string name, std::function<void(C&)> fn, CategoryLink opens) {
         info_.operations.push_back({std::move(name),
                                     [fn = std::move(fn)](Controller& c) { fn(static_cast<C&>(c)); },
+                                    {},
                                     {},
                                     {},
                                     std::move(opens)});

@@ -78,7 +78,7 @@ QQmlListProperty<TopicEntry> SceneController::topics() {
                 if (op.texts.empty()) continue;
                 topics_ << new TopicEntry(QString::fromStdString(op.name),
                                           QString::fromStdString(op.caption), slotNamesOf(op),
-                                          this);
+                                          QString::fromStdString(op.place), this);
             }
         }
     }

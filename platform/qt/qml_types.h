@@ -24,7 +24,8 @@ void setClassRegistry(QQmlEngine& engine, const ClassRegistry* registry);
 const ClassRegistry* classRegistryOf(const QQmlEngine* engine);
 
 // One topic of a page class, as its scene lays it out: the operation that opens it,
-// the caption of the control that calls it and the text slots it sets, in order.
+// the caption of the control that calls it, the text slots it sets, in order, and the
+// place its "Find on a map" control hands to a maps app ("" for none).
 class TopicEntry : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -32,22 +33,27 @@ class TopicEntry : public QObject {
     Q_PROPERTY(QString operation READ operation CONSTANT)
     Q_PROPERTY(QString caption READ caption CONSTANT)
     Q_PROPERTY(QStringList slotNames READ slotNames CONSTANT)
+    Q_PROPERTY(QString place READ place CONSTANT)
 
   public:
-    TopicEntry(QString operation, QString caption, QStringList slotNames, QObject* parent)
+    TopicEntry(QString operation, QString caption, QStringList slotNames, QString place,
+               QObject* parent)
         : QObject(parent),
           operation_(std::move(operation)),
           caption_(std::move(caption)),
-          slotNames_(std::move(slotNames)) {}
+          slotNames_(std::move(slotNames)),
+          place_(std::move(place)) {}
 
     QString operation() const { return operation_; }
     QString caption() const { return caption_; }
     QStringList slotNames() const { return slotNames_; }
+    QString place() const { return place_; }
 
   private:
     QString operation_;
     QString caption_;
     QStringList slotNames_;
+    QString place_;
 };
 
 // Scene data's declaration of one controller: its class by name and its fields,
@@ -60,7 +66,7 @@ class TopicEntry : public QObject {
 // lays out a control and its text slots from it instead of repeating the names.
 //
 // A page class tells its scene the rest of what it knows, typed, so that qmllint
-// checks every use: its topics (`topics`: operation, caption and slot names; the
+// checks every use: its topics (`topics`: operation, caption, slot names and place; the
 // tools read the same as `textOperations`), the scene's name, its area and category,
 // its gallery's size and its two returns. An area menu's class tells which of its
 // operations opens a category page (`categoryOperation`).

@@ -7,7 +7,7 @@ import Guide.Platform
 // its text slots, the return control, a full-screen viewer per picture, and the
 // ways back to the menus. A page's scene file gives only what the class cannot know:
 // the class, the language and the gallery's pictures, each with the topic it belongs
-// to; the topics (operation, caption, text slots), the gallery's size, the area,
+// to; the topics (operation, caption, text slots, place), the gallery's size, the area,
 // category, scene and returns come from the class. This component hands the
 // controller its elements; the controller does everything else.
 Rectangle {
@@ -24,9 +24,6 @@ Rectangle {
     readonly property int pictureCount: pageController.pictureCount
     readonly property string areaName: area === "ai" ? t.ai : t.phu
     readonly property string categoryName: t.categories[category - 1]
-    readonly property string areaPlace: area === "ai" ? t.aiPlace : t.phuPlace
-    // Nature, culture and activities are places a visitor finds on a map.
-    readonly property bool placesOnMap: category === 1 || category === 2 || category === 4
     // The window's title, in the page's language.
     readonly property string title: page.categoryName + " – " + page.areaName + " – "
                                     + page.t.guideTitle
@@ -333,8 +330,7 @@ Rectangle {
                 visible: false
                 topic: modelData
                 t: page.t
-                place: page.placesOnMap
-                       ? modelData.caption + ", " + page.areaName + ", " + page.areaPlace : ""
+                place: modelData.place
                 picture: panel.shown ? Theme.images + panel.shown.source : ""
             }
         }

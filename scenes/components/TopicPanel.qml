@@ -18,7 +18,7 @@ Item {
     readonly property string title: topic.caption
     required property url picture       // "" for none
     required property LangTable t     // Lang.en, Lang.my or Lang.th
-    // The place to find on a map, with its subdistrict and province; "" for none.
+    // The place to find on a map, as the topic's class names it; "" for none.
     required property string place
     // The texts its slots show, as the controller sets them.
     readonly property list<string> slotTexts: {

@@ -30,7 +30,8 @@ RecordedApps& appsOf(Session& s) {
 }  // namespace
 
 // A topic offers to call each telephone number its texts show, never a fax, and to
-// find the place on a map where it is one; named in the page's language.
+// find its place on a map where its texts name one, as they name it; named in the
+// page's language.
 TEST(HandOff, ATopicOffersItsNumbersAndItsPlaceInItsLanguage) {
     struct Case {
         const char* page;
@@ -38,14 +39,12 @@ TEST(HandOff, ATopicOffersItsNumbersAndItsPlaceInItsLanguage) {
         std::vector<QString> names;
     };
     const Case cases[] = {
-        {"Ai1_NatureEN",
-         1,
-         {"Call 0-7328-5111",
-          "Find Chaloemprakiat Waterfall, Aiyerweng, Betong district, Yala province on a map"}},
+        {"Ai1_NatureEN", 1, {"Call 0-7328-5111", "Find Chaloemprakiat Waterfall, Yala on a map"}},
         {"Ai1_NatureMy",
          1,
-         {"Hubungi 0-7328-5111",
-          "Cari Air Terjun Chaloemprakiat, Aiyer Weng, Daerah Betong, Wilayah Yala di peta"}},
+         {"Hubungi 0-7328-5111", "Cari Air Terjun Chaloemprakiat, Yala di peta"}},
+        // The hot spring's texts give it no name: nothing a maps app could find.
+        {"Ai1_NatureEN", 4, {"Call 0-7328-5111"}},
         // A service is not one place: numbers only, both of the office's; and a topic
         // whose texts give none has none.
         {"Phu5_ServiceEN", 0, {}},
@@ -70,8 +69,7 @@ TEST(HandOff, ATapHandsTheAddressOnOrSaysThereIsNoAppForIt) {
     const Case cases[] = {
         {"Ai1_NatureEN", 0, false, "tel:073285111", "This device has no app for calls."},
         {"Ai1_NatureEN", 0, true, "tel:073285111", ""},
-        {"Ai1_NatureTh", 1, false,
-         platform::mapSearchUrl("น้ำตกเฉลิมพระเกียรติ, อัยเยอร์เวง, อำเภอเบตง จังหวัดยะลา"),
+        {"Ai1_NatureTh", 1, false, platform::mapSearchUrl("น้ำตกเฉลิมพระเกียรติ, ยะลา"),
          "อุปกรณ์นี้ไม่มีแอปแผนที่"},
     };
     for (const Case& c : cases) {

@@ -20,12 +20,12 @@ class Ai6_ReadyEN : public platform::Controller {
         "Preparing items list\r\n\r\nfishing pole, fishing baits, fishing equipment\r\n";
 
     static constexpr Topic kTopics[] = {
-        {"Hiking1", "Hiking", {{"text_Feature1", kFeature1}}},
-        {"Rafting2", "Rafting", {{"text_Feature2", kFeature2}}},
-        {"SeeofFog3", "Sea of Mist", {{"text_Feature3", kFeature3}}},
-        {"BirdWatching4", "Bird Watching", {{"text_Feature4", kFeature4}}},
-        {"Climbing5", "Climbing", {{"text_Feature5", kFeature5}}},
-        {"Fishing6", "Fishing", {{"text_Feature6", kFeature6}}},
+        {"Hiking1", "Hiking", "", {{"text_Feature1", kFeature1}}},
+        {"Rafting2", "Rafting", "", {{"text_Feature2", kFeature2}}},
+        {"SeeofFog3", "Sea of Mist", "", {{"text_Feature3", kFeature3}}},
+        {"BirdWatching4", "Bird Watching", "", {{"text_Feature4", kFeature4}}},
+        {"Climbing5", "Climbing", "", {{"text_Feature5", kFeature5}}},
+        {"Fishing6", "Fishing", "", {{"text_Feature6", kFeature6}}},
     };
     static constexpr Page kPage{.scene = "Ai6_preparationEN",
                                 .area = "ai",

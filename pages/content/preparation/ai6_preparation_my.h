@@ -25,12 +25,12 @@ class Ai6_ReadyMy : public platform::Controller {
         "memancing\r\n";
 
     static constexpr Topic kTopics[] = {
-        {"Hiking1", "Kembara", {{"text_Feature1", kFeature1}}},
-        {"Rafting2", "Berakit", {{"text_Feature2", kFeature2}}},
-        {"SeeofFog3", "Laut Kabus", {{"text_Feature3", kFeature3}}},
-        {"BirdWatching4", "Memerhati Burung", {{"text_Feature4", kFeature4}}},
-        {"Climbing5", "Mendaki", {{"text_Feature5", kFeature5}}},
-        {"Fishing6", "Memancing", {{"text_Feature6", kFeature6}}},
+        {"Hiking1", "Kembara", "", {{"text_Feature1", kFeature1}}},
+        {"Rafting2", "Berakit", "", {{"text_Feature2", kFeature2}}},
+        {"SeeofFog3", "Laut Kabus", "", {{"text_Feature3", kFeature3}}},
+        {"BirdWatching4", "Memerhati Burung", "", {{"text_Feature4", kFeature4}}},
+        {"Climbing5", "Mendaki", "", {{"text_Feature5", kFeature5}}},
+        {"Fishing6", "Memancing", "", {{"text_Feature6", kFeature6}}},
     };
     static constexpr Page kPage{.scene = "Ai6_preparationMy",
                                 .area = "ai",

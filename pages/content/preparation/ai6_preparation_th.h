@@ -20,12 +20,12 @@ class Ai6_ReadyTh : public platform::Controller {
         "รายการสิ่งที่ต้องเตรียม\r\n\r\nเบ็ดตกปลา อาหารปลา อุปกรณ์ตกปลา\r\n";
 
     static constexpr Topic kTopics[] = {
-        {"Hiking1", "เดินป่า", {{"text_Feature1", kFeature1}}},
-        {"Rafting2", "ล่องแก่ง", {{"text_Feature2", kFeature2}}},
-        {"SeeofFog3", "ชมทะเลหมอก", {{"text_Feature3", kFeature3}}},
-        {"BirdWatching4", "ดูนก", {{"text_Feature4", kFeature4}}},
-        {"Climbing5", "ปีนเขา", {{"text_Feature5", kFeature5}}},
-        {"Fishing6", "ตกปลา", {{"text_Feature6", kFeature6}}},
+        {"Hiking1", "เดินป่า", "", {{"text_Feature1", kFeature1}}},
+        {"Rafting2", "ล่องแก่ง", "", {{"text_Feature2", kFeature2}}},
+        {"SeeofFog3", "ชมทะเลหมอก", "", {{"text_Feature3", kFeature3}}},
+        {"BirdWatching4", "ดูนก", "", {{"text_Feature4", kFeature4}}},
+        {"Climbing5", "ปีนเขา", "", {{"text_Feature5", kFeature5}}},
+        {"Fishing6", "ตกปลา", "", {{"text_Feature6", kFeature6}}},
     };
     static constexpr Page kPage{.scene = "Ai6_preparationTh",
                                 .area = "ai",

@@ -42,10 +42,10 @@ class Phu6_ReadyEN : public platform::Controller {
         "colours should blend with the environment.\r\n";
 
     static constexpr Topic kTopics[] = {
-        {"Walk_1", "Trekking and Hiking", {{"text_Feature1", kFeature1}}},
-        {"Longan_2", "Kayak Rafting", {{"text_Feature2", kFeature2}}},
-        {"Pea_3", "Water Kayaking", {{"text_Feature3", kFeature3}}},
-        {"Bird_4", "Bird Watching", {{"text_Feature4", kFeature4}}},
+        {"Walk_1", "Trekking and Hiking", "", {{"text_Feature1", kFeature1}}},
+        {"Longan_2", "Kayak Rafting", "", {{"text_Feature2", kFeature2}}},
+        {"Pea_3", "Water Kayaking", "", {{"text_Feature3", kFeature3}}},
+        {"Bird_4", "Bird Watching", "", {{"text_Feature4", kFeature4}}},
     };
     static constexpr Page kPage{.scene = "Phu6_preparationEN",
                                 .area = "phu",

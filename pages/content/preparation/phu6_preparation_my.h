@@ -44,10 +44,10 @@ class Phu6_ReadyMy : public platform::Controller {
         "alam sekitar.\r\n";
 
     static constexpr Topic kTopics[] = {
-        {"Walk_1", "Merentas Hutan dan Mendaki", {{"text_Feature1", kFeature1}}},
-        {"Longan_2", "Berakit", {{"text_Feature2", kFeature2}}},
-        {"Pea_3", "Berkayak", {{"text_Feature3", kFeature3}}},
-        {"Bird_4", "Memerhati Burung", {{"text_Feature4", kFeature4}}},
+        {"Walk_1", "Merentas Hutan dan Mendaki", "", {{"text_Feature1", kFeature1}}},
+        {"Longan_2", "Berakit", "", {{"text_Feature2", kFeature2}}},
+        {"Pea_3", "Berkayak", "", {{"text_Feature3", kFeature3}}},
+        {"Bird_4", "Memerhati Burung", "", {{"text_Feature4", kFeature4}}},
     };
     static constexpr Page kPage{.scene = "Phu6_preparationMy",
                                 .area = "phu",

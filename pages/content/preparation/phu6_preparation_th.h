@@ -37,10 +37,10 @@ class Phu6_ReadyTh : public platform::Controller {
         "เช่น สีส้มหรือสีแดง ควรเลือกสีที่กลมกลืนกับธรรมชาติ\r\n";
 
     static constexpr Topic kTopics[] = {
-        {"Walk_1", "เดินป่า", {{"text_Feature1", kFeature1}}},
-        {"Longan_2", "ล่องแก่ง", {{"text_Feature2", kFeature2}}},
-        {"Pea_3", "พายเรือคายัค", {{"text_Feature3", kFeature3}}},
-        {"Bird_4", "ดูนก", {{"text_Feature4", kFeature4}}},
+        {"Walk_1", "เดินป่า", "", {{"text_Feature1", kFeature1}}},
+        {"Longan_2", "ล่องแก่ง", "", {{"text_Feature2", kFeature2}}},
+        {"Pea_3", "พายเรือคายัค", "", {{"text_Feature3", kFeature3}}},
+        {"Bird_4", "ดูนก", "", {{"text_Feature4", kFeature4}}},
     };
     static constexpr Page kPage{.scene = "Phu6_preparationTh",
                                 .area = "phu",
