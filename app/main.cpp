@@ -6,6 +6,7 @@
 #include "app/fonts.h"
 #include "app/guide_classes.h"
 #include "app/scene_directory.h"
+#include "app/window_mode.h"
 #include "platform/qt/session.h"
 #ifdef GUIDE_TOOLS
 #include "app/tools_main.h"
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
 
     app::useBundledFonts(app::systemTextScale());
     platform::qt::Session session(guideClasses(), guideScenes(), false);
-    session.window().show();
+    app::showWindow(session.window());
     session.start();
     return QGuiApplication::exec();
 }
