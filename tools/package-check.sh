@@ -22,11 +22,21 @@ work=$(mktemp -d)
 out=$root/out/phone
 trace=${1:-$work/trace}
 pids=()
-speech_pid=''
+# stop PID...: ends the processes, by force those still there after 5 s (the speech
+# server can hang on its way out while it reads aloud).
+stop() {
+    local pid deadline=$((SECONDS + 5))
+    kill "$@" 2>/dev/null || true
+    for pid; do
+        while [[ $(ps -o stat= -p "$pid" 2>/dev/null) == [^Z]* ]] && ((SECONDS < deadline)); do
+            sleep 0.1
+        done
+        kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+}
 cleanup() {
-    local pid
-    for pid in "${pids[@]}" $speech_pid; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
+    ((${#pids[@]} == 0)) || stop "${pids[@]}"
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -120,17 +130,15 @@ start_phoc() {
         sleep 0.1
     done
     [[ -S $dir/runtime/wayland-0 ]] || { cat "$dir/phoc.log" >&2; fail "phoc did not start"; }
-    # A keyboard that stays for the whole run: each wtype below adds one of its own,
+    # phoc makes its seat along with its Xwayland (on a free X display; the guide is
+    # not given it). A keyboard that stays for the whole run: each wtype below adds one of its own,
     # and without one already there its first keys would come before the guide has
     # its keyboard.
     wtype -s 1800000 &
     keyboard_pid=$!
     pids+=("$keyboard_pid")
 }
-stop_phoc() {
-    kill "$keyboard_pid" "$phoc_pid" 2>/dev/null || true
-    wait "$phoc_pid" 2>/dev/null || true
-}
+stop_phoc() { stop "$keyboard_pid" "$phoc_pid"; }
 frame() { within 10 grim grim -t ppm "$1"; }
 # await STEP SECONDS TEST: polls TEST every 0.2 s until it succeeds.
 await() {
@@ -187,10 +195,13 @@ mkdir -p "$work/home"
 start_speech_server "$work/speech" --paced
 pids+=("$speech_pid")
 frame "$work/last.ppm"   # the empty screen
-env -i PATH="$system/usr/bin:$PATH" HOME="$work/home" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
-    XDG_DATA_DIRS="$share:/usr/share" WAYLAND_DISPLAY="$WAYLAND_DISPLAY" QT_QPA_PLATFORM=wayland \
-    SPEECHD_ADDRESS="$speech_address" \
-    strace -f -qq -o "$trace" -e trace="$traced_calls" "${command[@]}" >"$work/guide.log" 2>&1 &
+# XDG_CACHE_HOME is the standard one under the fresh home, set so that the graphics
+# driver, which otherwise looks the home up in the user database, keeps its cache there
+# too. strace writes a file per process (-ff), so that no call is split in two.
+env -i PATH="$system/usr/bin:$PATH" HOME="$work/home" XDG_CACHE_HOME="$work/home/.cache" \
+    XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" XDG_DATA_DIRS="$share:/usr/share" \
+    WAYLAND_DISPLAY="$WAYLAND_DISPLAY" QT_QPA_PLATFORM=wayland SPEECHD_ADDRESS="$speech_address" \
+    strace -ff -qq -o "$work/calls" -e trace="$traced_calls" "${command[@]}" >"$work/guide.log" 2>&1 &
 strace_pid=$!
 pids+=("$strace_pid")
 guide_pid=$strace_pid
@@ -220,17 +231,17 @@ guide=$(pgrep -P "$strace_pid" || true)
 kill "$guide"
 within 20 "the program's end" tail --pid="$strace_pid" -f /dev/null
 stop_phoc
+cat "$work"/calls.* >"$trace"
 
 found=$(traced_writes "$trace")
 # The compositor's socket, the speech server's, and the media framework's (for the
 # video: GStreamer's plugin registry, the kernel's device events, PulseAudio); the
-# graphics driver's shader cache (Mesa keeps it in the home that the user database
-# gives, not in HOME).
-apart="/runtime/wayland-0\"|/speech/speechd\\.sock\"|socket\\(AF_UNIX|/home/\\.cache\"|/home/\\.cache/gstreamer-1\\.0|NETLINK_KOBJECT_UEVENT|/pulse/native|/runtime/pulse\"|/\\.cache/mesa_shader_cache|\"/dev/null\"|/dev/dri/"
+# graphics driver's shader cache.
+apart="/runtime/wayland-0\"|/speech/speechd\\.sock\"|socket\\(AF_UNIX|/home/\\.cache\"|/home/\\.cache/gstreamer-1\\.0|NETLINK_KOBJECT_UEVENT|/pulse/native|/runtime/pulse\"|/home/\\.cache/mesa_shader_cache|\"/dev/null\"|/dev/dri/"
 allowed=$(grep -E "$apart" <<<"$found" || true)
 found=$(grep -v -E "$apart" <<<"$found" || true)
-# Unix sockets only for those, and for the user database (nscd), where the graphics
-# driver looks up the home of its cache.
+# Unix sockets only for those, and for the user database (nscd), which libraries ask
+# for the user's home.
 unexplained=$(unexplained_unix_sockets "$trace" '/runtime/wayland-0"|/pulse/native"|speechd\.sock"|nscd/socket')
 if ((unexplained > 0)); then
     found+=$'\n'"$unexplained Unix socket(s) not used for the compositor, PulseAudio, nscd or speech"
@@ -244,15 +255,15 @@ echo "package-check: under phoc on a 360 x 640 phone screen: no title bar, the s
 # --- On a desktop-sized output the guide stays a window, with Qt's title bar.
 start_phoc "$work/desktop" 1920x1080 1
 frame "$work/last.ppm"
-env -i PATH="$system/usr/bin:$PATH" HOME="$work/home" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
-    WAYLAND_DISPLAY="$WAYLAND_DISPLAY" QT_QPA_PLATFORM=wayland \
+env -i PATH="$system/usr/bin:$PATH" HOME="$work/home" XDG_CACHE_HOME="$work/home/.cache" \
+    XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" WAYLAND_DISPLAY="$WAYLAND_DISPLAY" QT_QPA_PLATFORM=wayland \
     "${command[@]}" >"$work/desktop.log" 2>&1 &
 guide_pid=$!
 pids+=("$guide_pid")
 await "the first frame on the desktop" 30 differs
 sleep 1
 shot 13-desktop-window desktop
-kill "$guide_pid"
+stop "$guide_pid"
 stop_phoc
 [[ ! -s $work/desktop.log ]] || fail "the program logged on the desktop: $(head -20 "$work/desktop.log")"
 
