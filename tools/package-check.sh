@@ -63,7 +63,7 @@ mkdir -p "$source_dir"
 (cd "$root" && git ls-files -z --cached --others --exclude-standard) |
     (cd "$root" && tar --null -T - --ignore-failed-read -cf - 2>/dev/null) | tar -xf - -C "$source_dir"
 echo "package-check: building $package $version"
-(cd "$source_dir" && DEB_BUILD_OPTIONS="parallel=$(nproc)" within 1800 "the package build" \
+(cd "$source_dir" && DEB_BUILD_OPTIONS="parallel=$(nproc)" within 1200 "the package build" \
     dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1) ||
     { tail -40 "$work/build.log" >&2; fail "the package did not build (log above)"; }
 deb=$work/build/${package}_${version}_$(dpkg --print-architecture).deb
