@@ -86,8 +86,9 @@ mkdir "$work/dbgsym" && dpkg-deb -x "$dbgsym" "$work/dbgsym"
 tools=$(find "$work/dbgsym" -name '*.debug' -exec nm -C {} + |
     grep -E 'platform::qt::(Driver|checkScenes|soak|SoakReport|writeTour|walkScene|replay|accessibleJson|shownTextsJson)' || true)
 [[ -z $tools ]] || fail "the program holds tool code: $(head -3 <<<"$tools")"
-missing=$(within 60 "the dependency check" apt-get -s -q -o Debug::NoLocking=1 --no-install-recommends install "$deb" 2>&1 |
-    sed -n 's/^Inst \([^ ]*\).*/\1/p' | grep -v -x "$package" || true)
+within 60 "the dependency check" apt-get -s -q -o Debug::NoLocking=1 --no-install-recommends \
+    install "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; fail "apt-get cannot install the package"; }
+missing=$(sed -n 's/^Inst \([^ ]*\).*/\1/p' "$work/apt.log" | grep -v -x "$package" || true)
 [[ -z $missing ]] || fail "the package needs what this machine lacks (add it to tools/packages.txt): $missing"
 
 # --- Installed into a root of its own, with its own package database.
@@ -131,9 +132,9 @@ start_phoc() {
     done
     [[ -S $dir/runtime/wayland-0 ]] || { cat "$dir/phoc.log" >&2; fail "phoc did not start"; }
     # phoc makes its seat along with its Xwayland (on a free X display; the guide is
-    # not given it). A keyboard that stays for the whole run: each wtype below adds one of its own,
-    # and without one already there its first keys would come before the guide has
-    # its keyboard.
+    # not given it). A keyboard that stays for the whole run: each wtype below adds
+    # one of its own, and without one already there its first keys would come before
+    # the guide has its keyboard.
     wtype -s 1800000 &
     keyboard_pid=$!
     pids+=("$keyboard_pid")
