@@ -239,7 +239,9 @@ found=$(traced_writes "$trace")
 # video: GStreamer's plugin registry, the kernel's device events, PulseAudio); the
 # graphics driver's shader cache.
 apart="/runtime/wayland-0\"|/speech/speechd\\.sock\"|socket\\(AF_UNIX|/home/\\.cache\"|/home/\\.cache/gstreamer-1\\.0|NETLINK_KOBJECT_UEVENT|/pulse/native|/runtime/pulse\"|/home/\\.cache/mesa_shader_cache|\"/dev/null\"|/dev/dri/"
-allowed=$(grep -E "$apart" <<<"$found" || true)
+allowed=$(grep -E "$apart" <<<"$found" | grep -v /mesa_shader_cache || true)
+shader_cache=$(grep -c /mesa_shader_cache <<<"$found" || true)
+((shader_cache == 0)) || allowed+=$'\n'"the graphics driver's shader cache in the fresh home (.cache/mesa_shader_cache): $shader_cache calls"
 found=$(grep -v -E "$apart" <<<"$found" || true)
 # Unix sockets only for those, and for the user database (nscd), which libraries ask
 # for the user's home.
