@@ -7,6 +7,7 @@
 #include "app/guide_classes.h"
 #include "app/scene_directory.h"
 #include "app/session_bus.h"
+#include "app/window_mode.h"
 #include "platform/qt/session.h"
 #ifdef GUIDE_TOOLS
 #include "app/tools_main.h"
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
 
     app::useBundledFonts(app::systemTextScale());
     platform::qt::Session session(guideClasses(), guideScenes(), false);
-    session.window().show();
+    app::showWindow(session.window());
     session.start();
     return QGuiApplication::exec();
 }
