@@ -9,7 +9,7 @@
 #include "platform/qt/session.h"
 #ifdef GUIDE_TOOLS
 #include "app/tools_main.h"
-#include "platform/qt/tools/rendering.h"
+#include "devtools/rendering.h"
 #endif
 
 Q_IMPORT_QML_PLUGIN(GuidePlugin)
@@ -18,7 +18,7 @@ Q_IMPORT_QML_PLUGIN(Guide_PlatformPlugin)
 int main(int argc, char** argv) {
 #ifdef GUIDE_TOOLS
     const bool tool = wantsTool(argc, argv);
-    if (tool) platform::qt::useToolRendering();
+    if (tool) devtools::useToolRendering();
 #endif
     // The guide stores nothing: Qt's own cache of compiled shaders stays off (the
     // shaders are built into Qt Quick and compile in a few milliseconds).

@@ -13,11 +13,11 @@
 #include "app/fonts.h"
 #include "app/guide_classes.h"
 #include "app/scene_directory.h"
+#include "devtools/driver.h"
+#include "devtools/soak.h"
+#include "devtools/tour.h"
+#include "devtools/validator.h"
 #include "platform/qt/session.h"
-#include "platform/qt/tools/driver.h"
-#include "platform/qt/tools/soak.h"
-#include "platform/qt/tools/tour.h"
-#include "platform/qt/tools/validator.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ int runTool(const QStringList& arguments) {
 
     if (parser.isSet(check)) {
         platform::qt::Session session(classes, guideScenes(), true, windowSize);
-        const auto report = platform::qt::checkScenes(session, classes);
+        const auto report = devtools::checkScenes(session, classes);
         for (const QString& problem : report.problems)
             std::fprintf(stderr, "%s\n", qPrintable(problem));
         std::printf(
@@ -77,7 +77,7 @@ int runTool(const QStringList& arguments) {
     if (parser.isSet(tour)) {
         platform::qt::Session session(classes, guideScenes(), true, windowSize);
         session.window().show();
-        const QStringList files = platform::qt::writeTour(session, parser.value(tour));
+        const QStringList files = devtools::writeTour(session, parser.value(tour));
         std::printf("wrote %lld screenshots to %s\n", static_cast<long long>(files.size()),
                     qPrintable(parser.value(tour)));
         return files.isEmpty() ? 1 : 0;
@@ -85,8 +85,8 @@ int runTool(const QStringList& arguments) {
     if (parser.isSet(soak)) {
         platform::qt::Session session(classes, guideScenes(), true, windowSize);
         session.window().show();
-        const auto report = platform::qt::soak(session, parser.value(soak).toLongLong(),
-                                               parser.value(seed).toULongLong());
+        const auto report = devtools::soak(session, parser.value(soak).toLongLong(),
+                                           parser.value(seed).toULongLong());
         std::printf(
             "soak seed %s: %lld actions, %lld taps, %lld scene switches, %zu of %lld "
             "scenes visited, %lld warnings\n",
@@ -101,7 +101,7 @@ int runTool(const QStringList& arguments) {
     }
     platform::qt::Session session(classes, guideScenes(), parser.isSet(virtualClock), windowSize);
     session.window().show();
-    platform::qt::Driver commands(session);
+    devtools::Driver commands(session);
     commands.serveStandardInput();
     return QGuiApplication::exec();
 }

@@ -26,9 +26,9 @@
 #include "app/fonts.h"
 #include "app/guide_classes.h"
 #include "app/scene_directory.h"
+#include "devtools/rendering.h"
 #include "platform/qt/qml_types.h"
 #include "platform/qt/session.h"
-#include "platform/qt/tools/rendering.h"
 
 Q_IMPORT_QML_PLUGIN(GuidePlugin)
 Q_IMPORT_QML_PLUGIN(Guide_PlatformPlugin)
@@ -205,7 +205,7 @@ int switching(const QString& which, int rounds) {
 
 int main(int argc, char** argv) {
     // As the tools draw: QT_QPA_PLATFORM=xcb under Xvfb measures the real window on OpenGL.
-    platform::qt::useToolRendering();
+    devtools::useToolRendering();
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     const QCommandLineOption rounds("rounds", "Rounds over every scene in each run.", "N", "10");

@@ -10,7 +10,7 @@ cmake --preset phone >/dev/null
 cmake --build --preset phone --target guide
 
 tools=$(nm -C build-phone/guide |
-    grep -E 'platform::qt::(Driver|checkScenes|soak|SoakReport|writeTour|walkScene|replay|accessibleJson|shownTextsJson)' ||
+    grep -E 'devtools::' ||
     true)
 if [[ -n $tools ]]; then
     echo "phone build: the guide holds tool code:" >&2

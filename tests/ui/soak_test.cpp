@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/qt/tools/soak.h"
+#include "devtools/soak.h"
 #include "test_support.h"
 
 // The soak's report collects the warnings of every thread that logs while it runs,
@@ -27,7 +27,7 @@ TEST(Soak, RecordsWarningsFromOtherThreads) {
         });
     }
     while (logged < 100) std::this_thread::yield();
-    const platform::qt::SoakReport report = platform::qt::soak(*session, 300, 1);
+    const devtools::SoakReport report = devtools::soak(*session, 300, 1);
     stop = true;
     for (auto& logger : loggers) logger.join();
     qInstallMessageHandler(previous);

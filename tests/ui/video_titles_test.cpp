@@ -8,7 +8,7 @@
 #include "app/fonts.h"
 #include "app/guide_classes.h"
 #include "app/scene_directory.h"
-#include "platform/qt/tools/inspect.h"
+#include "devtools/inspect.h"
 #include "test_support.h"
 
 using platform::qt::Session;
@@ -99,7 +99,7 @@ TEST(VideoTitles, EveryTitleFitsWithTwiceTheTextSizeOnANarrowPhone) {
         for (const Moment& m : kMoments) {
             watchAt(s, m);
             int found = 0;
-            for (const QJsonValue value : platform::qt::shownTextsJson(s)) {
+            for (const QJsonValue value : devtools::shownTextsJson(s)) {
                 const QJsonObject t = value.toObject();
                 const QString text = t["text"].toString();
                 // The menu's own cards say the areas' names too, under the panel.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/guide_classes.h"
 #include "platform/class_registry.h"
 #include "platform/dispatcher.h"
 #include "platform/element.h"
@@ -26,8 +27,10 @@ class FakeElement : public platform::TextElement {
     std::string text_;
 };
 
-// Every controller class of the system, registered once.
-const platform::ClassRegistry& systemClasses();
+// Every controller class of the system, as the guide registers them.
+inline const platform::ClassRegistry& systemClasses() {
+    return guideClasses();
+}
 
 // A dispatcher on a virtual clock that keeps its diagnostics.
 struct Harness {

@@ -9,7 +9,9 @@
 
 #include "platform/qt/session.h"
 
-namespace platform::qt {
+namespace devtools {
+
+using platform::qt::Session;
 
 // The automation driver: one command a line, one JSON object a line in answer.
 class Driver : public QObject {
@@ -41,4 +43,4 @@ class Driver : public QObject {
     QByteArray pending_;
 };
 
-}  // namespace platform::qt
+}  // namespace devtools

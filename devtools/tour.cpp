@@ -1,11 +1,14 @@
-#include "platform/qt/tools/tour.h"
+#include "devtools/tour.h"
 
 #include <QDir>
 
-#include "platform/qt/tools/crawl.h"
+#include "devtools/crawl.h"
 #include "platform/silent_speaker.h"
 
-namespace platform::qt {
+namespace devtools {
+
+using namespace platform;
+using namespace platform::qt;
 
 QStringList writeTour(Session& session, const QString& dir) {
     QDir().mkpath(dir);
@@ -53,4 +56,4 @@ QStringList writeTour(Session& session, const QString& dir) {
     return written;
 }
 
-}  // namespace platform::qt
+}  // namespace devtools

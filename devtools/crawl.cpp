@@ -1,9 +1,12 @@
-#include "platform/qt/tools/crawl.h"
+#include "devtools/crawl.h"
 
 #include <map>
 #include <set>
 
-namespace platform::qt {
+namespace devtools {
+
+using namespace platform;
+using namespace platform::qt;
 
 namespace {
 
@@ -113,4 +116,4 @@ void walkScene(Session& session, const QString& scene, int depth,
     }
 }
 
-}  // namespace platform::qt
+}  // namespace devtools

@@ -1,4 +1,4 @@
-#include "platform/qt/tools/driver.h"
+#include "devtools/driver.h"
 
 #include <unistd.h>
 #include <QAccessible>
@@ -8,9 +8,12 @@
 #include <QJsonDocument>
 #include <cstdio>
 
-#include "platform/qt/tools/inspect.h"
+#include "devtools/inspect.h"
 
-namespace platform::qt {
+namespace devtools {
+
+using namespace platform;
+using namespace platform::qt;
 
 namespace {
 
@@ -281,4 +284,4 @@ void Driver::readInput() {
     notifier_->setEnabled(true);
 }
 
-}  // namespace platform::qt
+}  // namespace devtools

@@ -1,10 +1,13 @@
-#include "platform/qt/tools/soak.h"
+#include "devtools/soak.h"
 
 #include <QCoreApplication>
 #include <mutex>
 #include <random>
 
-namespace platform::qt {
+namespace devtools {
+
+using namespace platform;
+using namespace platform::qt;
 
 namespace {
 
@@ -87,4 +90,4 @@ SoakReport soak(Session& session, long long actions, std::uint64_t seed) {
     return report;
 }
 
-}  // namespace platform::qt
+}  // namespace devtools

@@ -6,7 +6,9 @@
 
 #include "platform/qt/session.h"
 
-namespace platform::qt {
+namespace devtools {
+
+using platform::qt::Session;
 
 struct SoakReport {
     long long actions = 0;  // taps, waits, opens and back keys, in all
@@ -22,4 +24,4 @@ struct SoakReport {
 // virtual clock. Packaged scene data is sound, so any warning logged is a fault.
 SoakReport soak(Session& session, long long actions, std::uint64_t seed);
 
-}  // namespace platform::qt
+}  // namespace devtools

@@ -1,4 +1,4 @@
-#include "platform/qt/tools/validator.h"
+#include "devtools/validator.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,9 +6,12 @@
 #include <QUrl>
 #include <set>
 
-#include "platform/qt/tools/crawl.h"
+#include "devtools/crawl.h"
 
-namespace platform::qt {
+namespace devtools {
+
+using namespace platform;
+using namespace platform::qt;
 
 namespace {
 
@@ -145,4 +148,4 @@ CheckReport checkScenes(Session& session, const ClassRegistry& registry) {
     return report;
 }
 
-}  // namespace platform::qt
+}  // namespace devtools
