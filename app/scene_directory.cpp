@@ -11,7 +11,9 @@ platform::qt::SceneDirectory guideScenes() {
     directory.startScene = QString::fromUtf8(shell::kSplashScene.data(),
                                              static_cast<qsizetype>(shell::kSplashScene.size()));
     directory.urlPrefix = QStringLiteral("qrc:/qt/qml/Guide/scenes/");
-    directory.open = [](std::string_view name) { shell::SceneRegistry::open(name); };
+    directory.open = [](platform::Step step, std::string_view name) {
+        shell::SceneRegistry::open(step, name);
+    };
     directory.linkController = QStringLiteral("SceneRegistry");
     directory.windowTitle = QStringLiteral("Aiyerweng & Phu Khao Thong");
     directory.windowColor = QColor(QStringLiteral("#0f3d2e"));

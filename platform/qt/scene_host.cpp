@@ -157,7 +157,8 @@ bool SceneHost::build(const QUrl& url, const QString& name) {
         if (bound.instance && bound.cls->sceneStart) {
             Controller& instance = *bound.instance;
             const ClassInfo& cls = *bound.cls;
-            dispatcher_.run(cls.name + ".start", [&] { cls.sceneStart(instance); });
+            dispatcher_.run(cls.name + ".start",
+                            [&](Step step) { cls.sceneStart(instance, step); });
         }
     }
     applyModality();
@@ -374,7 +375,8 @@ void SceneHost::invoke(SceneController* declaration, const QString& operation) {
         return;
     }
     Controller& instance = *bound->instance;
-    dispatcher_.run(bound->cls->name + "." + op->name, [&] { op->call(instance); });
+    dispatcher_.run(bound->cls->name + "." + op->name,
+                    [&](Step step) { op->call(instance, step); });
     moveFocusForOverlay();
 }
 
@@ -392,7 +394,7 @@ bool SceneHost::invoke(const QString& className, const QString& operation) {
 void SceneHost::openLink(const QString& scene) {
     if (!opener_) return;
     const std::string name = scene.toStdString();
-    dispatcher_.run("SceneLink " + name, [&] { opener_(name); });
+    dispatcher_.run("SceneLink " + name, [&](Step step) { opener_(step, name); });
 }
 
 bool SceneHost::back() {

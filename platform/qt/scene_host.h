@@ -55,7 +55,9 @@ class SceneHost : public QObject {
     void performPendingSwitch();
 
     // The system's own way of opening a scene by name, for scene links.
-    void setSceneOpener(std::function<void(std::string_view)> open) { opener_ = std::move(open); }
+    void setSceneOpener(std::function<void(Step, std::string_view)> open) {
+        opener_ = std::move(open);
+    }
     // Asks for a scene by name through the dispatcher, as a scene link does.
     void openLink(const QString& scene);
     // The back key: taps the scene's first shown back target. False when the scene
@@ -137,7 +139,7 @@ class SceneHost : public QObject {
     std::vector<std::unique_ptr<ItemElement>> elements_;
     QStringList problems_;
     QPointer<BackKey> backKey_;
-    std::function<void(std::string_view)> opener_;
+    std::function<void(Step, std::string_view)> opener_;
     QString lastError_;
     int builds_ = 0;
     bool switchPosted_ = false;

@@ -75,7 +75,7 @@ void Session::start() {
 
 bool Session::requestOpen(const QString& name) {
     const std::string utf8 = name.toStdString();
-    dispatcher_->run("open", [&] { directory_.open(utf8); });
+    dispatcher_->run("open", [&](Step step) { directory_.open(step, utf8); });
     const bool requested = dispatcher_->sceneRequested();
     host_->performPendingSwitch();
     return requested;

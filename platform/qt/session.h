@@ -27,7 +27,7 @@ struct SceneDirectory {
     QString urlPrefix;  // where the scene files are: prefix + name + ".qml"
     // The system's own way of opening a scene by name (resolution included), and the
     // name under which the tools list it as the controller of a scene link.
-    std::function<void(std::string_view)> open;
+    std::function<void(Step, std::string_view)> open;
     QString linkController;
     // The window the scenes are shown in.
     QString windowTitle;

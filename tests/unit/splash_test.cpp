@@ -16,7 +16,8 @@ struct Splash {
         shell::registerShellClasses(registry);
         const platform::ClassInfo& cls = *registry.find("splashScript");
         script = cls.create();
-        h.dispatcher.run("splashScript.start", [&] { cls.sceneStart(*script); });
+        h.dispatcher.run("splashScript.start",
+                         [&](platform::Step step) { cls.sceneStart(*script, step); });
     }
 };
 
