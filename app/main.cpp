@@ -31,6 +31,9 @@ int main(int argc, char** argv) {
 
     app::useBundledFonts(app::systemTextScale());
     platform::qt::Session session(guideClasses(), guideScenes(), false);
+    // The phone's back key leaves the app from the main menu, as phones do.
+    QObject::connect(&session.backKeys(), &platform::qt::BackKeys::leaveRequested, &app,
+                     &QCoreApplication::quit);
     session.window().show();
     session.start();
     return QGuiApplication::exec();

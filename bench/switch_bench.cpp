@@ -70,7 +70,7 @@ class BareLoader {
     BareLoader() {
         engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
         // Page scenes read their topics' names from the classes, as under the guide.
-        platform::qt::setClassRegistry(engine_, &guideClasses());
+        engine_.provide({.classes = &guideClasses()});
         window_.resize(360, 640);
         window_.show();
     }
@@ -88,7 +88,7 @@ class BareLoader {
     void frame() { firstFrame(window_); }
 
   private:
-    QQmlEngine engine_;
+    platform::qt::SceneEngine engine_;
     QQuickWindow window_;
     QQuickItem* item_ = nullptr;
 };

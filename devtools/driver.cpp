@@ -238,7 +238,7 @@ QByteArray Driver::handle(const QString& line) {
         return jsonText(out);
     }
     if (command == "back") {
-        const bool stays = host.back();
+        const bool stays = session_.backKeys().back();
         host.performPendingSwitch();
         QJsonObject out = answer(true);
         out.insert("left", !stays);

@@ -78,7 +78,8 @@ SoakReport soak(Session& session, long long actions, std::uint64_t seed) {
         } else if (roll < 90) {
             session.waitSeconds(kWaits[below(std::size(kWaits))]);
         } else if (roll < 97) {
-            if (!host.back()) session.start();  // the app would close; the visitor opens it again
+            if (!session.backKeys().back())
+                session.start();  // the app would close; the visitor opens it again
             host.performPendingSwitch();
         } else {
             session.requestOpen(catalogue[static_cast<qsizetype>(below(catalogue.size()))]);

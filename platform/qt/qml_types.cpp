@@ -6,26 +6,12 @@
 
 #include "platform/contacts.h"
 #include "platform/narrator.h"
+#include "platform/qt/input_mode.h"
 #include "platform/qt/item_element.h"
 #include "platform/qt/scene_host.h"
+#include "platform/qt/window_focus.h"
 
 namespace platform::qt {
-
-namespace {
-// The engine carries the registry of the classes its scenes may name.
-constexpr char kRegistryProperty[] = "_platformClassRegistry";
-}  // namespace
-
-void setClassRegistry(QQmlEngine& engine, const ClassRegistry* registry) {
-    engine.setProperty(kRegistryProperty,
-                       QVariant::fromValue(reinterpret_cast<quintptr>(registry)));
-}
-
-const ClassRegistry* classRegistryOf(const QQmlEngine* engine) {
-    if (engine == nullptr) return nullptr;
-    return reinterpret_cast<const ClassRegistry*>(
-        engine->property(kRegistryProperty).value<quintptr>());
-}
 
 void SceneController::setClassName(const QString& name) {
     if (name == className_) return;
@@ -38,10 +24,18 @@ void SceneController::setFields(const QJSValue& fields) {
     emit fieldsChanged();
 }
 
+void SceneController::classBegin() {
+    services_ = SceneEngine::servicesFor(this);
+}
+
+const ClassInfo* SceneController::classInfo() const {
+    if (services_ == nullptr || services_->classes == nullptr) return nullptr;
+    return services_->classes->find(className_.toStdString());
+}
+
 QVariantList SceneController::textOperations() const {
     QVariantList list;
-    const ClassRegistry* registry = classRegistryOf(qmlEngine(this));
-    const ClassInfo* cls = registry ? registry->find(className_.toStdString()) : nullptr;
+    const ClassInfo* cls = classInfo();
     if (cls == nullptr) return list;
     for (const OperationInfo& op : cls->operations) {
         if (op.texts.empty()) continue;
@@ -72,8 +66,23 @@ void TapControl::activate() {
     if (actionable()) perform();
 }
 
+void TapControl::classBegin() {
+    QQuickItem::classBegin();
+    services_ = SceneEngine::servicesFor(this);
+}
+
+std::vector<TapControl*> TapControl::under(QQuickItem* root) {
+    std::vector<TapControl*> out;
+    auto collect = [&out](auto& self, QQuickItem* item) -> void {
+        if (auto* control = qobject_cast<TapControl*>(item)) out.push_back(control);
+        for (QQuickItem* child : item->childItems()) self(self, child);
+    };
+    if (root) collect(collect, root);
+    return out;
+}
+
 void TapControl::perform() {
-    if (SceneHost* host = SceneHost::of(this)) host->invoke(controller_, operation_);
+    if (services_ && services_->host) services_->host->invoke(controller_, operation_);
 }
 
 bool TapControl::focusVisible() const {
@@ -81,8 +90,8 @@ bool TapControl::focusVisible() const {
 }
 
 void TapControl::updateFocusVisible() {
-    const SceneHost* host = SceneHost::of(this);
-    const bool visible = hasActiveFocus() && host && host->keyboardInUse();
+    const bool visible =
+        hasActiveFocus() && services_ && services_->input && services_->input->keyboardInUse();
     if (visible == focusVisible_) return;
     focusVisible_ = visible;
     emit focusVisibleChanged();
@@ -90,7 +99,7 @@ void TapControl::updateFocusVisible() {
 
 void TapControl::focusInEvent(QFocusEvent* event) {
     QQuickItem::focusInEvent(event);
-    if (SceneHost* host = SceneHost::of(this)) host->noteFocus(this, event->reason());
+    if (services_ && services_->focus) services_->focus->noteFocus(this, event->reason());
     updateFocusVisible();
 }
 
@@ -105,7 +114,7 @@ void SceneLink::setScene(const QString& scene) {
 }
 
 void SceneLink::perform() {
-    if (SceneHost* host = SceneHost::of(this)) host->openLink(scene_);
+    if (services() && services()->host) services()->host->openLink(scene_);
 }
 
 namespace {
@@ -138,11 +147,13 @@ void ListenControl::setLanguage(const QString& language) {
 }
 
 bool ListenControl::speaking() const {
-    return narrator_ && narrator_->stateOf(this) == Narrator::State::Speaking;
+    return services() && services()->narrator &&
+           services()->narrator->stateOf(reader_) == Narrator::State::Speaking;
 }
 
 bool ListenControl::noVoice() const {
-    return narrator_ && narrator_->stateOf(this) == Narrator::State::NoVoice;
+    return services() && services()->narrator &&
+           services()->narrator->stateOf(reader_) == Narrator::State::NoVoice;
 }
 
 QStringList ListenControl::shownTexts() const {
@@ -155,19 +166,22 @@ QStringList ListenControl::shownTexts() const {
 }
 
 void ListenControl::stopReading() {
-    if (!narrator_ || narrator_->stateOf(this) == Narrator::State::Idle) return;
-    narrator_->stop(this);
+    Narrator* narrator = services() ? services()->narrator : nullptr;
+    if (!narrator || narrator->stateOf(reader_) == Narrator::State::Idle) return;
+    narrator->stop(reader_);
     emit listenStateChanged();
 }
 
 void ListenControl::perform() {
-    if (const SceneHost* host = SceneHost::of(this)) narrator_ = host->narrator();
-    if (!narrator_) return;
+    Narrator* narrator = services() ? services()->narrator : nullptr;
+    if (!narrator) return;
+    if (reader_ == Narrator::kNoReader) reader_ = narrator->enroll();
     std::vector<std::string> texts;
     for (const QString& text : shownTexts()) texts.push_back(text.toStdString());
-    narrator_->toggle(this, texts, language_.toStdString(), [self = QPointer<ListenControl>(this)] {
-        if (self) emit self->listenStateChanged();
-    });
+    narrator->toggle(reader_, texts, language_.toStdString(),
+                     [self = QPointer<ListenControl>(this)] {
+                         if (self) emit self->listenStateChanged();
+                     });
     emit listenStateChanged();
 }
 
@@ -190,8 +204,7 @@ void HandOffControl::setRefused(bool refused) {
 }
 
 void HandOffControl::perform() {
-    const SceneHost* host = SceneHost::of(this);
-    if (host && host->externalApps()) setRefused(!host->externalApps()->open(url_.toStdString()));
+    if (services() && services()->apps) setRefused(!services()->apps->open(url_.toStdString()));
 }
 
 void HandOffControl::itemChange(ItemChange change, const ItemChangeData& value) {
@@ -216,29 +229,15 @@ QString Contacts::mapSearch(const QString& place) const {
 
 Overlay::Overlay(QQuickItem* parent) : QQuickItem(parent) {}
 
+void Overlay::classBegin() {
+    QQuickItem::classBegin();
+    services_ = SceneEngine::servicesFor(this);
+}
+
 void Overlay::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickItem::itemChange(change, value);
-    if (change == ItemVisibleHasChanged) {
-        if (SceneHost* host = SceneHost::of(this)) host->overlayChanged();
-    }
-}
-
-void BackKey::setTargets(const QVariantList& targets) {
-    targets_ = targets;
-    emit targetsChanged();
-}
-
-QList<TapControl*> BackKey::targetList() const {
-    QList<TapControl*> list;
-    for (const QVariant& target : targets_) {
-        if (auto* control = qobject_cast<TapControl*>(target.value<QObject*>())) list << control;
-    }
-    return list;
-}
-
-void BackKey::setLeaves(bool leaves) {
-    leaves_ = leaves;
-    emit leavesChanged();
+    if (change == ItemVisibleHasChanged && services_ && services_->focus)
+        services_->focus->overlayChanged();
 }
 
 void TapControl::setPressed(bool pressed) {

@@ -9,18 +9,14 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QtQml/QQmlParserStatus>
+#include <vector>
 
 #include "platform/class_registry.h"
 #include "platform/narrator.h"
-
-class QQmlEngine;
+#include "platform/qt/services.h"
 
 namespace platform::qt {
-
-// The classes that the scenes built by an engine may name, which the engine carries
-// for its scene objects. The registry outlives the engine's scenes.
-void setClassRegistry(QQmlEngine& engine, const ClassRegistry* registry);
-const ClassRegistry* classRegistryOf(const QQmlEngine* engine);
 
 // Scene data's declaration of one controller: its class by name and its fields,
 // for example  Controller { className: "lgSetting"; fields: ({ panel: p, btclose: b }) }
@@ -30,8 +26,9 @@ const ClassRegistry* classRegistryOf(const QQmlEngine* engine);
 // texts with the text fields it sets, in the class's order:
 // [{ operation: "HalabalaForest1", slots: ["text_Feature1", …] }, …]. Scene data
 // lays out a control and its text slots from it instead of repeating the names.
-class SceneController : public QObject {
+class SceneController : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_NAMED_ELEMENT(Controller)
     Q_PROPERTY(QString className READ className WRITE setClassName NOTIFY classNameChanged)
     Q_PROPERTY(QJSValue fields READ fields WRITE setFields NOTIFY fieldsChanged)
@@ -46,6 +43,11 @@ class SceneController : public QObject {
     QJSValue fields() const { return fields_; }
     void setFields(const QJSValue& fields);
     QVariantList textOperations() const;
+    // The registered class it names; null where none is (or outside a SceneEngine).
+    const ClassInfo* classInfo() const;
+
+    void classBegin() override;
+    void componentComplete() override {}
 
   signals:
     void classNameChanged();
@@ -54,6 +56,7 @@ class SceneController : public QObject {
   private:
     QString className_;
     QJSValue fields_;
+    const Services* services_ = nullptr;
 };
 
 // A control bound to one operation of a controller of its scene. A press and a
@@ -87,6 +90,9 @@ class TapControl : public QQuickItem {
     // Calls the bound operation, as a completed tap does; nothing if not actionable.
     Q_INVOKABLE void activate();
 
+    // The controls under `root` (itself included), in tree order.
+    static std::vector<TapControl*> under(QQuickItem* root);
+
   signals:
     void bindingChanged();
     void pressedChanged();
@@ -95,6 +101,9 @@ class TapControl : public QQuickItem {
   protected:
     // What the control does once activated.
     virtual void perform();
+    void classBegin() override;
+    // The services of the engine that made it; null for a control made outside one.
+    const Services* services() const { return services_; }
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;
@@ -104,6 +113,7 @@ class TapControl : public QQuickItem {
 
   private:
     void setPressed(bool pressed);
+    const Services* services_ = nullptr;
     bool focusVisible_ = false;
     SceneController* controller_ = nullptr;
     QString operation_;
@@ -160,6 +170,8 @@ class ListenControl : public platform::qt::TapControl {
     bool noVoice() const;
     // The texts it reads, as shown now.
     QStringList shownTexts() const;
+    // Its number with the narrator, from its first tap on.
+    Narrator::Reader reader() const { return reader_; }
 
   signals:
     void listenStateChanged();
@@ -173,8 +185,7 @@ class ListenControl : public platform::qt::TapControl {
     void stopReading();
     QVariantList reads_;
     QString language_;
-    // The guide's narrator, from the first tap on: it outlives every scene.
-    Narrator* narrator_ = nullptr;
+    Narrator::Reader reader_ = Narrator::kNoReader;  // given at the first tap
 };
 
 // A control that hands an address to one of the visitor's own apps: "tel:…" to the
@@ -233,34 +244,11 @@ class Overlay : public QQuickItem {
     explicit Overlay(QQuickItem* parent = nullptr);
 
   protected:
+    void classBegin() override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
-};
-
-// What the back key (Android back, Escape on a desktop) does in a scene: it taps the
-// first of `targets` that is shown; where none is, it leaves the app if `leaves`.
-class BackKey : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(QVariantList targets READ targets WRITE setTargets NOTIFY targetsChanged)
-    Q_PROPERTY(bool leaves READ leaves WRITE setLeaves NOTIFY leavesChanged)
-
-  public:
-    using QObject::QObject;
-
-    QVariantList targets() const { return targets_; }
-    void setTargets(const QVariantList& targets);
-    // The targets that are controls, in their order.
-    QList<TapControl*> targetList() const;
-    bool leaves() const { return leaves_; }
-    void setLeaves(bool leaves);
-
-  signals:
-    void leavesChanged();
-    void targetsChanged();
 
   private:
-    QVariantList targets_;
-    bool leaves_ = false;
+    const Services* services_ = nullptr;
 };
 
 }  // namespace platform::qt

@@ -1,5 +1,6 @@
 #include "platform/qt/session.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -40,23 +41,59 @@ Session::Session(const ClassRegistry& registry, SceneDirectory directory, bool v
         qCWarning(lcPlatform).noquote()
             << QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
     });
-    engine_ = std::make_unique<QQmlEngine>();
+    engine_ = std::make_unique<SceneEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
     window_ = std::make_unique<QQuickWindow>();
     window_->setColor(directory_.windowColor);
     window_->resize(size);
     window_->setTitle(directory_.windowTitle);
+    // The input mode watches the window before the back key takes Escape: filters
+    // installed later see events first.
+    backKeys_ = std::make_unique<BackKeys>(*window_);
+    inputMode_ = std::make_unique<InputMode>(*window_);
+    focus_ = std::make_unique<WindowFocus>(*window_);
     host_ = std::make_unique<SceneHost>(*engine_, *window_, registry, *dispatcher_,
                                         directory_.urlPrefix);
     host_->setSceneOpener(directory_.open);
-    host_->setNarrator(narrator_.get());
-    host_->setExternalApps(externalApps_.get());
+    engine_->provide({&registry, dispatcher_.get(), narrator_.get(), externalApps_.get(),
+                      host_.get(), inputMode_.get(), focus_.get()});
+
+    SceneHost* host = host_.get();
+    WindowFocus* focus = focus_.get();
+    QObject::connect(host, &SceneHost::sceneBuilt, host, [this, host, focus] {
+        backKeys_->setScene(host->backKey());
+        focus->sceneShown(host->root());
+    });
+    QObject::connect(host, &SceneHost::sceneLeaving, host, [this, focus] {
+        // Leaving a scene ends the reading of its topic.
+        narrator_->stopAll();
+        backKeys_->setScene(nullptr);
+        focus->sceneGone();
+    });
+    QObject::connect(host, &SceneHost::stepDone, focus, &WindowFocus::moveFocusForOverlay);
+    QQuickWindow* window = window_.get();
+    QObject::connect(inputMode_.get(), &InputMode::keyboardInUseChanged, host, [window] {
+        if (auto* control = qobject_cast<TapControl*>(window->activeFocusItem()))
+            control->updateFocusVisible();
+    });
+    // A screen reader speaks for the control that focus moves to: the guide's own
+    // voice makes way for it rather than talk over it.
+    QObject::connect(window, &QQuickWindow::activeFocusItemChanged, host, [this, window] {
+        if (!screenReaderActive()) return;
+        auto* reading = qobject_cast<ListenControl*>(window->activeFocusItem());
+        if (reading && reading->speaking()) return;
+        narrator_->stopAll();
+    });
     // A phone that puts the guide in the background silences it.
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, host_.get(),
                      [this](Qt::ApplicationState state) {
                          if (state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden)
                              narrator_->stopAll();
                      });
+}
+
+bool Session::screenReaderActive() const {
+    return screenReaderOverride_ ? *screenReaderOverride_ : QAccessible::isActive();
 }
 
 Session::~Session() {

@@ -7,14 +7,19 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/class_registry.h"
 #include "platform/contacts.h"
 #include "platform/dispatcher.h"
 #include "platform/narrator.h"
+#include "platform/qt/back_key.h"
+#include "platform/qt/input_mode.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/scene_host.h"
+#include "platform/qt/services.h"
+#include "platform/qt/window_focus.h"
 #include "platform/speaker.h"
 #include "platform/virtual_clock.h"
 
@@ -34,8 +39,10 @@ struct SceneDirectory {
     QColor windowColor;
 };
 
-// One window running the guide's scenes: the engine, the clock, the dispatcher and
-// the scene host, wired together. Used by the app, the driver, the tools and tests.
+// One window running the guide's scenes: the engine, the clock, the dispatcher, the
+// scene host and the window's focus, input mode and back key, wired together and
+// handed to the engine's scenes as its Services. Used by the app, the driver, the
+// tools and tests.
 class Session {
   public:
     Session(const ClassRegistry& registry, SceneDirectory directory, bool virtualClock,
@@ -43,8 +50,13 @@ class Session {
     ~Session();
 
     QQuickWindow& window() { return *window_; }
-    QQmlEngine& engine() { return *engine_; }
+    SceneEngine& engine() { return *engine_; }
     SceneHost& host() { return *host_; }
+    WindowFocus& focus() { return *focus_; }
+    InputMode& inputMode() { return *inputMode_; }
+    // The window's back key. Where the phone's back key asks to leave the app it says
+    // so (BackKeys::leaveRequested); the app then quits, a tool need not.
+    BackKeys& backKeys() { return *backKeys_; }
     Dispatcher& dispatcher() { return *dispatcher_; }
     const SceneDirectory& directory() const { return directory_; }
     // Null when the session runs on real time.
@@ -70,6 +82,11 @@ class Session {
     // Renders the window as it stands.
     QImage grab();
 
+    // True while a screen reader (or another assistive client) follows the window;
+    // a test may say so instead of the platform.
+    bool screenReaderActive() const;
+    void overrideScreenReaderActive(std::optional<bool> active) { screenReaderOverride_ = active; }
+
   private:
     SceneDirectory directory_;
     std::unique_ptr<VirtualClock> virtualClock_;
@@ -78,9 +95,13 @@ class Session {
     std::unique_ptr<Narrator> narrator_;
     std::unique_ptr<ExternalApps> externalApps_;
     std::unique_ptr<Dispatcher> dispatcher_;
-    std::unique_ptr<QQmlEngine> engine_;
+    std::unique_ptr<SceneEngine> engine_;
     std::unique_ptr<QQuickWindow> window_;
+    std::unique_ptr<BackKeys> backKeys_;
+    std::unique_ptr<InputMode> inputMode_;
+    std::unique_ptr<WindowFocus> focus_;
     std::unique_ptr<SceneHost> host_;
+    std::optional<bool> screenReaderOverride_;
 };
 
 }  // namespace platform::qt

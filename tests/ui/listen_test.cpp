@@ -138,7 +138,7 @@ TEST(Listen, WithoutAVoiceForTheLanguageItSaysSoInThatLanguage) {
             shown |= item->isVisible() && item->property("text").toString() == message;
         EXPECT_TRUE(shown);
         // Leaving the topic takes the note away with it.
-        const void* reader = listen;
+        const platform::Narrator::Reader reader = listen->reader();
         s->tap(control(*s, "open", true));
         EXPECT_EQ(s->narrator().stateOf(reader), platform::Narrator::State::Idle);
     }
@@ -162,7 +162,7 @@ TEST(Listen, FocusMovingOnStopsTheVoiceOnlyWhileAScreenReaderSpeaks) {
     for (const bool reader : {true, false}) {
         SCOPED_TRACE(reader ? "screen reader" : "no screen reader");
         auto s = openTopic("Phu5_ServiceEN");
-        s->host().overrideScreenReaderActive(reader);
+        s->overrideScreenReaderActive(reader);
         ListenControl* listen = shownListen(*s);
         listen->forceActiveFocus();
         s->pressKey(Qt::Key_Space);

@@ -35,7 +35,7 @@ int shownPicture(Session& s) {
 // The pictures drawn in the open viewer: the one fitted for zoom 1, and the one
 // decoded for the zoom where it is ready.
 std::vector<QQuickItem*> shownImages(Session& s) {
-    QQuickItem* viewer = s.host().openOverlay();
+    QQuickItem* viewer = s.focus().openOverlay();
     return viewer ? ui_test::shownItems(viewer, "QQuickImage") : std::vector<QQuickItem*>();
 }
 
@@ -164,7 +164,7 @@ TEST(PictureViewer, ASwipeShowsThePictureBesideItAndNoneBeyondTheEnds) {
         ASSERT_FALSE(atRest.isEmpty());
         Finger(*s).drag(atRest.center(), atRest.center() + c.move);
         EXPECT_EQ(shownPicture(*s), c.shown);
-        EXPECT_NE(s->host().openOverlay(), nullptr);
+        EXPECT_NE(s->focus().openOverlay(), nullptr);
         EXPECT_EQ(paintedRect(*s), atRest) << "the picture is back in its place";
     }
 }

@@ -40,7 +40,7 @@ const Moment kMoments[] = {
 void watchAt(Session& s, const Moment& m) {
     ASSERT_TRUE(s.requestOpen(QString::fromUtf8(m.scene)));
     ASSERT_TRUE(s.tap(ui_test::control(s, "OpenVDO")));
-    QQuickItem* panel = s.host().openOverlay();
+    QQuickItem* panel = s.focus().openOverlay();
     ASSERT_NE(panel, nullptr) << m.scene << ": the video panel is open";
     panel->setProperty("position", m.seconds);
     s.host().settle();
