@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
 #endif
 
     app::useBundledFonts(app::systemTextScale());
-    platform::qt::Session session(guideClasses(), guideScenes(), false);
+    platform::qt::Session session(guideClasses(), guideScenes(), platform::qt::platformDevices());
     // The phone's back key leaves the app from the main menu, as phones do.
     QObject::connect(&session.backKeys(), &platform::qt::BackKeys::leaveRequested, &app,
                      &QCoreApplication::quit);

@@ -27,6 +27,7 @@
 #include "app/guide_classes.h"
 #include "app/scene_directory.h"
 #include "devtools/rendering.h"
+#include "devtools/stand_ins.h"
 #include "platform/qt/qml_types.h"
 #include "platform/qt/session.h"
 
@@ -96,7 +97,7 @@ class BareLoader {
 int coldStart(const QString& which) {
     if (which == "guide") {
         app::useBundledFonts();
-        platform::qt::Session session(guideClasses(), guideScenes(), true);
+        platform::qt::Session session(guideClasses(), guideScenes(), devtools::standIns());
         session.window().show();
         session.start();
         firstFrame(session.window());
@@ -123,7 +124,7 @@ int memory(const QString& which, int switches) {
     };
     if (which == "guide") {
         app::useBundledFonts();
-        platform::qt::Session session(guideClasses(), directory, true);
+        platform::qt::Session session(guideClasses(), directory, devtools::standIns());
         session.window().show();
         visit([&](const QString& name) {
             session.host().open(name);
@@ -172,7 +173,8 @@ int switching(const QString& which, int rounds) {
     // Both draw their texts in the same bundled fonts, so that only the platform differs.
     app::useBundledFonts();
     if (which == "guide") {
-        session = std::make_unique<platform::qt::Session>(guideClasses(), directory, true);
+        session = std::make_unique<platform::qt::Session>(guideClasses(), directory,
+                                                          devtools::standIns());
         session->window().show();
     } else {
         loader = std::make_unique<BareLoader>();

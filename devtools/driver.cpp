@@ -1,4 +1,5 @@
 #include "devtools/driver.h"
+#include "devtools/stand_ins.h"
 
 #include <unistd.h>
 #include <QAccessible>
@@ -209,7 +210,7 @@ QByteArray Driver::handle(const QString& line) {
         if (!isNumber || seconds < 0 || !(seconds <= kLongestWaitSeconds)) {
             return jsonText(answer(false, "wait needs a number of seconds, at most a day"));
         }
-        session_.waitSeconds(seconds);
+        waitSeconds(session_, seconds);
         return jsonText(answer(true));
     }
     if (command == "shot") {

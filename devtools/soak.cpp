@@ -1,4 +1,5 @@
 #include "devtools/soak.h"
+#include "devtools/stand_ins.h"
 
 #include <QCoreApplication>
 #include <mutex>
@@ -76,7 +77,7 @@ SoakReport soak(Session& session, long long actions, std::uint64_t seed) {
             }
             if (!shown.empty() && session.tap(shown[below(shown.size())])) ++report.taps;
         } else if (roll < 90) {
-            session.waitSeconds(kWaits[below(std::size(kWaits))]);
+            waitSeconds(session, kWaits[below(std::size(kWaits))]);
         } else if (roll < 97) {
             if (!session.backKeys().back())
                 session.start();  // the app would close; the visitor opens it again

@@ -1,9 +1,10 @@
 #include "devtools/tour.h"
+#include "devtools/stand_ins.h"
 
 #include <QDir>
 
 #include "devtools/crawl.h"
-#include "platform/silent_speaker.h"
+#include "standins/silent_speaker.h"
 
 namespace devtools {
 
@@ -40,7 +41,7 @@ QStringList writeTour(Session& session, const QString& dir) {
         shoot(i, QStringLiteral("--Tab"));
     }
     // A topic where the device has no voice for the page's language, in each language.
-    if (auto* speaker = dynamic_cast<SilentSpeaker*>(&session.speaker())) {
+    if (auto* speaker = dynamic_cast<standins::SilentSpeaker*>(&session.speaker())) {
         speaker->setVoices({});
         for (const char* page : {"Ai1_NatureEN", "Ai1_NatureMy", "Ai1_NatureTh"}) {
             const qsizetype i = catalogue.indexOf(page);
@@ -48,10 +49,10 @@ QStringList writeTour(Session& session, const QString& dir) {
             for (TapControl* c : session.host().controls()) {
                 if (qobject_cast<ListenControl*>(c) && c->isVisible()) session.tap(c);
             }
-            session.waitSeconds(0);
+            waitSeconds(session, 0);
             shoot(i, QStringLiteral("--noVoice"));
         }
-        speaker->setVoices(SilentSpeaker::kVoices);
+        speaker->setVoices(standins::SilentSpeaker::kVoices);
     }
     return written;
 }

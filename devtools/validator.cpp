@@ -1,4 +1,5 @@
 #include "devtools/validator.h"
+#include "devtools/stand_ins.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,7 +135,7 @@ CheckReport checkScenes(Session& session, const ClassRegistry& registry) {
             [&](const TapPath&, const QString& target) { arrive(target); });
         if (host.open(scene)) {
             const int builds = host.builds();
-            session.waitSeconds(60.0);
+            waitSeconds(session, 60.0);
             if (host.builds() != builds) arrive(host.sceneName());
         }
     }

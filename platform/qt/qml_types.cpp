@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QQmlEngine>
 
-#include "platform/contacts.h"
 #include "platform/narrator.h"
 #include "platform/qt/input_mode.h"
 #include "platform/qt/item_element.h"
@@ -210,21 +209,6 @@ void HandOffControl::perform() {
 void HandOffControl::itemChange(ItemChange change, const ItemChangeData& value) {
     TapControl::itemChange(change, value);
     if (change == ItemVisibleHasChanged && !value.boolValue) setRefused(false);
-}
-
-QVariantList Contacts::phoneNumbers(const QStringList& texts) const {
-    std::vector<std::string> utf8;
-    for (const QString& text : texts) utf8.push_back(text.toStdString());
-    QVariantList list;
-    for (const PhoneNumber& number : phoneNumbersIn(utf8)) {
-        list << QVariantMap{{QStringLiteral("shown"), QString::fromStdString(number.shown)},
-                            {QStringLiteral("url"), QString::fromStdString(dialUrl(number))}};
-    }
-    return list;
-}
-
-QString Contacts::mapSearch(const QString& place) const {
-    return QString::fromStdString(mapSearchUrl(place.toStdString()));
 }
 
 Overlay::Overlay(QQuickItem* parent) : QQuickItem(parent) {}

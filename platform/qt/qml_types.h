@@ -217,20 +217,6 @@ class HandOffControl : public platform::qt::TapControl {
     bool refused_ = false;
 };
 
-// What scene data asks of a topic's texts to hand them on:
-//   Contacts.phoneNumbers(texts)  [{ shown: "0-7328-5111", url: "tel:073285111" }, …]
-//   Contacts.mapSearch(place)     "geo:0,0?q=…"
-class Contacts : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-
-  public:
-    using QObject::QObject;
-    Q_INVOKABLE QVariantList phoneNumbers(const QStringList& texts) const;
-    Q_INVOKABLE QString mapSearch(const QString& place) const;
-};
-
 // A layer over the scene (a panel, a full-screen picture) that, while shown, is all a
 // visitor can reach: the controls outside it are inert (not focusable, not tappable,
 // no action) and left out of the accessibility tree; focus moves into it when it

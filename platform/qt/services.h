@@ -4,8 +4,8 @@
 #include <QQmlEngine>
 
 #include "platform/class_registry.h"
-#include "platform/contacts.h"
 #include "platform/dispatcher.h"
+#include "platform/external_apps.h"
 #include "platform/narrator.h"
 
 namespace platform::qt {

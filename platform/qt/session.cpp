@@ -2,42 +2,33 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTimer>
-#include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "platform/qt/desktop_services_apps.h"
 #include "platform/qt/log.h"
+#include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_speaker.h"
 #include "platform/qt/scroll.h"
-#include "platform/silent_speaker.h"
 
 Q_LOGGING_CATEGORY(lcPlatform, "platform")
 
 namespace platform::qt {
 
-Session::Session(const ClassRegistry& registry, SceneDirectory directory, bool virtualClock,
+Devices platformDevices() {
+    Devices devices;
+    devices.clock = std::make_unique<QtClock>();
+    devices.speaker = std::make_unique<QtSpeaker>();
+    devices.apps = std::make_unique<DesktopServicesApps>();
+    return devices;
+}
+
+Session::Session(const ClassRegistry& registry, SceneDirectory directory, Devices devices,
                  QSize size)
-    : directory_(std::move(directory)) {
-    Clock* clock = nullptr;
-    if (virtualClock) {
-        virtualClock_ = std::make_unique<VirtualClock>();
-        clock = virtualClock_.get();
-        speaker_ = std::make_unique<SilentSpeaker>(*virtualClock_);
-        externalApps_ = std::make_unique<RecordedApps>();
-    } else {
-        realClock_ = std::make_unique<QtClock>();
-        clock = realClock_.get();
-        speaker_ = std::make_unique<QtSpeaker>();
-        externalApps_ = std::make_unique<DesktopServicesApps>();
-    }
-    narrator_ = std::make_unique<Narrator>(*speaker_);
-    dispatcher_ = std::make_unique<Dispatcher>(*clock, [](std::string_view message) {
+    : directory_(std::move(directory)), devices_(std::move(devices)) {
+    narrator_ = std::make_unique<Narrator>(*devices_.speaker);
+    dispatcher_ = std::make_unique<Dispatcher>(*devices_.clock, [](std::string_view message) {
         qCWarning(lcPlatform).noquote()
             << QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
     });
@@ -55,7 +46,7 @@ Session::Session(const ClassRegistry& registry, SceneDirectory directory, bool v
     host_ = std::make_unique<SceneHost>(*engine_, *window_, registry, *dispatcher_,
                                         directory_.urlPrefix);
     host_->setSceneOpener(directory_.open);
-    engine_->provide({&registry, dispatcher_.get(), narrator_.get(), externalApps_.get(),
+    engine_->provide({&registry, dispatcher_.get(), narrator_.get(), devices_.apps.get(),
                       host_.get(), inputMode_.get(), focus_.get()});
 
     SceneHost* host = host_.get();
@@ -116,23 +107,6 @@ bool Session::requestOpen(const QString& name) {
     const bool requested = dispatcher_->sceneRequested();
     host_->performPendingSwitch();
     return requested;
-}
-
-void Session::waitSeconds(double seconds) {
-    // A timer takes an int of milliseconds; NaN and negative waits are no wait.
-    constexpr double kLongest = std::numeric_limits<int>::max() / 1000.0;
-    seconds = seconds >= 0 ? std::min(seconds, kLongest) : 0.0;
-    if (virtualClock_) {
-        const double until = virtualClock_->now() + seconds;
-        while (virtualClock_->runNextDue(until)) host_->performPendingSwitch();
-        virtualClock_->advanceTo(until);
-        return;
-    }
-    QEventLoop loop;
-    QTimer::singleShot(static_cast<int>(std::lround(seconds * 1000.0)), Qt::PreciseTimer, &loop,
-                       &QEventLoop::quit);
-    loop.exec();
-    host_->performPendingSwitch();
 }
 
 bool Session::tap(TapControl* control) {

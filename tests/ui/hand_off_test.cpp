@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "platform/contacts.h"
+#include "pages/contacts.h"
+#include "standins/recorded_apps.h"
 #include "test_support.h"
 
-using platform::RecordedApps;
 using platform::qt::HandOffControl;
 using platform::qt::Session;
 using platform::qt::TapControl;
+using standins::RecordedApps;
 using ui_test::accessible;
 using ui_test::control;
 using ui_test::openTopic;
@@ -71,7 +72,7 @@ TEST(HandOff, ATapHandsTheAddressOnOrSaysThereIsNoAppForIt) {
         {"Ai1_NatureEN", 0, false, "tel:073285111", "This device has no app for calls."},
         {"Ai1_NatureEN", 0, true, "tel:073285111", ""},
         {"Ai1_NatureTh", 1, false,
-         platform::mapSearchUrl("น้ำตกเฉลิมพระเกียรติ, อัยเยอร์เวง, อำเภอเบตง จังหวัดยะลา"),
+         pages::mapSearchUrl("น้ำตกเฉลิมพระเกียรติ, อัยเยอร์เวง, อำเภอเบตง จังหวัดยะลา"),
          "อุปกรณ์นี้ไม่มีแอปแผนที่"},
     };
     for (const Case& c : cases) {

@@ -3,14 +3,15 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include "devtools/stand_ins.h"
 #include "platform/narrator.h"
-#include "platform/silent_speaker.h"
+#include "standins/silent_speaker.h"
 #include "test_support.h"
 
-using platform::SilentSpeaker;
 using platform::qt::ListenControl;
 using platform::qt::Session;
 using platform::qt::TapControl;
+using standins::SilentSpeaker;
 using ui_test::accessible;
 using ui_test::control;
 using ui_test::makeSession;
@@ -99,9 +100,9 @@ TEST(Listen, ASecondTapOrLeavingTheTopicStopsTheVoice) {
             s->tap(listen);
         } else if (leave != "nothing") {
             s->tap(control(*s, leave, true));
-            s->waitSeconds(0);
+            devtools::waitSeconds(*s, 0);
         }
-        s->waitSeconds(1);
+        devtools::waitSeconds(*s, 1);
         EXPECT_EQ(speakerOf(*s).speaking(), !c.stops);
     }
 }
@@ -111,7 +112,7 @@ TEST(Listen, TheReadingEndsByItselfAndTheControlSaysSo) {
     ListenControl* listen = shownListen(*s);
     ASSERT_TRUE(s->tap(listen));
     EXPECT_EQ(accessible(listen, "name"), "Berhenti membaca");
-    s->waitSeconds(SilentSpeaker::kSecondsPerByte * speakerOf(*s).lastText().size() + 1);
+    devtools::waitSeconds(*s, SilentSpeaker::kSecondsPerByte * speakerOf(*s).lastText().size() + 1);
     EXPECT_FALSE(listen->speaking());
     EXPECT_EQ(accessible(listen, "name"), "Dengar topik ini");
 }
@@ -128,7 +129,7 @@ TEST(Listen, WithoutAVoiceForTheLanguageItSaysSoInThatLanguage) {
         speakerOf(*s).setVoices({});
         ListenControl* listen = shownListen(*s);
         ASSERT_TRUE(s->tap(listen));
-        s->waitSeconds(0);
+        devtools::waitSeconds(*s, 0);
         EXPECT_TRUE(listen->noVoice());
         EXPECT_FALSE(listen->speaking());
         EXPECT_EQ(accessible(listen, "description"), message);

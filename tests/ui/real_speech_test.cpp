@@ -59,7 +59,8 @@ class SpeechServer {
 // A session on real time, so on the platform's speech engine, on the given server.
 std::unique_ptr<Session> realSession(const QString& address) {
     qputenv("SPEECHD_ADDRESS", address.toUtf8());
-    auto session = std::make_unique<Session>(ui_test::testClasses(), guideScenes(), false);
+    auto session = std::make_unique<Session>(ui_test::testClasses(), guideScenes(),
+                                             platform::qt::platformDevices());
     session->window().show();
     return session;
 }

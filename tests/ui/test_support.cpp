@@ -26,7 +26,8 @@ const platform::ClassRegistry& testClasses() {
 }
 
 std::unique_ptr<platform::qt::Session> makeSession() {
-    auto session = std::make_unique<platform::qt::Session>(testClasses(), guideScenes(), true);
+    auto session =
+        std::make_unique<platform::qt::Session>(testClasses(), guideScenes(), devtools::standIns());
     session->window().show();
     return session;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "devtools/stand_ins.h"
 #include "platform/class_registry.h"
 #include "platform/qt/session.h"
 

@@ -6,7 +6,7 @@
 #include "test_support.h"
 
 TEST(Validator, EveryPackagedSceneIsSoundAndReachableByTaps) {
-    platform::qt::Session session(guideClasses(), guideScenes(), true);
+    platform::qt::Session session(guideClasses(), guideScenes(), devtools::standIns());
     session.window().show();
     const auto report = devtools::checkScenes(session, guideClasses());
     EXPECT_TRUE(report.problems.isEmpty()) << report.problems.join('\n').toStdString();
@@ -20,7 +20,7 @@ TEST(Validator, NamesEachSceneDataFault) {
                         "UnknownScene",   "TopicMismatch", "TopicMissing"};
     faulty.startScene = "MissingElement";
     faulty.urlPrefix = QUrl::fromLocalFile(ui_test::fixture("")).toString();
-    platform::qt::Session session(ui_test::testClasses(), faulty, true);
+    platform::qt::Session session(ui_test::testClasses(), faulty, devtools::standIns());
     const QString problems =
         devtools::checkScenes(session, ui_test::testClasses()).problems.join('\n');
     for (const char* named : {

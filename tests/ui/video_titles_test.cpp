@@ -94,7 +94,7 @@ TEST(VideoTitles, EveryTitleFitsWithTwiceTheTextSizeOnANarrowPhone) {
     const QFont standard = QGuiApplication::font();
     app::useBundledFonts(2.0);
     {
-        Session s(guideClasses(), guideScenes(), true, QSize(320, 568));
+        Session s(guideClasses(), guideScenes(), devtools::standIns(), QSize(320, 568));
         s.window().show();
         for (const Moment& m : kMoments) {
             watchAt(s, m);

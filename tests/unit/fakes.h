@@ -7,7 +7,7 @@
 #include "platform/class_registry.h"
 #include "platform/dispatcher.h"
 #include "platform/element.h"
-#include "platform/virtual_clock.h"
+#include "standins/virtual_clock.h"
 
 namespace testing_support {
 
@@ -34,7 +34,7 @@ inline const platform::ClassRegistry& systemClasses() {
 
 // A dispatcher on a virtual clock that keeps its diagnostics.
 struct Harness {
-    platform::VirtualClock clock;
+    standins::VirtualClock clock;
     std::vector<std::string> diagnostics;
     platform::Dispatcher dispatcher{clock,
                                     [this](std::string_view m) { diagnostics.emplace_back(m); }};

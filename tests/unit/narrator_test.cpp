@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/silent_speaker.h"
+#include "standins/silent_speaker.h"
 
-#include "platform/virtual_clock.h"
+#include "standins/virtual_clock.h"
 
 namespace {
 
@@ -154,8 +154,8 @@ TEST(Narrator, AStaleEndChangesNothing) {
 }
 
 TEST(SilentSpeaker, TakesItsTimeAndAnswersForMissingVoices) {
-    platform::VirtualClock clock;
-    platform::SilentSpeaker speaker(clock, {"en"});
+    standins::VirtualClock clock;
+    standins::SilentSpeaker speaker(clock, {"en"});
     std::vector<SpeechEnd> ends;
     speaker.say("0123456789", "en", [&](SpeechEnd end) { ends.push_back(end); });
     EXPECT_TRUE(speaker.speaking());

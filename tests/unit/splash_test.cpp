@@ -46,7 +46,7 @@ TEST(Splash, EndingTheSceneCancelsTheWait) {
 }
 
 TEST(VirtualClock, RunsWaitsInOrderOfTimeThenOfScheduling) {
-    platform::VirtualClock clock;
+    standins::VirtualClock clock;
     std::string order;
     clock.schedule(2.0, [&] { order += 'c'; });
     clock.schedule(1.0, [&] { order += 'a'; });
