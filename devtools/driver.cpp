@@ -79,27 +79,13 @@ QJsonArray Driver::controlsJson() {
         const QJsonObject accessible = accessibleJson(control);
         for (auto it = accessible.begin(); it != accessible.end(); ++it)
             entry.insert(it.key(), it.value());
-        if (const auto* link = qobject_cast<const SceneLink*>(control)) {
-            entry.insert("controller", session_.directory().linkController);
-            entry.insert("operation", "open");
-            entry.insert("scene", link->scene());
-        } else if (const auto* listen = qobject_cast<const ListenControl*>(control)) {
-            entry.insert("controller", QJsonValue(QJsonValue::Null));
-            entry.insert("operation", "listen");
-            entry.insert("language", listen->language());
-            entry.insert("speaking", listen->speaking());
-            entry.insert("noVoice", listen->noVoice());
-        } else if (const auto* handOff = qobject_cast<const HandOffControl*>(control)) {
-            entry.insert("controller", QJsonValue(QJsonValue::Null));
-            entry.insert("operation", "handOff");
-            entry.insert("url", handOff->url());
-            entry.insert("refused", handOff->refused());
-        } else {
-            const BoundController* bound = session_.host().controllerOf(control->controller());
-            entry.insert("controller", bound ? QJsonValue(bound->declaration->className())
-                                             : QJsonValue(QJsonValue::Null));
-            entry.insert("operation", control->operation());
-        }
+        const ActionInfo action =
+            control->action() ? control->action()->describe(session_.host()) : ActionInfo{};
+        entry.insert("controller", action.controller.isEmpty() ? QJsonValue(QJsonValue::Null)
+                                                               : QJsonValue(action.controller));
+        entry.insert("operation", action.operation);
+        for (auto it = action.state.begin(); it != action.state.end(); ++it)
+            entry.insert(it.key(), it.value());
         list.append(entry);
     }
     return list;

@@ -47,7 +47,7 @@ QStringList writeTour(Session& session, const QString& dir) {
             const qsizetype i = catalogue.indexOf(page);
             if (i < 0 || !openTopic(session, page)) continue;
             for (TapControl* c : session.host().controls()) {
-                if (qobject_cast<ListenControl*>(c) && c->isVisible()) session.tap(c);
+                if (qobject_cast<ListenAction*>(c->action()) && c->isVisible()) session.tap(c);
             }
             waitSeconds(session, 0);
             shoot(i, QStringLiteral("--noVoice"));

@@ -32,47 +32,20 @@ void checkControls(Session& session, const QString& scene, CheckReport& report,
     const auto controls = host.controls();
     report.controls += static_cast<int>(controls.size());
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        const TapControl* control = controls[i];
-        if (const auto* link = qobject_cast<const SceneLink*>(control)) {
-            if (!session.directory().catalogue.contains(link->scene(), Qt::CaseInsensitive)) {
-                report.problems << QStringLiteral(
-                                       "%1: control %2 links to \"%3\", no scene of the catalogue")
-                                       .arg(scene)
-                                       .arg(i)
-                                       .arg(link->scene());
-            }
+        const ControlAction* action = controls[i]->action();
+        if (action == nullptr) {
+            report.problems << QStringLiteral("%1: control %2 does nothing").arg(scene).arg(i);
             continue;
         }
-        if (const auto* listen = qobject_cast<const ListenControl*>(control)) {
-            if (listen->language().isEmpty() || listen->reads().isEmpty()) {
-                report.problems << QStringLiteral("%1: listen control %2 names no %3")
-                                       .arg(scene)
-                                       .arg(i)
-                                       .arg(listen->language().isEmpty() ? "language" : "texts");
-            }
+        const QString problem =
+            action->problem(static_cast<int>(i), host, session.directory().catalogue);
+        if (!problem.isEmpty()) {
+            report.problems << scene + ": " + problem;
             continue;
         }
-        if (const auto* handOff = qobject_cast<const HandOffControl*>(control)) {
-            if (handOff->url().isEmpty())
-                report.problems
-                    << QStringLiteral("%1: control %2 hands nothing on").arg(scene).arg(i);
-            continue;
-        }
-        const QString where =
-            QStringLiteral("%1: control %2 (\"%3\")").arg(scene).arg(i).arg(control->operation());
-        const BoundController* owner = host.controllerOf(control->controller());
-        if (control->controller() == nullptr) {
-            report.problems << where + " names no controller";
-        } else if (owner == nullptr) {
-            report.problems << where + " names a controller outside its scene";
-        } else if (owner->cls == nullptr) {
-            // The unknown class is reported with the scene's binding problems.
-        } else if (owner->cls->operation(control->operation().toStdString()) == nullptr) {
-            report.problems << where + " is bound to an operation that " +
-                                   QString::fromStdString(owner->cls->name) + " does not have";
-        } else {
-            bound.insert({owner->cls->name, control->operation().toStdString()});
-        }
+        const ActionInfo info = action->describe(host);
+        if (!info.controller.isEmpty())
+            bound.insert({info.controller.toStdString(), info.operation.toStdString()});
     }
 }
 

@@ -51,18 +51,14 @@ TapControl::TapControl(QQuickItem* parent) : QQuickItem(parent) {
     setActiveFocusOnTab(true);
 }
 
-void TapControl::setController(SceneController* controller) {
-    controller_ = controller;
-    emit bindingChanged();
-}
-
-void TapControl::setOperation(const QString& operation) {
-    operation_ = operation;
-    emit bindingChanged();
+void TapControl::setAction(ControlAction* action) {
+    if (action == action_) return;
+    action_ = action;
+    emit actionChanged();
 }
 
 void TapControl::activate() {
-    if (actionable()) perform();
+    if (actionable() && action_ && services_) action_->trigger(*services_);
 }
 
 void TapControl::classBegin() {
@@ -80,8 +76,13 @@ std::vector<TapControl*> TapControl::under(QQuickItem* root) {
     return out;
 }
 
-void TapControl::perform() {
-    if (services_ && services_->host) services_->host->invoke(controller_, operation_);
+void TapControl::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    // Hidden (with what holds it), or covered by an overlay: the visitor has left it.
+    if (action_ && !value.boolValue) {
+        if (change == ItemVisibleHasChanged) action_->controlHidden();
+        if (change == ItemEnabledHasChanged) action_->controlCovered();
+    }
 }
 
 bool TapControl::focusVisible() const {
@@ -107,13 +108,63 @@ void TapControl::focusOutEvent(QFocusEvent* event) {
     updateFocusVisible();
 }
 
-void SceneLink::setScene(const QString& scene) {
+void OperationAction::setController(SceneController* controller) {
+    controller_ = controller;
+    emit bindingChanged();
+}
+
+void OperationAction::setOperation(const QString& operation) {
+    operation_ = operation;
+    emit bindingChanged();
+}
+
+void OperationAction::trigger(const Services& services) {
+    if (services.host) services.host->invoke(controller_, operation_);
+}
+
+ActionInfo OperationAction::describe(const SceneHost& host) const {
+    const BoundController* bound = host.controllerOf(controller_);
+    const QString cls = controller_ ? controller_->className() : QString();
+    return {bound ? bound->declaration->className() : QString(),
+            operation_,
+            cls + QLatin1Char('.') + operation_,
+            operation_,
+            {}};
+}
+
+QString OperationAction::problem(int index, const SceneHost& host, const QStringList&) const {
+    const QString where = QStringLiteral("control %1 (\"%2\")").arg(index).arg(operation_);
+    const BoundController* owner = host.controllerOf(controller_);
+    if (controller_ == nullptr) return where + " names no controller";
+    if (owner == nullptr) return where + " names a controller outside its scene";
+    // An unknown class is reported with the scene's binding problems.
+    if (owner->cls == nullptr || owner->cls->operation(operation_.toStdString())) return {};
+    return where + " is bound to an operation that " + QString::fromStdString(owner->cls->name) +
+           " does not have";
+}
+
+void SceneLinkAction::setScene(const QString& scene) {
     scene_ = scene;
     emit sceneChanged();
 }
 
-void SceneLink::perform() {
-    if (services() && services()->host) services()->host->openLink(scene_);
+void SceneLinkAction::trigger(const Services& services) {
+    if (services.host) services.host->openLink(scene_);
+}
+
+ActionInfo SceneLinkAction::describe(const SceneHost& host) const {
+    return {host.linkController(),
+            operationName(),
+            "open " + scene_,
+            operationName(),
+            {{"scene", scene_}}};
+}
+
+QString SceneLinkAction::problem(int index, const SceneHost&, const QStringList& catalogue) const {
+    if (catalogue.contains(scene_, Qt::CaseInsensitive)) return {};
+    return QStringLiteral("control %1 links to \"%2\", no scene of the catalogue")
+        .arg(index)
+        .arg(scene_);
 }
 
 namespace {
@@ -131,31 +182,29 @@ void collectShownTexts(const QQuickItem* item, QStringList& out) {
 
 }  // namespace
 
-ListenControl::~ListenControl() {
+ListenAction::~ListenAction() {
     stopReading();
 }
 
-void ListenControl::setReads(const QVariantList& reads) {
+void ListenAction::setReads(const QVariantList& reads) {
     reads_ = reads;
     emit bindingChanged();
 }
 
-void ListenControl::setLanguage(const QString& language) {
+void ListenAction::setLanguage(const QString& language) {
     language_ = language;
     emit bindingChanged();
 }
 
-bool ListenControl::speaking() const {
-    return services() && services()->narrator &&
-           services()->narrator->stateOf(reader_) == Narrator::State::Speaking;
+bool ListenAction::speaking() const {
+    return narrator_ && narrator_->stateOf(reader_) == Narrator::State::Speaking;
 }
 
-bool ListenControl::noVoice() const {
-    return services() && services()->narrator &&
-           services()->narrator->stateOf(reader_) == Narrator::State::NoVoice;
+bool ListenAction::noVoice() const {
+    return narrator_ && narrator_->stateOf(reader_) == Narrator::State::NoVoice;
 }
 
-QStringList ListenControl::shownTexts() const {
+QStringList ListenAction::shownTexts() const {
     QStringList texts;
     for (const QVariant& entry : reads_) {
         if (const auto* item = qobject_cast<const QQuickItem*>(entry.value<QObject*>()))
@@ -164,51 +213,71 @@ QStringList ListenControl::shownTexts() const {
     return texts;
 }
 
-void ListenControl::stopReading() {
-    Narrator* narrator = services() ? services()->narrator : nullptr;
-    if (!narrator || narrator->stateOf(reader_) == Narrator::State::Idle) return;
-    narrator->stop(reader_);
+void ListenAction::stopReading() {
+    if (!narrator_ || narrator_->stateOf(reader_) == Narrator::State::Idle) return;
+    narrator_->stop(reader_);
     emit listenStateChanged();
 }
 
-void ListenControl::perform() {
-    Narrator* narrator = services() ? services()->narrator : nullptr;
-    if (!narrator) return;
-    if (reader_ == Narrator::kNoReader) reader_ = narrator->enroll();
+void ListenAction::trigger(const Services& services) {
+    if (services.narrator == nullptr) return;
+    if (narrator_ == nullptr) {
+        narrator_ = services.narrator;
+        reader_ = narrator_->enroll();
+    }
     std::vector<std::string> texts;
     for (const QString& text : shownTexts()) texts.push_back(text.toStdString());
-    narrator->toggle(reader_, texts, language_.toStdString(),
-                     [self = QPointer<ListenControl>(this)] {
-                         if (self) emit self->listenStateChanged();
-                     });
+    narrator_->toggle(reader_, texts, language_.toStdString(),
+                      [self = QPointer<ListenAction>(this)] {
+                          if (self) emit self->listenStateChanged();
+                      });
     emit listenStateChanged();
 }
 
-void ListenControl::itemChange(ItemChange change, const ItemChangeData& value) {
-    TapControl::itemChange(change, value);
-    // Hidden with its topic, or covered by an overlay: the visitor has left it.
-    if ((change == ItemVisibleHasChanged || change == ItemEnabledHasChanged) && !value.boolValue)
-        stopReading();
+ActionInfo ListenAction::describe(const SceneHost&) const {
+    // Every topic is read the same way: trying one shows them all.
+    return {{},
+            operationName(),
+            operationName(),
+            operationName(),
+            {{"language", language_}, {"speaking", speaking()}, {"noVoice", noVoice()}}};
 }
 
-void HandOffControl::setUrl(const QString& url) {
+QString ListenAction::problem(int index, const SceneHost&, const QStringList&) const {
+    if (!language_.isEmpty() && !reads_.isEmpty()) return {};
+    return QStringLiteral("listen control %1 names no %2")
+        .arg(index)
+        .arg(language_.isEmpty() ? "language" : "texts");
+}
+
+void HandOffAction::setUrl(const QString& url) {
     url_ = url;
-    emit bindingChanged();
+    emit urlChanged();
 }
 
-void HandOffControl::setRefused(bool refused) {
+void HandOffAction::setRefused(bool refused) {
     if (refused == refused_) return;
     refused_ = refused;
     emit refusedChanged();
 }
 
-void HandOffControl::perform() {
-    if (services() && services()->apps) setRefused(!services()->apps->open(url_.toStdString()));
+void HandOffAction::trigger(const Services& services) {
+    if (services.apps) setRefused(!services.apps->open(url_.toStdString()));
 }
 
-void HandOffControl::itemChange(ItemChange change, const ItemChangeData& value) {
-    TapControl::itemChange(change, value);
-    if (change == ItemVisibleHasChanged && !value.boolValue) setRefused(false);
+ActionInfo HandOffAction::describe(const SceneHost&) const {
+    // Every number is handed to the dialer, and every place to the maps app, the same way.
+    const QString scheme = url_.section(QLatin1Char(':'), 0, 0);
+    return {
+        {},
+        operationName(),
+        "hand off " + scheme,
+        url_.startsWith(QLatin1String("tel:")) ? QStringLiteral("call") : QStringLiteral("find"),
+        {{"url", url_}, {"refused", refused_}}};
+}
+
+QString HandOffAction::problem(int index, const SceneHost&, const QStringList&) const {
+    return url_.isEmpty() ? QStringLiteral("control %1 hands nothing on").arg(index) : QString();
 }
 
 Overlay::Overlay(QQuickItem* parent) : QQuickItem(parent) {}

@@ -53,10 +53,13 @@ class SceneHost : public QObject {
     // the running scene is on the stack (the host itself posts it that way).
     void performPendingSwitch();
 
-    // The system's own way of opening a scene by name, for scene links.
-    void setSceneOpener(std::function<void(Step, std::string_view)> open) {
+    // The system's own way of opening a scene by name, for scene links, and the name
+    // under which the tools list it as the links' controller.
+    void setSceneOpener(std::function<void(Step, std::string_view)> open, QString controller) {
         opener_ = std::move(open);
+        linkController_ = std::move(controller);
     }
+    const QString& linkController() const { return linkController_; }
     // Asks for a scene by name through the dispatcher, as a scene link does.
     void openLink(const QString& scene);
 
@@ -113,6 +116,7 @@ class SceneHost : public QObject {
     QStringList problems_;
     QPointer<BackKey> backKey_;
     std::function<void(Step, std::string_view)> opener_;
+    QString linkController_;
     QString lastError_;
     int builds_ = 0;
     bool switchPosted_ = false;

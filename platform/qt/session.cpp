@@ -45,7 +45,7 @@ Session::Session(const ClassRegistry& registry, SceneDirectory directory, Device
     focus_ = std::make_unique<WindowFocus>(*window_);
     host_ = std::make_unique<SceneHost>(*engine_, *window_, registry, *dispatcher_,
                                         directory_.urlPrefix);
-    host_->setSceneOpener(directory_.open);
+    host_->setSceneOpener(directory_.open, directory_.linkController);
     engine_->provide({&registry, dispatcher_.get(), narrator_.get(), devices_.apps.get(),
                       host_.get(), inputMode_.get(), focus_.get()});
 
@@ -71,7 +71,8 @@ Session::Session(const ClassRegistry& registry, SceneDirectory directory, Device
     // voice makes way for it rather than talk over it.
     QObject::connect(window, &QQuickWindow::activeFocusItemChanged, host, [this, window] {
         if (!screenReaderActive()) return;
-        auto* reading = qobject_cast<ListenControl*>(window->activeFocusItem());
+        auto* focused = qobject_cast<TapControl*>(window->activeFocusItem());
+        auto* reading = focused ? qobject_cast<ListenAction*>(focused->action()) : nullptr;
         if (reading && reading->speaking()) return;
         narrator_->stopAll();
     });

@@ -17,10 +17,11 @@
 #include "app/scene_directory.h"
 #include "test_support.h"
 
-using platform::qt::ListenControl;
+using platform::qt::ListenAction;
 using platform::qt::Session;
 using platform::qt::TapControl;
 using ui_test::control;
+using ui_test::listening;
 using ui_test::shownListen;
 
 namespace {
@@ -67,9 +68,9 @@ std::unique_ptr<Session> realSession(const QString& address) {
 
 // Runs the event loop until the control's state changes so that `done` holds, or
 // `seconds` pass.
-bool waitFor(ListenControl* listen, const std::function<bool()>& done, int seconds) {
+bool waitFor(TapControl* listen, const std::function<bool()>& done, int seconds) {
     QEventLoop loop;
-    QObject::connect(listen, &ListenControl::listenStateChanged, &loop, [&] {
+    QObject::connect(listening(listen), &ListenAction::listenStateChanged, &loop, [&] {
         if (done()) loop.quit();
     });
     QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
@@ -96,15 +97,15 @@ TEST(RealSpeech, EachPageIsReadToTheEndInItsLanguage) {
         const QVariantList topics = s->host().controllers().front().declaration->textOperations();
         // The last topic: most often the one with addresses and numbers.
         ASSERT_TRUE(s->tap(control(*s, topics.back().toMap().value("operation").toString())));
-        ListenControl* listen = shownListen(*s);
+        TapControl* listen = shownListen(*s);
         ASSERT_NE(listen, nullptr);
         ASSERT_TRUE(s->tap(listen));
-        EXPECT_TRUE(listen->speaking());
+        EXPECT_TRUE(listening(listen)->speaking());
         // The first reading also opens the engine, which lists every voice.
         EXPECT_TRUE(waitFor(
-            listen, [&] { return !listen->speaking(); }, 30));
-        EXPECT_FALSE(listen->noVoice())
-            << "the engine has no voice for " << qPrintable(listen->language());
+            listen, [&] { return !listening(listen)->speaking(); }, 30));
+        EXPECT_FALSE(listening(listen)->noVoice())
+            << "the engine has no voice for " << qPrintable(listening(listen)->language());
         ++pages;
     }
     EXPECT_EQ(pages, 36);
@@ -117,8 +118,8 @@ TEST(RealSpeech, AnEngineThatCannotBeReachedHasNoVoice) {
     ASSERT_TRUE(s->host().open("Ai1_NatureTh"));
     const QVariantList topics = s->host().controllers().front().declaration->textOperations();
     ASSERT_TRUE(s->tap(control(*s, topics.front().toMap().value("operation").toString())));
-    ListenControl* listen = shownListen(*s);
+    TapControl* listen = shownListen(*s);
     ASSERT_TRUE(s->tap(listen));
     EXPECT_TRUE(waitFor(
-        listen, [&] { return listen->noVoice(); }, 30));
+        listen, [&] { return listening(listen)->noVoice(); }, 30));
 }

@@ -35,10 +35,7 @@ std::unique_ptr<platform::qt::Session> makeSession() {
 platform::qt::TapControl* control(platform::qt::Session& s, const QString& operation,
                                   bool shownOnly) {
     for (platform::qt::TapControl* c : s.host().controls()) {
-        const bool link = qobject_cast<platform::qt::SceneLink*>(c) != nullptr;
-        if ((link ? QStringLiteral("open") : c->operation()) == operation &&
-            (!shownOnly || c->isVisible()))
-            return c;
+        if (c->operation() == operation && (!shownOnly || c->isVisible())) return c;
     }
     return nullptr;
 }
