@@ -3,7 +3,9 @@
 
 #include <unistd.h>
 #include <QAccessible>
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -42,16 +44,14 @@ QJsonValue fieldJson(const FieldInfo& field, const std::optional<FieldValue>& va
     return elementJson(value->elements.front());
 }
 
-QByteArray jsonText(const QJsonObject& object) {
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-
 // Longer waits than a day are a typing slip; they would also overflow the timer.
 constexpr double kLongestWaitSeconds = 24 * 60 * 60;
 
 }  // namespace
 
 Driver::Driver(Session& session) : session_(session) {
+    // Where the phone's back key would close the app, the driver notes it and stays.
+    connect(&session_.backKeys(), &BackKeys::leaveRequested, this, [this] { leftApp_ = true; });
     // Read scenes as a screen reader does: with accessibility on, every text built from
     // now on has its accessible role and name, as on a phone with a screen reader.
     QAccessible::setActive(true);
@@ -120,122 +120,151 @@ QJsonValue Driver::focusJson() {
     return QJsonValue::Null;
 }
 
+QJsonObject Driver::start(const QString&) {
+    session_.start();
+    return session_.host().hasScene() ? answer(true) : answer(false, session_.host().lastError());
+}
+
+QJsonObject Driver::scenes(const QString&) {
+    QJsonObject out = answer(true);
+    out.insert("catalogue", QJsonArray::fromStringList(session_.directory().catalogue));
+    return out;
+}
+
+QJsonObject Driver::open(const QString& name) {
+    if (name.isEmpty()) return answer(false, "open needs a scene name");
+    if (!session_.requestOpen(name)) return answer(false, "no scene named " + name);
+    return answer(true);
+}
+
+QJsonObject Driver::load(const QString& path) {
+    if (path.isEmpty()) return answer(false, "load needs a path");
+    if (!session_.host().load(path)) return answer(false, session_.host().lastError());
+    return answer(true);
+}
+
+QJsonObject Driver::call(const QString& argument) {
+    const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() != 2) return answer(false, "call needs a class and an operation");
+    if (!session_.host().invoke(words[0], words[1]))
+        return answer(false, "no controller " + words[0] + " with operation " + words[1]);
+    session_.host().performPendingSwitch();
+    return answer(true);
+}
+
+QJsonObject Driver::controls(const QString&) {
+    QJsonObject out = answer(true);
+    out.insert("controls", controlsJson());
+    return out;
+}
+
+QJsonObject Driver::tap(const QString& argument) {
+    SceneHost& host = session_.host();
+    bool isNumber = false;
+    const int id = argument.toInt(&isNumber);
+    const auto controls = host.controls();
+    if (!isNumber || id < 0 || id >= static_cast<int>(controls.size()))
+        return answer(false, "no control " + argument);
+    host.settle();
+    TapControl* control = controls[static_cast<std::size_t>(id)];
+    if (!control->isVisible()) return answer(false, "control " + argument + " is not shown");
+    if (!session_.tap(control)) return answer(false, "control " + argument + " is off the window");
+    return answer(true);
+}
+
+QJsonObject Driver::texts(const QString&) {
+    QJsonObject out = answer(true);
+    out.insert("texts", shownTextsJson(session_));
+    return out;
+}
+
+QJsonObject Driver::state(const QString&) {
+    QJsonObject out = answer(true);
+    out.insert("controllers", stateJson());
+    return out;
+}
+
+QJsonObject Driver::wait(const QString& argument) {
+    bool isNumber = false;
+    const double seconds = argument.toDouble(&isNumber);
+    // !(x <= max) also turns away NaN.
+    if (!isNumber || seconds < 0 || !(seconds <= kLongestWaitSeconds))
+        return answer(false, "wait needs a number of seconds, at most a day");
+    waitSeconds(session_, seconds);
+    return answer(true);
+}
+
+QJsonObject Driver::shot(const QString& path) {
+    if (path.isEmpty()) return answer(false, "shot needs a path");
+    // Encoded in memory first, then written and checked here: Qt's PNG writer leaks
+    // its buffers when the device fails under it (a full disk, say).
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!session_.grab().save(&buffer, "PNG")) return answer(false, "cannot render " + path);
+    QFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                         file.write(png) == png.size() && file.flush();
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError)
+        return answer(false, "cannot write " + path);
+    return answer(true);
+}
+
+QJsonObject Driver::key(const QString& name) {
+    static const QHash<QString, std::pair<int, Qt::KeyboardModifiers>> keys{
+        {"Tab", {Qt::Key_Tab, Qt::NoModifier}},
+        {"Backtab", {Qt::Key_Backtab, Qt::ShiftModifier}},
+        {"Return", {Qt::Key_Return, Qt::NoModifier}},
+        {"Space", {Qt::Key_Space, Qt::NoModifier}},
+        {"Escape", {Qt::Key_Escape, Qt::NoModifier}},
+        {"Back", {Qt::Key_Back, Qt::NoModifier}},
+        {"Left", {Qt::Key_Left, Qt::NoModifier}},
+        {"Right", {Qt::Key_Right, Qt::NoModifier}},
+        {"Plus", {Qt::Key_Plus, Qt::NoModifier}},
+        {"Minus", {Qt::Key_Minus, Qt::NoModifier}}};
+    const auto key = keys.constFind(name);
+    if (key == keys.constEnd()) return answer(false, "no key named " + name);
+    leftApp_ = false;
+    session_.pressKey(key->first, key->second);
+    QJsonObject out = answer(true);
+    out.insert("focus", focusJson());
+    // The phone's back key, as the back command says it: the app would close here.
+    if (key->first == Qt::Key_Back) out.insert("left", leftApp_);
+    return out;
+}
+
+QJsonObject Driver::back(const QString&) {
+    const bool stays = session_.backKeys().back();
+    session_.host().performPendingSwitch();
+    QJsonObject out = answer(true);
+    out.insert("left", !stays);
+    return out;
+}
+
+QJsonObject Driver::quit(const QString&) {
+    quit_ = true;
+    return answer(true);
+}
+
 QByteArray Driver::handle(const QString& line) {
+    using Command = QJsonObject (Driver::*)(const QString& argument);
+    static const QHash<QString, Command> commands{
+        {"start", &Driver::start}, {"scenes", &Driver::scenes}, {"open", &Driver::open},
+        {"load", &Driver::load},   {"call", &Driver::call},     {"controls", &Driver::controls},
+        {"tap", &Driver::tap},     {"texts", &Driver::texts},   {"state", &Driver::state},
+        {"wait", &Driver::wait},   {"shot", &Driver::shot},     {"key", &Driver::key},
+        {"back", &Driver::back},   {"quit", &Driver::quit},
+    };
     const QString trimmed = line.trimmed();
     const qsizetype space = trimmed.indexOf(QLatin1Char(' '));
     const QString command = space < 0 ? trimmed : trimmed.left(space);
     const QString argument = space < 0 ? QString() : trimmed.mid(space + 1).trimmed();
-    SceneHost& host = session_.host();
-
-    if (command == "start") {
-        session_.start();
-        return jsonText(host.hasScene() ? answer(true) : answer(false, host.lastError()));
-    }
-    if (command == "scenes") {
-        QJsonObject out = answer(true);
-        out.insert("catalogue", QJsonArray::fromStringList(session_.directory().catalogue));
-        return jsonText(out);
-    }
-    if (command == "open") {
-        if (argument.isEmpty()) return jsonText(answer(false, "open needs a scene name"));
-        if (!session_.requestOpen(argument))
-            return jsonText(answer(false, "no scene named " + argument));
-        return jsonText(answer(true));
-    }
-    if (command == "load") {
-        if (argument.isEmpty()) return jsonText(answer(false, "load needs a path"));
-        if (!host.load(argument)) return jsonText(answer(false, host.lastError()));
-        return jsonText(answer(true));
-    }
-    if (command == "call") {
-        const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (words.size() != 2)
-            return jsonText(answer(false, "call needs a class and an operation"));
-        if (!host.invoke(words[0], words[1])) {
-            return jsonText(
-                answer(false, "no controller " + words[0] + " with operation " + words[1]));
-        }
-        host.performPendingSwitch();
-        return jsonText(answer(true));
-    }
-    if (command == "controls") {
-        QJsonObject out = answer(true);
-        out.insert("controls", controlsJson());
-        return jsonText(out);
-    }
-    if (command == "tap") {
-        bool isNumber = false;
-        const int id = argument.toInt(&isNumber);
-        const auto controls = host.controls();
-        if (!isNumber || id < 0 || id >= static_cast<int>(controls.size())) {
-            return jsonText(answer(false, "no control " + argument));
-        }
-        host.settle();
-        if (!controls[static_cast<std::size_t>(id)]->isVisible()) {
-            return jsonText(answer(false, "control " + argument + " is not shown"));
-        }
-        if (!session_.tap(controls[static_cast<std::size_t>(id)])) {
-            return jsonText(answer(false, "control " + argument + " is off the window"));
-        }
-        return jsonText(answer(true));
-    }
-    if (command == "texts") {
-        QJsonObject out = answer(true);
-        out.insert("texts", shownTextsJson(session_));
-        return jsonText(out);
-    }
-    if (command == "state") {
-        QJsonObject out = answer(true);
-        out.insert("controllers", stateJson());
-        return jsonText(out);
-    }
-    if (command == "wait") {
-        bool isNumber = false;
-        const double seconds = argument.toDouble(&isNumber);
-        // !(x <= max) also turns away NaN.
-        if (!isNumber || seconds < 0 || !(seconds <= kLongestWaitSeconds)) {
-            return jsonText(answer(false, "wait needs a number of seconds, at most a day"));
-        }
-        waitSeconds(session_, seconds);
-        return jsonText(answer(true));
-    }
-    if (command == "shot") {
-        if (argument.isEmpty()) return jsonText(answer(false, "shot needs a path"));
-        if (!session_.grab().save(argument, "PNG"))
-            return jsonText(answer(false, "cannot write " + argument));
-        return jsonText(answer(true));
-    }
-    if (command == "key") {
-        static const QHash<QString, std::pair<int, Qt::KeyboardModifiers>> keys{
-            {"Tab", {Qt::Key_Tab, Qt::NoModifier}},
-            {"Backtab", {Qt::Key_Backtab, Qt::ShiftModifier}},
-            {"Return", {Qt::Key_Return, Qt::NoModifier}},
-            {"Space", {Qt::Key_Space, Qt::NoModifier}},
-            {"Escape", {Qt::Key_Escape, Qt::NoModifier}},
-            {"Back", {Qt::Key_Back, Qt::NoModifier}},
-            {"Left", {Qt::Key_Left, Qt::NoModifier}},
-            {"Right", {Qt::Key_Right, Qt::NoModifier}},
-            {"Plus", {Qt::Key_Plus, Qt::NoModifier}},
-            {"Minus", {Qt::Key_Minus, Qt::NoModifier}}};
-        const auto key = keys.constFind(argument);
-        if (key == keys.constEnd()) return jsonText(answer(false, "no key named " + argument));
-        session_.pressKey(key->first, key->second);
-        QJsonObject out = answer(true);
-        out.insert("focus", focusJson());
-        return jsonText(out);
-    }
-    if (command == "back") {
-        const bool stays = session_.backKeys().back();
-        host.performPendingSwitch();
-        QJsonObject out = answer(true);
-        out.insert("left", !stays);
-        return jsonText(out);
-    }
-    if (command == "quit") {
-        quit_ = true;
-        return jsonText(answer(true));
-    }
-    return jsonText(answer(false, "unknown command: " + command));
+    const auto found = commands.constFind(command);
+    const QJsonObject out = found == commands.constEnd()
+                                ? answer(false, "unknown command: " + command)
+                                : (this->*found.value())(argument);
+    return QJsonDocument(out).toJson(QJsonDocument::Compact);
 }
 
 void Driver::serveStandardInput() {
