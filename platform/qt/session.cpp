@@ -35,7 +35,7 @@ Session::Session(const ClassRegistry& registry, SceneDirectory directory, Device
     engine_ = std::make_unique<SceneEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
     window_ = std::make_unique<QQuickWindow>();
-    window_->setColor(directory_.windowColor);
+    if (directory_.windowColor) window_->setColor(directory_.windowColor(*engine_));
     window_->resize(size);
     window_->setTitle(directory_.windowTitle);
     // The input mode watches the window before the back key takes Escape: filters

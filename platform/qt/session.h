@@ -34,7 +34,8 @@ struct SceneDirectory {
     QString linkController;
     // The window the scenes are shown in.
     QString windowTitle;
-    QColor windowColor;
+    // Its colour, read from the scenes' own theme with the session's engine.
+    std::function<QColor(QQmlEngine&)> windowColor;
 };
 
 // What a session runs on, which whoever makes it chooses: the clock that timed
