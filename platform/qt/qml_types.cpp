@@ -79,10 +79,9 @@ std::vector<TapControl*> TapControl::under(QQuickItem* root) {
 void TapControl::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickItem::itemChange(change, value);
     // Hidden (with what holds it), or covered by an overlay: the visitor has left it.
-    if (action_ && !value.boolValue) {
-        if (change == ItemVisibleHasChanged) action_->controlHidden();
-        if (change == ItemEnabledHasChanged) action_->controlCovered();
-    }
+    if (action_ == nullptr) return;
+    if (change == ItemVisibleHasChanged && !value.boolValue) action_->controlHidden();
+    if (change == ItemEnabledHasChanged && !value.boolValue) action_->controlCovered();
 }
 
 bool TapControl::focusVisible() const {
