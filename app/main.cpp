@@ -6,6 +6,7 @@
 #include "app/fonts.h"
 #include "app/guide_classes.h"
 #include "app/scene_directory.h"
+#include "app/session_bus.h"
 #include "platform/qt/session.h"
 #ifdef GUIDE_TOOLS
 #include "app/tools_main.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     // The guide stores nothing: Qt's own cache of compiled shaders stays off (the
     // shaders are built into Qt Quick and compile in a few milliseconds).
     QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
+    app::preventSessionBusAutolaunch();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("guide"));
 #ifdef GUIDE_TOOLS

@@ -35,11 +35,12 @@ fi
 guide=${GUIDE:-$root/build/guide}     # another build of the guide, if given
 [[ -x $guide ]] || { echo "atspi-check: $guide is not built (tools/setup.sh builds it)" >&2; exit 2; }
 source "$root/tools/lib/speech.sh"
+source "$root/tools/lib/xvfb.sh"
 out=$root/out/atspi
 rm -rf "$out"
 mkdir -p "$out"
 work=$(mktemp -d)
-xvfb='' session='' follower='' speech_pid=''
+session='' follower='' speech_pid=''
 # shellcheck disable=SC2317  # run by the trap below
 cleanup() {
     # The session's process group (dbus-run-session, both buses, the registry, the
@@ -53,37 +54,28 @@ cleanup() {
         done
         kill -KILL -- -"$session" 2>/dev/null || true
     fi
-    for pid in $follower $xvfb $speech_pid; do
+    for pid in $follower $speech_pid; do
         kill "$pid" 2>/dev/null || true
     done
-    wait 2>/dev/null || true
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# Xvfb picks a free display and writes its number once it takes connections. The
-# screen is larger than the window, so that "on screen" and "in the window" differ.
-Xvfb -displayfd 3 -screen 0 480x800x24 -fbdir "$work" -nolisten tcp \
-    3>"$work/display" 2>"$out/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    kill -0 "$xvfb" 2>/dev/null || { echo "atspi-check: Xvfb did not start:" >&2; cat "$out/xvfb.log" >&2; exit 2; }
-    sleep 0.1
-done
-[[ -s $work/display ]] || { echo "atspi-check: Xvfb gave no display" >&2; exit 2; }
+# The screen is larger than the window, so that "on screen" and "in the window" differ;
+# its frame buffer is a file in the work folder, which the checks' screenshots read.
+start_xvfb "$out/xvfb.log" -fbdir "$work" || exit 2
 
 # The voice that reads topics aloud: a speech server of the check's own, whose readings
 # last a few seconds (and make no sound), so that a check can watch one being read.
 start_speech_server "$work/speech" --paced || exit 2
 export SPEECHD_ADDRESS=$speech_address
 
-DISPLAY=:$(tr -d '\n' <"$work/display")
-export DISPLAY
+export DISPLAY=:$display
 export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-export XDG_RUNTIME_DIR=$work/runtime XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config
+mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 
 # timeout puts the session in a process group of its own, which cleanup ends.

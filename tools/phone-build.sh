@@ -28,9 +28,12 @@ if [[ -n $standins ]]; then
     exit 1
 fi
 
-log=$(mktemp)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+log=$work/log
+mkdir -p "$work/home" && mkdir -m 700 "$work/runtime"
 set +e
-QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)} \
+env -i PATH="$PATH" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen \
     timeout 5 build-phone/guide >"$log" 2>&1
 status=$?
 set -e

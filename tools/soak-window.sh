@@ -6,23 +6,29 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/tools/lib/xvfb.sh"
+source "$root/tools/lib/leftovers.sh"
 actions=${1:-5000}
 seed=${2:-1}
 work=$(mktemp -d)
-trap 'stop_xvfb; rm -rf "$work"' EXIT
+trap 'end_marked_processes "$work/home"; stop_xvfb; rm -rf "$work"' EXIT
+trap 'exit 130' INT TERM
 
 start_xvfb "$work/xvfb.log"
 
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
+# A first-time user's folders, and no D-Bus session (the window needs none).
+mkdir -p "$work/home" && mkdir -m 700 "$work/runtime"
+as_visitor=(env DISPLAY=":$display" QT_QPA_PLATFORM=xcb HOME="$work/home"
+    XDG_RUNTIME_DIR="$work/runtime" XDG_CACHE_HOME="$work/home/.cache"
+    XDG_CONFIG_HOME="$work/home/.config" DBUS_SESSION_BUS_ADDRESS=disabled:)
 echo "soak-window: $actions actions, seed $seed, in a window on OpenGL"
-"$root/build/guide" --soak "$actions" --seed "$seed" | head -1
+"${as_visitor[@]}" "$root/build/guide" --soak "$actions" --seed "$seed" | head -1
 status=${PIPESTATUS[0]}
 ((status == 0)) || exit "$status"
 
 # Teardown with the film playing, where a frame forced during it raced the render thread.
 for run in 1 2 3; do
     if ! printf 'start\nwait 8\ncall ButtonControl OpenVDO\nwait 2\nquit\n' |
-        "$root/build/guide" --driver >/dev/null 2>"$work/quit.log"; then
+        "${as_visitor[@]}" "$root/build/guide" --driver >/dev/null 2>"$work/quit.log"; then
         echo "soak-window: the guide did not end cleanly on quit during the video (run $run)" >&2
         cat "$work/quit.log" >&2
         exit 1

@@ -13,8 +13,10 @@ cd "$root"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize --target guide
 
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$root/tools/lsan.supp:print_suppressions=0
 

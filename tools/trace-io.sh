@@ -12,15 +12,19 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/tools/lib/trace.sh"
+source "$root/tools/lib/leftovers.sh"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'end_marked_processes "$work/home"; rm -rf "$work"' EXIT
+trap 'exit 130' INT TERM
 trace=${1:-$work/trace}
 mkdir -p "$work/home" "$work/tour" && mkdir -m 700 "$work/runtime"
 
-env -i PATH="$PATH" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
-    QT_QPA_PLATFORM=offscreen \
-    strace -f -qq -o "$trace" -e trace="$traced_calls" \
-    "$root/build/guide" --tour "$work/tour" >/dev/null
+if ! traced_run "$trace" 900 "$work/home" env -i PATH="$PATH" HOME="$work/home" \
+    XDG_RUNTIME_DIR="$work/runtime" XDG_CACHE_HOME="$work/home/.cache" \
+    QT_QPA_PLATFORM=offscreen "$root/build/guide" --tour "$work/tour" >/dev/null; then
+    echo "trace-io: the tour failed" >&2
+    exit 1
+fi
 
 # Opened for writing or creating, made, renamed; and sockets of any kind.
 found=$(traced_writes "$trace" | grep -v -F "$work/tour/" || true)

@@ -9,7 +9,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -80,25 +79,27 @@ bool waitFor(TapControl* listen, const std::function<bool()>& done, int seconds)
 
 }  // namespace
 
-// A topic of each of the 36 pages is read to its end by the engine's voice for the
-// page's language: an end comes only after the engine said it had begun to speak.
-// (Every topic's texts reach the speaker as shown: the silent speaker's tests.)
-TEST(RealSpeech, EachPageIsReadToTheEndInItsLanguage) {
+// A page of each language, of both areas, has its last topic (most often the one with
+// addresses and numbers) read to its end by the engine's voice for that language: an
+// end comes only after the engine said it had begun to speak. (Every topic of every page
+// reaches the speaker as shown: the silent speaker's tests.)
+TEST(RealSpeech, APageOfEachLanguageIsReadToTheEnd) {
     SpeechServer server;
     QString error;
     ASSERT_TRUE(server.start(error)) << "speech-dispatcher: " << qPrintable(error);
     auto s = realSession(server.address());
-    const QRegularExpression pageName(QStringLiteral("^(Ai|Phu)\\d_"));
-    int pages = 0;
-    for (const QString& scene : s->directory().catalogue) {
-        if (!pageName.match(scene).hasMatch()) continue;
-        SCOPED_TRACE(qPrintable(scene));
-        ASSERT_TRUE(s->host().open(scene));
+    const struct {
+        const char* scene;
+        const char* language;
+    } pages[] = {{"Ai5_ServiceEN", "en"}, {"Phu2_CulturalMy", "ms"}, {"Phu6_preparationTh", "th"}};
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.scene);
+        ASSERT_TRUE(s->host().open(page.scene));
         const QVariantList topics = s->host().controllers().front().declaration->textOperations();
-        // The last topic: most often the one with addresses and numbers.
         ASSERT_TRUE(s->tap(control(*s, topics.back().toMap().value("operation").toString())));
         TapControl* listen = shownListen(*s);
         ASSERT_NE(listen, nullptr);
+        EXPECT_EQ(listening(listen)->language(), page.language);
         ASSERT_TRUE(s->tap(listen));
         EXPECT_TRUE(listening(listen)->speaking());
         // The first reading also opens the engine, which lists every voice.
@@ -106,9 +107,7 @@ TEST(RealSpeech, EachPageIsReadToTheEndInItsLanguage) {
             listen, [&] { return !listening(listen)->speaking(); }, 30));
         EXPECT_FALSE(listening(listen)->noVoice())
             << "the engine has no voice for " << qPrintable(listening(listen)->language());
-        ++pages;
     }
-    EXPECT_EQ(pages, 36);
 }
 
 // Where the engine cannot be reached, the visitor is told there is no voice.

@@ -33,3 +33,38 @@ report_trace() {
         return 1
     fi
 }
+
+# traced_run TRACE LIMIT MARK COMMAND…: runs COMMAND under `strace -f` into TRACE and
+# returns its exit status. strace waits for every process it follows, so a daemon left
+# behind would hold it for ever: once COMMAND has ended, whatever still runs from the
+# environment marked MARK (see leftovers.sh) gets 10 s, then is ended, named, and the
+# run fails. COMMAND and all it started are stopped after LIMIT seconds.
+traced_run() {
+    local trace=$1 limit=$2 mark=$3 tracer command status=0 left
+    shift 3
+    timeout -k 5 "$limit" strace -f -qq -o "$trace" -e trace="$traced_calls" "$@" &
+    tracer=$!
+    # The traced command is strace's child; its end is what the run waits for.
+    for _ in $(seq 50); do
+        command=$(pgrep -P "$(pgrep -P "$tracer" | head -1)" | head -1 || true)
+        [[ -n $command ]] && break
+        sleep 0.1
+    done
+    while [[ -n $command ]] && kill -0 "$command" 2>/dev/null; do sleep 0.2; done
+    for _ in $(seq 100); do
+        kill -0 "$tracer" 2>/dev/null || break
+        sleep 0.1
+    done
+    left=$(marked_processes "$mark")
+    if [[ -n $left ]]; then
+        echo "the traced run left processes behind, now ended:" >&2
+        echo "$left" >&2
+        end_marked_processes "$mark"
+    fi
+    wait "$tracer" || status=$?
+    if ((status == 124)); then
+        echo "the traced run did not end within $limit s" >&2
+    fi
+    [[ -z $left ]] || return 1
+    return "$status"
+}

@@ -1,13 +1,15 @@
 # Sourced by the scripts that run the guide's real window.
-# start_xvfb LOG: starts Xvfb (480 x 800) on a free display; sets `display` (its number)
-# and `xvfb_pid`, and writes Xvfb's own output to LOG.
+# start_xvfb LOG [OPTION…]: starts Xvfb (480 x 800, and any further Xvfb options) on a
+# free display; sets `display` (its number) and `xvfb_pid`, and writes Xvfb's own
+# output to LOG.
 start_xvfb() {
-    local fd
+    local fd log=$1
+    shift
     exec {fd}<> <(:)
-    Xvfb -displayfd "$fd" -screen 0 480x800x24 -nolisten tcp 2>"$1" &
+    Xvfb -displayfd "$fd" -screen 0 480x800x24 -nolisten tcp "$@" 2>"$log" &
     xvfb_pid=$!
     if ! read -r -t 10 display <&"$fd"; then
-        echo "Xvfb did not start (see $1)" >&2
+        echo "Xvfb did not start (see $log)" >&2
         return 2
     fi
 }
