@@ -1,4 +1,4 @@
-// The window's input mode and back key on a bare window: no scene, no engine.
+// The window's input mode, back key and focus on a bare window: no scene, no engine.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -10,11 +10,14 @@
 #include "platform/qt/back_key.h"
 #include "platform/qt/input_mode.h"
 #include "platform/qt/qml_types.h"
+#include "platform/qt/window_focus.h"
 
 using platform::qt::BackKey;
 using platform::qt::BackKeys;
 using platform::qt::InputMode;
+using platform::qt::Overlay;
 using platform::qt::TapControl;
+using platform::qt::WindowFocus;
 
 namespace {
 
@@ -79,4 +82,42 @@ TEST(BackKeys, ThePhonesBackKeyLeavesWhereTheSceneSaysAndEscapeNever) {
     key.setLeaves(false);
     press(window, Qt::Key_Back);
     EXPECT_EQ(leaving, 1);
+}
+
+TEST(WindowFocus, AnOverlayHoldsFocusAndGivesItBackToTheControlThatOpenedIt) {
+    QQuickWindow window;
+    window.resize(360, 640);
+    window.show();
+    WindowFocus focus(window);
+    QQuickItem root(window.contentItem());
+    TapControl first(&root);
+    TapControl opener(&root);
+    Overlay panel(&root);
+    TapControl inside(&panel);
+    for (QQuickItem* item : {static_cast<QQuickItem*>(&first), static_cast<QQuickItem*>(&opener),
+                             static_cast<QQuickItem*>(&inside)})
+        item->setSize(QSizeF(48, 48));
+    panel.setVisible(false);
+
+    focus.sceneShown(&root);
+    EXPECT_TRUE(first.hasActiveFocus()) << "a new scene takes focus on its first control";
+
+    opener.forceActiveFocus();
+    panel.setVisible(true);
+    focus.overlayChanged();
+    EXPECT_EQ(focus.openOverlay(), &panel);
+    EXPECT_FALSE(first.isEnabled()) << "what the overlay covers is inert";
+    EXPECT_FALSE(opener.isEnabled());
+    EXPECT_TRUE(inside.isEnabled());
+    focus.moveFocusForOverlay();
+    EXPECT_TRUE(inside.hasActiveFocus());
+
+    panel.setVisible(false);
+    focus.overlayChanged();
+    focus.moveFocusForOverlay();
+    EXPECT_EQ(focus.openOverlay(), nullptr);
+    EXPECT_TRUE(first.isEnabled());
+    EXPECT_TRUE(opener.hasActiveFocus()) << "focus goes back to the control that opened it";
+
+    focus.sceneGone();
 }
