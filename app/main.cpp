@@ -7,6 +7,7 @@
 #include "app/guide_classes.h"
 #include "app/scene_directory.h"
 #include "app/session_bus.h"
+#include "app/window_mode.h"
 #include "platform/qt/session.h"
 #ifdef GUIDE_TOOLS
 #include "app/tools_main.h"
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
     // The phone's back key leaves the app from the main menu, as phones do.
     QObject::connect(&session.backKeys(), &platform::qt::BackKeys::leaveRequested, &app,
                      &QCoreApplication::quit);
-    session.window().show();
+    app::showWindow(session.window());
     session.start();
     return QGuiApplication::exec();
 }

@@ -3,8 +3,13 @@
 //   scene switch   our open (request -> destroyed, built, bound, started) + first frame,
 //                  against a bare QQmlComponent load + first frame, alternating, per scene;
 //   cold start     process start to the splash's first frame, against a bare window;
-//   peak memory    VmHWM after visiting every scene, against the bare loader.
+//   peak memory    VmHWM after visiting every scene, against the bare loader;
+//   a visit        VmHWM over a visitor's mix of actions (the soak's: taps on topics,
+//                  pictures, zoom, listen, the film, returns; waits, back keys, opens),
+//                  and its growth per thousand actions.
 // Usage: guide_bench [--runs N] [--rounds N] [--cold-runs N] [--switches N]
+//                    [--actions N] [--seed N]
+//        guide_bench --visit [--actions N] [--seed N]     the visit alone
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -27,6 +32,7 @@
 #include "app/guide_classes.h"
 #include "app/scene_directory.h"
 #include "devtools/rendering.h"
+#include "devtools/soak.h"
 #include "devtools/stand_ins.h"
 #include "platform/qt/qml_types.h"
 #include "platform/qt/session.h"
@@ -141,6 +147,40 @@ int memory(const QString& which, int switches) {
     return 0;
 }
 
+// The peak is read once this many actions are done, as the base of the growth: by then
+// every scene has been visited and Qt's caches hold what a visit fills them with.
+constexpr long long kVisitBase = 5000;
+
+// A visitor's mix of `actions` from the soak, on the guide, in this process: prints the
+// peak RSS after the first kVisitBase actions and after the last, and its growth between.
+int visit(long long actions, std::uint64_t seed) {
+    app::useBundledFonts();
+    platform::qt::Session session(guideClasses(), guideScenes(), devtools::standIns());
+    session.window().show();
+    long basePeak = -1;
+    const auto report =
+        devtools::soak(session, actions, seed, [&](const devtools::SoakReport& soFar) {
+            if (soFar.actions == kVisitBase) basePeak = peakRssKiB();
+        });
+    const long lastPeak = peakRssKiB();
+    std::printf(
+        "a visit, seed %llu: %lld actions (%lld taps, %lld scene switches), %lld warnings\n",
+        static_cast<unsigned long long>(seed), report.actions, report.taps, report.switches,
+        static_cast<long long>(report.warnings.size()));
+    if (basePeak < 0 || actions <= kVisitBase) {
+        std::printf("a visit needs more than %lld actions to measure its growth\n", kVisitBase);
+        return 1;
+    }
+    std::printf("peak RSS after %lld actions %ld KiB, after %lld actions %ld KiB\n", kVisitBase,
+                basePeak, actions, lastPeak);
+    std::printf(
+        "growth of the peak over a visit: %ld KiB from action %lld to %lld, %.1f KiB per "
+        "1,000 actions\n",
+        lastPeak - basePeak, kVisitBase, actions,
+        double(lastPeak - basePeak) * 1000.0 / double(actions - kVisitBase));
+    return report.warnings.isEmpty() ? 0 : 1;
+}
+
 double timeChild(const QStringList& args) {
     QProcess child;
     child.setProgram(QCoreApplication::applicationFilePath());
@@ -218,10 +258,16 @@ int main(int argc, char** argv) {
                                       "10000");
     const QCommandLineOption cold("cold", "(child) one cold start: guide or bare.", "which");
     const QCommandLineOption mem("memory", "(child) one memory run: guide or bare.", "which");
-    parser.addOptions({rounds, runs, coldRuns, switches, sw, cold, mem});
+    const QCommandLineOption actions("actions", "Visitor actions for the visit's memory run.", "N",
+                                     "25000");
+    const QCommandLineOption seed("seed", "The visit's random seed.", "N", "11");
+    const QCommandLineOption visitRun("visit", "Only the visit's memory run.");
+    parser.addOptions({rounds, runs, coldRuns, switches, actions, seed, sw, cold, mem, visitRun});
     parser.process(app);
     if (parser.isSet(cold)) return coldStart(parser.value(cold));
     if (parser.isSet(mem)) return memory(parser.value(mem), parser.value(switches).toInt());
+    if (parser.isSet(visitRun))
+        return visit(parser.value(actions).toLongLong(), parser.value(seed).toULongLong());
     if (parser.isSet(sw)) return switching(parser.value(sw), parser.value(rounds).toInt());
 
     // Each kind switches in a process of its own, so that neither finds pictures that
@@ -279,5 +325,10 @@ int main(int argc, char** argv) {
                     memOurs[2].toLong() - memOurs[1].toLong(),
                     memBare[2].toLong() - memBare[1].toLong());
     }
+
+    // In a process of its own, as each run above: Qt's caches are per process.
+    for (const QByteArray& line :
+         childOutput({"--visit", "--actions", parser.value(actions), "--seed", parser.value(seed)}))
+        std::printf("%s\n", line.constData());
     return 0;
 }

@@ -45,7 +45,8 @@ class WarningRecorder {
 
 }  // namespace
 
-SoakReport soak(Session& session, long long actions, std::uint64_t seed) {
+SoakReport soak(Session& session, long long actions, std::uint64_t seed,
+                const SoakProgress& progress) {
     SoakReport report;
     WarningRecorder recorder(report.warnings);
     SceneHost& host = session.host();
@@ -67,7 +68,7 @@ SoakReport soak(Session& session, long long actions, std::uint64_t seed) {
     };
     ++report.visits[host.sceneName()];
 
-    for (; report.actions < actions; ++report.actions) {
+    while (report.actions < actions) {
         const std::size_t roll = below(100);
         if (roll < 80) {
             host.settle();
@@ -87,7 +88,14 @@ SoakReport soak(Session& session, long long actions, std::uint64_t seed) {
         }
         countSwitch();
         // Let posted events, bindings and frames catch up, as the event loop would.
+        // The soak runs outside any event loop, where Qt defers a deleteLater() made
+        // outside an event (a back key, a timed step) until a loop runs: the items that
+        // an overlay makes while it is shown (a picture viewer's stage and its decoded
+        // pictures) would pile up. The event loop deletes them between two events.
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ++report.actions;
+        if (progress) progress(report);
     }
     return report;
 }

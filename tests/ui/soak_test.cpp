@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QtGlobal>
+#include <algorithm>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -36,4 +38,27 @@ TEST(Soak, RecordsWarningsFromOtherThreads) {
     ASSERT_FALSE(report.warnings.isEmpty());
     for (const QString& warning : report.warnings)
         ASSERT_EQ(warning.toStdString(), "default: from another thread");
+}
+
+// Controls that leave the scene while it stands (a picture viewer's steps, made while it
+// is shown) are deleted by the next action, as the event loop would delete them, also
+// where the soak closed the viewer with the back key, outside any event.
+TEST(Soak, ControlsThatLeaveTheSceneAreDeletedByTheNextAction) {
+    auto session = ui_test::makeSession();
+    std::vector<QPointer<platform::qt::TapControl>> seen;
+    int leftAlive = 0;  // controls out of the scene and not deleted
+    const auto report = devtools::soak(*session, 1500, 11, [&](const auto&) {
+        QQuickItem* root = session->host().root();
+        std::erase_if(seen, [&](const auto& control) {
+            if (control.isNull()) return true;
+            if (root && root->isAncestorOf(control)) return false;
+            ++leftAlive;
+            return true;
+        });
+        for (platform::qt::TapControl* control : session->host().controls())
+            if (std::find(seen.begin(), seen.end(), control) == seen.end())
+                seen.emplace_back(control);
+    });
+    EXPECT_TRUE(report.warnings.isEmpty());
+    EXPECT_EQ(leftAlive, 0);
 }

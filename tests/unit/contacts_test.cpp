@@ -1,4 +1,5 @@
 #include "pages/contacts.h"
+#include "standins/recorded_apps.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,16 @@ TEST(PhoneNumbers, AMapSearchCarriesThePlaceWhateverItsScript) {
               "geo:0,0?q=Hot%20Spring%2C%20Aiyerweng");
     EXPECT_EQ(pages::mapSearchUrl("น้ำ & ป่า?"),
               "geo:0,0?q=%E0%B8%99%E0%B9%89%E0%B8%B3%20%26%20%E0%B8%9B%E0%B9%88%E0%B8%B2%3F");
+}
+
+// The tools' record of hand-offs keeps the latest ones, in order, however many there were.
+TEST(RecordedApps, KeepsTheLatestAddressesInOrder) {
+    standins::RecordedApps apps;
+    const std::size_t handed = standins::RecordedApps::kKept * 3 + 1;
+    for (std::size_t i = 0; i < handed; ++i) apps.open("tel:" + std::to_string(i));
+    ASSERT_EQ(apps.opened.size(), standins::RecordedApps::kKept);
+    EXPECT_EQ(apps.opened.front(), "tel:" + std::to_string(handed - standins::RecordedApps::kKept));
+    EXPECT_EQ(apps.opened.back(), "tel:" + std::to_string(handed - 1));
 }
 
 }  // namespace
