@@ -11,7 +11,7 @@
 #include "platform/qt/session.h"
 #ifdef GUIDE_TOOLS
 #include "app/tools_main.h"
-#include "platform/qt/tools/rendering.h"
+#include "devtools/rendering.h"
 #endif
 
 Q_IMPORT_QML_PLUGIN(GuidePlugin)
@@ -20,7 +20,7 @@ Q_IMPORT_QML_PLUGIN(Guide_PlatformPlugin)
 int main(int argc, char** argv) {
 #ifdef GUIDE_TOOLS
     const bool tool = wantsTool(argc, argv);
-    if (tool) platform::qt::useToolRendering();
+    if (tool) devtools::useToolRendering();
 #endif
     // The guide stores nothing: Qt's own cache of compiled shaders stays off (the
     // shaders are built into Qt Quick and compile in a few milliseconds).
@@ -33,7 +33,10 @@ int main(int argc, char** argv) {
 #endif
 
     app::useBundledFonts(app::systemTextScale());
-    platform::qt::Session session(guideClasses(), guideScenes(), false);
+    platform::qt::Session session(guideClasses(), guideScenes(), platform::qt::platformDevices());
+    // The phone's back key leaves the app from the main menu, as phones do.
+    QObject::connect(&session.backKeys(), &platform::qt::BackKeys::leaveRequested, &app,
+                     &QCoreApplication::quit);
     app::showWindow(session.window());
     session.start();
     return QGuiApplication::exec();

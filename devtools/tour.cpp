@@ -1,11 +1,15 @@
-#include "platform/qt/tools/tour.h"
+#include "devtools/tour.h"
+#include "devtools/stand_ins.h"
 
 #include <QDir>
 
-#include "platform/qt/tools/crawl.h"
-#include "platform/silent_speaker.h"
+#include "devtools/crawl.h"
+#include "standins/silent_speaker.h"
 
-namespace platform::qt {
+namespace devtools {
+
+using namespace platform;
+using namespace platform::qt;
 
 QStringList writeTour(Session& session, const QString& dir) {
     QDir().mkpath(dir);
@@ -37,20 +41,20 @@ QStringList writeTour(Session& session, const QString& dir) {
         shoot(i, QStringLiteral("--Tab"));
     }
     // A topic where the device has no voice for the page's language, in each language.
-    if (auto* speaker = dynamic_cast<SilentSpeaker*>(&session.speaker())) {
+    if (auto* speaker = dynamic_cast<standins::SilentSpeaker*>(&session.speaker())) {
         speaker->setVoices({});
         for (const char* page : {"Ai1_NatureEN", "Ai1_NatureMy", "Ai1_NatureTh"}) {
             const qsizetype i = catalogue.indexOf(page);
             if (i < 0 || !openTopic(session, page)) continue;
             for (TapControl* c : session.host().controls()) {
-                if (qobject_cast<ListenControl*>(c) && c->isVisible()) session.tap(c);
+                if (qobject_cast<ListenAction*>(c->action()) && c->isVisible()) session.tap(c);
             }
-            session.waitSeconds(0);
+            waitSeconds(session, 0);
             shoot(i, QStringLiteral("--noVoice"));
         }
-        speaker->setVoices(SilentSpeaker::kVoices);
+        speaker->setVoices(standins::SilentSpeaker::kVoices);
     }
     return written;
 }
 
-}  // namespace platform::qt
+}  // namespace devtools

@@ -9,7 +9,9 @@
 
 #include "platform/qt/session.h"
 
-namespace platform::qt {
+namespace devtools {
+
+using platform::qt::Session;
 
 // The automation driver: one command a line, one JSON object a line in answer.
 class Driver : public QObject {
@@ -31,14 +33,31 @@ class Driver : public QObject {
     QJsonArray stateJson();
 
   private:
+    // The commands, each given the rest of its line.
+    QJsonObject start(const QString&);
+    QJsonObject scenes(const QString&);
+    QJsonObject open(const QString& name);
+    QJsonObject load(const QString& path);
+    QJsonObject call(const QString& argument);
+    QJsonObject controls(const QString&);
+    QJsonObject tap(const QString& argument);
+    QJsonObject texts(const QString&);
+    QJsonObject state(const QString&);
+    QJsonObject wait(const QString& argument);
+    QJsonObject shot(const QString& path);
+    QJsonObject key(const QString& name);
+    QJsonObject back(const QString&);
+    QJsonObject quit(const QString&);
+
     QJsonObject answer(bool ok, const QString& error = {});
     QJsonValue focusJson();
     void readInput();
 
     Session& session_;
     bool quit_ = false;
+    bool leftApp_ = false;  // the last key asked to leave the app
     QSocketNotifier* notifier_ = nullptr;
     QByteArray pending_;
 };
 
-}  // namespace platform::qt
+}  // namespace devtools

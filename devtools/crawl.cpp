@@ -1,9 +1,12 @@
-#include "platform/qt/tools/crawl.h"
+#include "devtools/crawl.h"
 
 #include <map>
 #include <set>
 
-namespace platform::qt {
+namespace devtools {
+
+using namespace platform;
+using namespace platform::qt;
 
 namespace {
 
@@ -19,24 +22,13 @@ std::set<int> shownControls(Session& session) {
 
 // What a control does: the same operation of the same controller, or a link to the
 // same scene, does the same thing wherever it is tapped.
-QString actionOf(const TapControl* control) {
-    if (const auto* link = qobject_cast<const SceneLink*>(control)) return "open " + link->scene();
-    // Every topic is read, and handed to the dialer or the maps app, the same way:
-    // trying one shows them all.
-    if (qobject_cast<const ListenControl*>(control)) return QStringLiteral("listen");
-    if (const auto* handOff = qobject_cast<const HandOffControl*>(control))
-        return "hand off " + handOff->url().section(QLatin1Char(':'), 0, 0);
-    const QString cls = control->controller() ? control->controller()->className() : QString();
-    return cls + "." + control->operation();
+QString actionOf(const SceneHost& host, const TapControl* control) {
+    return control->action() ? control->action()->describe(host).kind : QString();
 }
 
 // How a tap on the control is named in a path's label.
-QString labelOf(const TapControl* control) {
-    if (qobject_cast<const ListenControl*>(control)) return QStringLiteral("listen");
-    if (const auto* handOff = qobject_cast<const HandOffControl*>(control))
-        return handOff->url().startsWith(QLatin1String("tel:")) ? QStringLiteral("call")
-                                                                : QStringLiteral("find");
-    return control->operation();
+QString labelOf(const SceneHost& host, const TapControl* control) {
+    return control->action() ? control->action()->describe(host).label : QString();
 }
 
 }  // namespace
@@ -85,7 +77,7 @@ void walkScene(Session& session, const QString& scene, int depth,
             std::map<int, QString> actions;
             const auto before = host.controls();
             for (int index : shown)
-                actions[index] = actionOf(before[static_cast<std::size_t>(index)]);
+                actions[index] = actionOf(host, before[static_cast<std::size_t>(index)]);
             bool atPath = true;  // the session shows the path's state, untapped
             for (int index : shown) {
                 if (tried.count(index)) continue;
@@ -96,7 +88,7 @@ void walkScene(Session& session, const QString& scene, int depth,
                 TapControl* control = controls[static_cast<std::size_t>(index)];
                 TapPath extended = path;
                 extended.taps.push_back(index);
-                extended.label += (extended.label.isEmpty() ? "" : "+") + labelOf(control);
+                extended.label += (extended.label.isEmpty() ? "" : "+") + labelOf(host, control);
                 const int builds = host.builds();
                 if (!session.tap(control)) continue;
                 if (host.builds() != builds) {
@@ -113,4 +105,4 @@ void walkScene(Session& session, const QString& scene, int depth,
     }
 }
 
-}  // namespace platform::qt
+}  // namespace devtools

@@ -6,7 +6,9 @@
 
 #include "platform/qt/session.h"
 
-namespace platform::qt {
+namespace devtools {
+
+using platform::qt::Session;
 
 // A way into one state of a scene: open it afresh, then tap these controls (by
 // index in tree order) one after the other, none of which switched scenes.
@@ -31,4 +33,4 @@ void walkScene(Session& session, const QString& scene, int depth,
 // order); false where the page or the topic is not there.
 bool openTopic(Session& session, const QString& page, int position = 0);
 
-}  // namespace platform::qt
+}  // namespace devtools

@@ -1,10 +1,14 @@
-#include "platform/qt/tools/soak.h"
+#include "devtools/soak.h"
+#include "devtools/stand_ins.h"
 
 #include <QCoreApplication>
 #include <mutex>
 #include <random>
 
-namespace platform::qt {
+namespace devtools {
+
+using namespace platform;
+using namespace platform::qt;
 
 namespace {
 
@@ -74,9 +78,10 @@ SoakReport soak(Session& session, long long actions, std::uint64_t seed,
             }
             if (!shown.empty() && session.tap(shown[below(shown.size())])) ++report.taps;
         } else if (roll < 90) {
-            session.waitSeconds(kWaits[below(std::size(kWaits))]);
+            waitSeconds(session, kWaits[below(std::size(kWaits))]);
         } else if (roll < 97) {
-            if (!host.back()) session.start();  // the app would close; the visitor opens it again
+            if (!session.backKeys().back())
+                session.start();  // the app would close; the visitor opens it again
             host.performPendingSwitch();
         } else {
             session.requestOpen(catalogue[static_cast<qsizetype>(below(catalogue.size()))]);
@@ -95,4 +100,4 @@ SoakReport soak(Session& session, long long actions, std::uint64_t seed,
     return report;
 }
 
-}  // namespace platform::qt
+}  // namespace devtools

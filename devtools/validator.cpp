@@ -1,4 +1,5 @@
-#include "platform/qt/tools/validator.h"
+#include "devtools/validator.h"
+#include "devtools/stand_ins.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -7,9 +8,12 @@
 #include <QUrl>
 #include <set>
 
-#include "platform/qt/tools/crawl.h"
+#include "devtools/crawl.h"
 
-namespace platform::qt {
+namespace devtools {
+
+using namespace platform;
+using namespace platform::qt;
 
 namespace {
 
@@ -23,63 +27,39 @@ QString resourceDir(const SceneDirectory& directory) {
 
 using BoundOperation = std::pair<std::string, std::string>;
 
-void checkControls(Session& session, const QString& scene, CheckReport& report,
-                   std::set<BoundOperation>& bound) {
+void checkControls(Session& session, const ClassRegistry& registry, const QString& scene,
+                   CheckReport& report, std::set<BoundOperation>& bound) {
     SceneHost& host = session.host();
     const auto controls = host.controls();
     report.controls += static_cast<int>(controls.size());
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        const TapControl* control = controls[i];
-        if (const auto* link = qobject_cast<const SceneLink*>(control)) {
-            if (!session.directory().catalogue.contains(link->scene(), Qt::CaseInsensitive)) {
-                report.problems << QStringLiteral(
-                                       "%1: control %2 links to \"%3\", no scene of the catalogue")
-                                       .arg(scene)
-                                       .arg(i)
-                                       .arg(link->scene());
-            }
+        const ControlAction* action = controls[i]->action();
+        if (action == nullptr) {
+            report.problems << QStringLiteral("%1: control %2 does nothing").arg(scene).arg(i);
             continue;
         }
-        if (const auto* listen = qobject_cast<const ListenControl*>(control)) {
-            if (listen->language().isEmpty() || listen->reads().isEmpty()) {
-                report.problems << QStringLiteral("%1: listen control %2 names no %3")
-                                       .arg(scene)
-                                       .arg(i)
-                                       .arg(listen->language().isEmpty() ? "language" : "texts");
-            }
+        const QString problem =
+            action->problem(static_cast<int>(i), host, session.directory().catalogue);
+        if (!problem.isEmpty()) {
+            report.problems << scene + ": " + problem;
             continue;
         }
-        if (const auto* handOff = qobject_cast<const HandOffControl*>(control)) {
-            if (handOff->url().isEmpty())
-                report.problems
-                    << QStringLiteral("%1: control %2 hands nothing on").arg(scene).arg(i);
-            continue;
-        }
-        const QString where =
-            QStringLiteral("%1: control %2 (\"%3\")").arg(scene).arg(i).arg(control->operation());
-        const BoundController* owner = host.controllerOf(control->controller());
-        if (control->controller() == nullptr) {
-            report.problems << where + " names no controller";
-        } else if (owner == nullptr) {
-            report.problems << where + " names a controller outside its scene";
-        } else if (owner->cls == nullptr) {
-            // The unknown class is reported with the scene's binding problems.
-        } else if (const OperationInfo* op =
-                       owner->cls->operation(control->operation().toStdString());
-                   op == nullptr) {
-            report.problems << where + " is bound to an operation that " +
-                                   QString::fromStdString(owner->cls->name) + " does not have";
-        } else {
-            bound.insert({owner->cls->name, control->operation().toStdString()});
-            // A topic's control is named by the topic's caption, as its class has it.
-            QAccessibleInterface* accessible =
-                QAccessible::queryAccessibleInterface(const_cast<TapControl*>(control));
-            const QString name = accessible ? accessible->text(QAccessible::Name) : QString();
-            const QString caption = QString::fromStdString(op->caption);
-            if (!caption.isEmpty() && name != caption) {
-                report.problems << where + QStringLiteral(" is named \"%1\"; its topic is \"%2\"")
-                                               .arg(name, caption);
-            }
+        const ActionInfo info = action->describe(host);
+        if (info.controller.isEmpty()) continue;
+        bound.insert({info.controller.toStdString(), info.operation.toStdString()});
+        // A topic's control is named by the topic's caption, as its class has it.
+        const ClassInfo* cls = registry.find(info.controller.toStdString());
+        const OperationInfo* op = cls ? cls->operation(info.operation.toStdString()) : nullptr;
+        if (op == nullptr || op->caption.empty()) continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(controls[i]);
+        const QString name = accessible ? accessible->text(QAccessible::Name) : QString();
+        const QString caption = QString::fromStdString(op->caption);
+        if (name != caption) {
+            report.problems << QStringLiteral(
+                                   "%1: control %2 (\"%3\") is named \"%4\"; its topic is \"%5\"")
+                                   .arg(scene)
+                                   .arg(i)
+                                   .arg(info.operation, name, caption);
         }
     }
 }
@@ -117,7 +97,7 @@ CheckReport checkScenes(Session& session, const ClassRegistry& registry) {
         }
         ++report.scenes;
         report.problems << host.bindingProblems();
-        checkControls(session, name, report, bound);
+        checkControls(session, registry, name, report, bound);
     }
     for (const ClassInfo* cls : registry.all()) {
         for (const OperationInfo& op : cls->operations) {
@@ -143,7 +123,7 @@ CheckReport checkScenes(Session& session, const ClassRegistry& registry) {
             [&](const TapPath&, const QString& target) { arrive(target); });
         if (host.open(scene)) {
             const int builds = host.builds();
-            session.waitSeconds(60.0);
+            waitSeconds(session, 60.0);
             if (host.builds() != builds) arrive(host.sceneName());
         }
     }
@@ -157,4 +137,4 @@ CheckReport checkScenes(Session& session, const ClassRegistry& registry) {
     return report;
 }
 
-}  // namespace platform::qt
+}  // namespace devtools

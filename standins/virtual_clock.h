@@ -5,14 +5,14 @@
 
 #include "platform/clock.h"
 
-namespace platform {
+namespace standins {
 
 // A clock that moves only when told to: waits fall due in order of their time,
 // and of their scheduling where two fall due together.
-class VirtualClock : public Clock {
+class VirtualClock : public platform::Clock {
   public:
-    TimerId schedule(double seconds, std::function<void()> due) override;
-    void cancel(TimerId id) override;
+    platform::TimerId schedule(double seconds, std::function<void()> due) override;
+    void cancel(platform::TimerId id) override;
 
     double now() const { return now_; }
     // Runs the earliest wait due no later than `until`, moving the clock to its time.
@@ -22,10 +22,10 @@ class VirtualClock : public Clock {
     bool idle() const { return pending_.empty(); }
 
   private:
-    using Key = std::pair<double, TimerId>;
+    using Key = std::pair<double, platform::TimerId>;
     double now_ = 0.0;
-    TimerId nextId_ = 1;
+    platform::TimerId nextId_ = 1;
     std::map<Key, std::function<void()>> pending_;
 };
 
-}  // namespace platform
+}  // namespace standins

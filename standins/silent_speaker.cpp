@@ -1,11 +1,11 @@
-#include "platform/silent_speaker.h"
+#include "standins/silent_speaker.h"
 
 #include <utility>
 
-namespace platform {
+namespace standins {
 
 void SilentSpeaker::say(const std::string& text, const std::string& language,
-                        std::function<void(SpeechEnd)> ended) {
+                        std::function<void(platform::SpeechEnd)> ended) {
     stop();
     lastText_ = text;
     lastLanguage_ = language;
@@ -14,7 +14,7 @@ void SilentSpeaker::say(const std::string& text, const std::string& language,
     const double seconds = voiced ? static_cast<double>(text.size()) * kSecondsPerByte : 0.0;
     timer_ = clock_.schedule(seconds, [this, voiced, ended = std::move(ended)] {
         timer_ = 0;
-        ended(voiced ? SpeechEnd::Finished : SpeechEnd::NoVoice);
+        ended(voiced ? platform::SpeechEnd::Finished : platform::SpeechEnd::NoVoice);
     });
 }
 
@@ -24,4 +24,4 @@ void SilentSpeaker::stop() {
     timer_ = 0;
 }
 
-}  // namespace platform
+}  // namespace standins

@@ -1,16 +1,16 @@
-#include "platform/virtual_clock.h"
+#include "standins/virtual_clock.h"
 
 #include <algorithm>
 
-namespace platform {
+namespace standins {
 
-TimerId VirtualClock::schedule(double seconds, std::function<void()> due) {
-    const TimerId id = nextId_++;
+platform::TimerId VirtualClock::schedule(double seconds, std::function<void()> due) {
+    const platform::TimerId id = nextId_++;
     pending_.emplace(Key{now_ + std::max(0.0, seconds), id}, std::move(due));
     return id;
 }
 
-void VirtualClock::cancel(TimerId id) {
+void VirtualClock::cancel(platform::TimerId id) {
     std::erase_if(pending_, [id](const auto& entry) { return entry.first.second == id; });
 }
 
@@ -26,4 +26,4 @@ void VirtualClock::advanceTo(double time) {
     now_ = std::max(now_, time);
 }
 
-}  // namespace platform
+}  // namespace standins

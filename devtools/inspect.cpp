@@ -1,4 +1,4 @@
-#include "platform/qt/tools/inspect.h"
+#include "devtools/inspect.h"
 
 #include <QAccessible>
 #include <QHash>
@@ -9,7 +9,10 @@
 
 #include "platform/qt/qml_types.h"
 
-namespace platform::qt {
+namespace devtools {
+
+using namespace platform;
+using namespace platform::qt;
 
 namespace {
 
@@ -178,4 +181,4 @@ QJsonArray shownTextsJson(Session& session) {
     return list;
 }
 
-}  // namespace platform::qt
+}  // namespace devtools

@@ -7,7 +7,9 @@
 
 #include "platform/qt/session.h"
 
-namespace platform::qt {
+namespace devtools {
+
+using platform::qt::Session;
 
 // What a screen reader and a visitor's eye get of the running scene, for the driver
 // and the accessibility checks.
@@ -30,4 +32,4 @@ QJsonArray shownTextsJson(Session& session);
 // WCAG contrast ratio of two opaque colours, 1 to 21.
 double contrastRatio(const QColor& a, const QColor& b);
 
-}  // namespace platform::qt
+}  // namespace devtools

@@ -1,8 +1,8 @@
-#include "platform/contacts.h"
+#include "pages/contacts.h"
 
 #include <array>
 
-namespace platform {
+namespace pages {
 
 namespace {
 
@@ -120,4 +120,4 @@ std::string mapSearchUrl(std::string_view query) {
     return url;
 }
 
-}  // namespace platform
+}  // namespace pages

@@ -1,8 +1,8 @@
-#include "platform/qt/tools/rendering.h"
+#include "devtools/rendering.h"
 
 #include <QQuickWindow>
 
-namespace platform::qt {
+namespace devtools {
 
 void useToolRendering() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -10,4 +10,4 @@ void useToolRendering() {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
-}  // namespace platform::qt
+}  // namespace devtools

@@ -5,7 +5,11 @@
 #include "platform/class_registry.h"
 #include "platform/qt/session.h"
 
-namespace platform::qt {
+namespace devtools {
+
+using platform::ClassRegistry;
+using platform::qt::SceneDirectory;
+using platform::qt::Session;
 
 struct CheckReport {
     QStringList problems;
@@ -22,4 +26,4 @@ CheckReport checkScenes(Session& session, const ClassRegistry& registry);
 // The scene files packaged under the directory's prefix.
 QStringList packagedSceneFiles(const SceneDirectory& directory);
 
-}  // namespace platform::qt
+}  // namespace devtools

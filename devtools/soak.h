@@ -7,7 +7,9 @@
 
 #include "platform/qt/session.h"
 
-namespace platform::qt {
+namespace devtools {
+
+using platform::qt::Session;
 
 struct SoakReport {
     long long actions = 0;  // taps, waits, opens and back keys, in all
@@ -27,4 +29,4 @@ using SoakProgress = std::function<void(const SoakReport&)>;
 SoakReport soak(Session& session, long long actions, std::uint64_t seed,
                 const SoakProgress& progress = {});
 
-}  // namespace platform::qt
+}  // namespace devtools

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
+namespace pages {
 
 // A telephone number as a topic's texts show it.
 struct PhoneNumber {
@@ -27,28 +27,4 @@ std::vector<PhoneNumber> phoneNumbersIn(const std::vector<std::string>& texts);
 std::string dialUrl(const PhoneNumber& number);
 std::string mapSearchUrl(std::string_view query);
 
-// The visitor's own apps, which the guide hands a number or a place to when the visitor
-// asks: the dialer, the maps app. The guide itself sends nothing.
-class ExternalApps {
-  public:
-    virtual ~ExternalApps() = default;
-    // False where the device has no app for the address.
-    virtual bool open(const std::string& url) = 0;
-};
-
-// External apps for the tools and tests: keeps the addresses it was last handed and
-// has no app for any of it, as a desktop without a dialer. A long soak hands on
-// thousands: only the latest kKept are kept, oldest first.
-class RecordedApps : public ExternalApps {
-  public:
-    static constexpr std::size_t kKept = 64;
-    bool open(const std::string& url) override {
-        if (opened.size() >= kKept) opened.erase(opened.begin());
-        opened.push_back(url);
-        return handles;
-    }
-    std::vector<std::string> opened;
-    bool handles = false;
-};
-
-}  // namespace platform
+}  // namespace pages
