@@ -3,11 +3,15 @@
 #include "pages/page_classes.h"
 #include "shell/shell_classes.h"
 
+void registerGuideClasses(platform::ClassRegistry& registry) {
+    shell::registerShellClasses(registry);
+    pages::registerPageClasses(registry);
+}
+
 const platform::ClassRegistry& guideClasses() {
     static const platform::ClassRegistry registry = [] {
         platform::ClassRegistry r;
-        shell::registerShellClasses(r);
-        pages::registerPageClasses(r);
+        registerGuideClasses(r);
         return r;
     }();
     return registry;

@@ -7,10 +7,11 @@
 #include "app/guide_classes.h"
 #include "app/scene_directory.h"
 #include "app/session_bus.h"
+#include "app/window_mode.h"
 #include "platform/qt/session.h"
 #ifdef GUIDE_TOOLS
 #include "app/tools_main.h"
-#include "platform/qt/tools/rendering.h"
+#include "devtools/rendering.h"
 #endif
 
 Q_IMPORT_QML_PLUGIN(GuidePlugin)
@@ -19,7 +20,7 @@ Q_IMPORT_QML_PLUGIN(Guide_PlatformPlugin)
 int main(int argc, char** argv) {
 #ifdef GUIDE_TOOLS
     const bool tool = wantsTool(argc, argv);
-    if (tool) platform::qt::useToolRendering();
+    if (tool) devtools::useToolRendering();
 #endif
     // The guide stores nothing: Qt's own cache of compiled shaders stays off (the
     // shaders are built into Qt Quick and compile in a few milliseconds).
@@ -32,8 +33,11 @@ int main(int argc, char** argv) {
 #endif
 
     app::useBundledFonts(app::systemTextScale());
-    platform::qt::Session session(guideClasses(), guideScenes(), false);
-    session.window().show();
+    platform::qt::Session session(guideClasses(), guideScenes(), platform::qt::platformDevices());
+    // The phone's back key leaves the app from the main menu, as phones do.
+    QObject::connect(&session.backKeys(), &platform::qt::BackKeys::leaveRequested, &app,
+                     &QCoreApplication::quit);
+    app::showWindow(session.window());
     session.start();
     return QGuiApplication::exec();
 }

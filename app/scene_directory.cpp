@@ -1,5 +1,9 @@
 #include "app/scene_directory.h"
 
+#include <QQmlComponent>
+#include <QUrl>
+#include <memory>
+
 #include "shell/scene_catalogue.h"
 #include "shell/scene_registry.h"
 
@@ -11,9 +15,18 @@ platform::qt::SceneDirectory guideScenes() {
     directory.startScene = QString::fromUtf8(shell::kSplashScene.data(),
                                              static_cast<qsizetype>(shell::kSplashScene.size()));
     directory.urlPrefix = QStringLiteral("qrc:/qt/qml/Guide/scenes/");
-    directory.open = [](std::string_view name) { shell::SceneRegistry::open(name); };
+    directory.open = [](platform::Step step, std::string_view name) {
+        shell::SceneRegistry::open(step, name);
+    };
     directory.linkController = QStringLiteral("SceneRegistry");
     directory.windowTitle = QStringLiteral("Aiyerweng & Phu Khao Thong");
-    directory.windowColor = QColor(QStringLiteral("#0f3d2e"));
+    // The scenes' own ground, Theme.forest, where a scene does not cover the window.
+    directory.windowColor = [](QQmlEngine& engine) {
+        QQmlComponent theme(&engine);
+        theme.setData("import QtQuick\nimport Guide\nQtObject { property color c: Theme.forest }",
+                      QUrl());
+        const std::unique_ptr<QObject> read(theme.create());
+        return read ? read->property("c").value<QColor>() : QColor();
+    };
     return directory;
 }

@@ -13,11 +13,12 @@
 #include "app/fonts.h"
 #include "app/guide_classes.h"
 #include "app/scene_directory.h"
+#include "devtools/driver.h"
+#include "devtools/soak.h"
+#include "devtools/stand_ins.h"
+#include "devtools/tour.h"
+#include "devtools/validator.h"
 #include "platform/qt/session.h"
-#include "platform/qt/tools/driver.h"
-#include "platform/qt/tools/soak.h"
-#include "platform/qt/tools/tour.h"
-#include "platform/qt/tools/validator.h"
 
 namespace {
 
@@ -62,8 +63,8 @@ int runTool(const QStringList& arguments) {
     const QSize windowSize = parseSize(parser.value(size));
 
     if (parser.isSet(check)) {
-        platform::qt::Session session(classes, guideScenes(), true, windowSize);
-        const auto report = platform::qt::checkScenes(session, classes);
+        platform::qt::Session session(classes, guideScenes(), devtools::standIns(), windowSize);
+        const auto report = devtools::checkScenes(session, classes);
         for (const QString& problem : report.problems)
             std::fprintf(stderr, "%s\n", qPrintable(problem));
         std::printf(
@@ -75,18 +76,18 @@ int runTool(const QStringList& arguments) {
         return report.problems.isEmpty() ? 0 : 1;
     }
     if (parser.isSet(tour)) {
-        platform::qt::Session session(classes, guideScenes(), true, windowSize);
+        platform::qt::Session session(classes, guideScenes(), devtools::standIns(), windowSize);
         session.window().show();
-        const QStringList files = platform::qt::writeTour(session, parser.value(tour));
+        const QStringList files = devtools::writeTour(session, parser.value(tour));
         std::printf("wrote %lld screenshots to %s\n", static_cast<long long>(files.size()),
                     qPrintable(parser.value(tour)));
         return files.isEmpty() ? 1 : 0;
     }
     if (parser.isSet(soak)) {
-        platform::qt::Session session(classes, guideScenes(), true, windowSize);
+        platform::qt::Session session(classes, guideScenes(), devtools::standIns(), windowSize);
         session.window().show();
-        const auto report = platform::qt::soak(session, parser.value(soak).toLongLong(),
-                                               parser.value(seed).toULongLong());
+        const auto report = devtools::soak(session, parser.value(soak).toLongLong(),
+                                           parser.value(seed).toULongLong());
         std::printf(
             "soak seed %s: %lld actions, %lld taps, %lld scene switches, %zu of %lld "
             "scenes visited, %lld warnings\n",
@@ -99,9 +100,14 @@ int runTool(const QStringList& arguments) {
         std::fflush(stdout);
         return report.warnings.isEmpty() ? 0 : 1;
     }
-    platform::qt::Session session(classes, guideScenes(), parser.isSet(virtualClock), windowSize);
+    // On real time the driver reads aloud through the platform's speech engine and hands
+    // numbers and places to the system's apps.
+    platform::qt::Session session(
+        classes, guideScenes(),
+        parser.isSet(virtualClock) ? devtools::standIns() : platform::qt::platformDevices(),
+        windowSize);
     session.window().show();
-    platform::qt::Driver commands(session);
+    devtools::Driver commands(session);
     commands.serveStandardInput();
     return QGuiApplication::exec();
 }

@@ -31,10 +31,11 @@
 #include "app/fonts.h"
 #include "app/guide_classes.h"
 #include "app/scene_directory.h"
+#include "devtools/rendering.h"
+#include "devtools/soak.h"
+#include "devtools/stand_ins.h"
 #include "platform/qt/qml_types.h"
 #include "platform/qt/session.h"
-#include "platform/qt/tools/rendering.h"
-#include "platform/qt/tools/soak.h"
 
 Q_IMPORT_QML_PLUGIN(GuidePlugin)
 Q_IMPORT_QML_PLUGIN(Guide_PlatformPlugin)
@@ -76,7 +77,7 @@ class BareLoader {
     BareLoader() {
         engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
         // Page scenes read their topics' names from the classes, as under the guide.
-        platform::qt::setClassRegistry(engine_, &guideClasses());
+        engine_.provide({.classes = &guideClasses()});
         window_.resize(360, 640);
         window_.show();
     }
@@ -94,7 +95,7 @@ class BareLoader {
     void frame() { firstFrame(window_); }
 
   private:
-    QQmlEngine engine_;
+    platform::qt::SceneEngine engine_;
     QQuickWindow window_;
     QQuickItem* item_ = nullptr;
 };
@@ -102,7 +103,7 @@ class BareLoader {
 int coldStart(const QString& which) {
     if (which == "guide") {
         app::useBundledFonts();
-        platform::qt::Session session(guideClasses(), guideScenes(), true);
+        platform::qt::Session session(guideClasses(), guideScenes(), devtools::standIns());
         session.window().show();
         session.start();
         firstFrame(session.window());
@@ -129,7 +130,7 @@ int memory(const QString& which, int switches) {
     };
     if (which == "guide") {
         app::useBundledFonts();
-        platform::qt::Session session(guideClasses(), directory, true);
+        platform::qt::Session session(guideClasses(), directory, devtools::standIns());
         session.window().show();
         visit([&](const QString& name) {
             session.host().open(name);
@@ -154,11 +155,11 @@ constexpr long long kVisitBase = 5000;
 // peak RSS after the first kVisitBase actions and after the last, and its growth between.
 int visit(long long actions, std::uint64_t seed) {
     app::useBundledFonts();
-    platform::qt::Session session(guideClasses(), guideScenes(), true);
+    platform::qt::Session session(guideClasses(), guideScenes(), devtools::standIns());
     session.window().show();
     long basePeak = -1;
     const auto report =
-        platform::qt::soak(session, actions, seed, [&](const platform::qt::SoakReport& soFar) {
+        devtools::soak(session, actions, seed, [&](const devtools::SoakReport& soFar) {
             if (soFar.actions == kVisitBase) basePeak = peakRssKiB();
         });
     const long lastPeak = peakRssKiB();
@@ -212,7 +213,8 @@ int switching(const QString& which, int rounds) {
     // Both draw their texts in the same bundled fonts, so that only the platform differs.
     app::useBundledFonts();
     if (which == "guide") {
-        session = std::make_unique<platform::qt::Session>(guideClasses(), directory, true);
+        session = std::make_unique<platform::qt::Session>(guideClasses(), directory,
+                                                          devtools::standIns());
         session->window().show();
     } else {
         loader = std::make_unique<BareLoader>();
@@ -245,7 +247,7 @@ int switching(const QString& which, int rounds) {
 
 int main(int argc, char** argv) {
     // As the tools draw: QT_QPA_PLATFORM=xcb under Xvfb measures the real window on OpenGL.
-    platform::qt::useToolRendering();
+    devtools::useToolRendering();
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     const QCommandLineOption rounds("rounds", "Rounds over every scene in each run.", "N", "10");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/controller.h"
+#include "platform/step.h"
 #include "platform/view.h"
 
 namespace platform {
@@ -47,9 +48,10 @@ struct CategoryLink {
     int category = 0;
 };
 
+// Operations and hooks are called with the Step that the dispatcher runs them in.
 struct OperationInfo {
     std::string name;
-    std::function<void(Controller&)> call;
+    std::function<void(Controller&, Step)> call;
     // The text fields that the operation sets, in order, where scene data lays them
     // out with the control that calls it (a page's topic and its text slots), and the
     // caption of that control, and the place a maps app is asked to find for it ("" for
@@ -75,9 +77,9 @@ struct PageFacts {
 struct ClassInfo {
     std::string name;
     std::function<std::unique_ptr<Controller>()> create;
-    std::vector<FieldInfo> fields;                // in declaration order
-    std::vector<OperationInfo> operations;        // in declaration order
-    std::function<void(Controller&)> sceneStart;  // empty where the class has no hook
+    std::vector<FieldInfo> fields;                      // in declaration order
+    std::vector<OperationInfo> operations;              // in declaration order
+    std::function<void(Controller&, Step)> sceneStart;  // empty where the class has no hook
     PageFacts page;
 
     const OperationInfo* operation(std::string_view opName) const;
@@ -121,41 +123,63 @@ class ClassBuilder {
         return *this;
     }
     ClassBuilder& sceneStart(std::function<void(C&)> fn) {
-        info_.sceneStart = [fn = std::move(fn)](Controller& c) { fn(static_cast<C&>(c)); };
+        info_.sceneStart = [fn = std::move(fn)](Controller& c, Step) { fn(static_cast<C&>(c)); };
+        return *this;
+    }
+    ClassBuilder& sceneStart(void (C::*fn)()) {
+        info_.sceneStart = [fn](Controller& c, Step) { (static_cast<C&>(c).*fn)(); };
+        return *this;
+    }
+    // A hook that asks for a scene or starts a timed routine, which keeps the step.
+    ClassBuilder& sceneStart(void (C::*fn)(Step)) {
+        info_.sceneStart = [fn](Controller& c, Step step) { (static_cast<C&>(c).*fn)(step); };
         return *this;
     }
     ClassBuilder& operation(std::string name, void (C::*fn)()) {
-        info_.operations.push_back(
-            {std::move(name), [fn](Controller& c) { (static_cast<C&>(c).*fn)(); }, {}, {}, {}, {}});
+        info_.operations.push_back({std::move(name),
+                                    [fn](Controller& c, Step) { (static_cast<C&>(c).*fn)(); },
+                                    {},
+                                    {},
+                                    {},
+                                    {}});
         return *this;
     }
     ClassBuilder& operation(std::string name, std::function<void(C&)> fn,
                             std::vector<std::string> texts = {}, std::string caption = {},
                             std::string place = {}) {
-        info_.operations.push_back({std::move(name),
-                                    [fn = std::move(fn)](Controller& c) { fn(static_cast<C&>(c)); },
-                                    std::move(texts),
-                                    std::move(caption),
-                                    std::move(place),
-                                    {}});
+        info_.operations.push_back(
+            {std::move(name),
+             [fn = std::move(fn)](Controller& c, Step) { fn(static_cast<C&>(c)); },
+             std::move(texts),
+             std::move(caption),
+             std::move(place),
+             {}});
         return *this;
     }
-    // An operation that opens a category page.
-    ClassBuilder& link(std::string name, std::function<void(C&)> fn, CategoryLink opens) {
-        info_.operations.push_back({std::move(name),
-                                    [fn = std::move(fn)](Controller& c) { fn(static_cast<C&>(c)); },
-                                    {},
-                                    {},
-                                    {},
-                                    std::move(opens)});
+    // An operation that asks for a scene through its step.
+    ClassBuilder& operation(std::string name, std::function<void(C&, Step)> fn) {
+        info_.operations.push_back(
+            {std::move(name),
+             [fn = std::move(fn)](Controller& c, Step step) { fn(static_cast<C&>(c), step); },
+             {},
+             {},
+             {},
+             {}});
+        return *this;
+    }
+    // An operation that opens a category page, through its step.
+    ClassBuilder& link(std::string name, std::function<void(C&, Step)> fn, CategoryLink opens) {
+        info_.operations.push_back(
+            {std::move(name),
+             [fn = std::move(fn)](Controller& c, Step step) { fn(static_cast<C&>(c), step); },
+             {},
+             {},
+             {},
+             std::move(opens)});
         return *this;
     }
     ClassBuilder& page(PageFacts facts) {
         info_.page = std::move(facts);
-        return *this;
-    }
-    ClassBuilder& sceneStart(void (C::*fn)()) {
-        info_.sceneStart = [fn](Controller& c) { (static_cast<C&>(c).*fn)(); };
         return *this;
     }
 

@@ -1,57 +1,41 @@
 #include "platform/dispatcher.h"
 
 #include <exception>
-#include <stdexcept>
 #include <utility>
 
 #include "platform/view.h"
 
 namespace platform {
 
-namespace {
-// The dispatcher whose step is running on this thread, if any.
-thread_local Dispatcher* runningDispatcher = nullptr;
-
-// Makes a dispatcher the running one for one step, and restores the one before.
-class RunningStep {
-  public:
-    explicit RunningStep(Dispatcher* dispatcher) : previous_(runningDispatcher) {
-        runningDispatcher = dispatcher;
-    }
-    ~RunningStep() { runningDispatcher = previous_; }
-    RunningStep(const RunningStep&) = delete;
-    RunningStep& operator=(const RunningStep&) = delete;
-
-  private:
-    Dispatcher* previous_;
-};
-}  // namespace
-
 Dispatcher::Dispatcher(Clock& clock, Diagnostics diagnostics)
     : clock_(clock), diagnostics_(std::move(diagnostics)) {}
 
 Dispatcher::~Dispatcher() = default;
 
-Dispatcher& Dispatcher::current() {
-    if (runningDispatcher == nullptr) throw std::logic_error("no step is running on this thread");
-    return *runningDispatcher;
+bool Dispatcher::run(std::string_view what, const std::function<void(Step)>& step) {
+    bool completed = false;
+    const std::string_view outer = std::exchange(step_, what);
+    try {
+        step(Step(*this));
+        completed = true;
+    } catch (...) {
+        reportFailure(std::current_exception());
+    }
+    step_ = outer;
+    if (requested_ && listener_) listener_();
+    return completed;
 }
 
 bool Dispatcher::run(std::string_view what, const std::function<void()>& step) {
-    bool completed = false;
-    {
-        RunningStep running(this);
-        const std::string_view outer = std::exchange(step_, what);
-        try {
-            step();
-            completed = true;
-        } catch (...) {
-            reportFailure(std::current_exception());
-        }
-        step_ = outer;
-    }
-    if (requested_ && listener_) listener_();
-    return completed;
+    return run(what, [&step](Step) { step(); });
+}
+
+void Step::requestScene(std::string canonicalName) const {
+    dispatcher_->requestScene(std::move(canonicalName));
+}
+
+void Step::diagnostic(std::string_view message) const {
+    dispatcher_->diagnostic(message);
 }
 
 void Dispatcher::reportFailure(std::exception_ptr failure) const {

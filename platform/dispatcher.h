@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/clock.h"
+#include "platform/step.h"
 
 namespace platform {
 
@@ -23,13 +24,11 @@ class Dispatcher {
     Dispatcher(const Dispatcher&) = delete;
     Dispatcher& operator=(const Dispatcher&) = delete;
 
-    // The dispatcher running the step that is under way on this thread: what an
-    // operation, a hook or a routine reaches it through. A logic error outside a step.
-    static Dispatcher& current();
-
     Clock& clock() { return clock_; }
 
-    // Returns false when the step ended on a fault.
+    // Runs one step, handing it its Step. Returns false when the step ended on a fault.
+    bool run(std::string_view what, const std::function<void(Step)>& step);
+    // The same for a step that asks for nothing.
     bool run(std::string_view what, const std::function<void()>& step);
 
     void requestScene(std::string canonicalName);

@@ -62,13 +62,13 @@ Narrator::~Narrator() {
     if (state_ == State::Speaking) speaker_.stop();
 }
 
-void Narrator::toggle(const void* reader, const std::vector<std::string>& shownTexts,
+void Narrator::toggle(Reader reader, const std::vector<std::string>& shownTexts,
                       const std::string& language, Changed changed) {
     if (reader == reader_ && state_ == State::Speaking) {
         stop(reader);
         return;
     }
-    if (reader_ != nullptr && reader_ != reader && changed_) {
+    if (reader_ != kNoReader && reader_ != reader && changed_) {
         // The reader before hears that it is idle again, once this one has started.
         Changed before = std::move(changed_);
         reader_ = reader;
@@ -84,23 +84,23 @@ void Narrator::toggle(const void* reader, const std::vector<std::string>& shownT
     });
 }
 
-void Narrator::stop(const void* reader) {
-    if (reader == nullptr || reader != reader_) return;
+void Narrator::stop(Reader reader) {
+    if (reader == kNoReader || reader != reader_) return;
     if (state_ == State::Speaking) speaker_.stop();
     ++reading_;
-    reader_ = nullptr;
+    reader_ = kNoReader;
     state_ = State::Idle;
     changed_ = nullptr;
 }
 
 void Narrator::stopAll() {
-    if (reader_ == nullptr) return;
+    if (reader_ == kNoReader) return;
     if (state_ == State::Speaking) speaker_.stop();
     settle(State::Idle);
 }
 
-Narrator::State Narrator::stateOf(const void* reader) const {
-    return reader != nullptr && reader == reader_ ? state_ : State::Idle;
+Narrator::State Narrator::stateOf(Reader reader) const {
+    return reader != kNoReader && reader == reader_ ? state_ : State::Idle;
 }
 
 void Narrator::settle(State state) {
@@ -108,7 +108,7 @@ void Narrator::settle(State state) {
     state_ = state;
     Changed changed = changed_;
     if (state == State::Idle) {
-        reader_ = nullptr;
+        reader_ = kNoReader;
         changed_ = nullptr;
     }
     if (changed) changed();

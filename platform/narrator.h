@@ -15,12 +15,15 @@ namespace platform {
 std::string spokenText(const std::vector<std::string>& shownTexts);
 
 // Reads topics aloud through one speaker, one topic at a time for the whole guide.
-// Each control that reads a topic is a reader, known by its address. Starting one
+// Each control that reads a topic is a reader, known by a number the narrator gives it
+// (never given twice, so a reader made where a gone one was is a stranger). Starting one
 // reader stops the one before; a reader whose language has no voice is told so and
 // keeps that until it starts again or stops.
 class Narrator {
   public:
     enum class State { Idle, Speaking, NoVoice };
+    using Reader = std::uint64_t;
+    static constexpr Reader kNoReader = 0;
     // Called for a reader when its state changed other than by its own stop().
     using Changed = std::function<void()>;
 
@@ -29,20 +32,23 @@ class Narrator {
     Narrator(const Narrator&) = delete;
     Narrator& operator=(const Narrator&) = delete;
 
+    // A new reader's number.
+    Reader enroll() { return ++lastReader_; }
     // Starts reading the texts for `reader`, or stops it where it is the one reading.
-    void toggle(const void* reader, const std::vector<std::string>& shownTexts,
+    void toggle(Reader reader, const std::vector<std::string>& shownTexts,
                 const std::string& language, Changed changed);
     // Stops the reader if it is reading, and forgets its state; `changed` is not called.
-    void stop(const void* reader);
+    void stop(Reader reader);
     // Stops whoever is reading, as when the guide goes to the background.
     void stopAll();
-    State stateOf(const void* reader) const;
+    State stateOf(Reader reader) const;
 
   private:
     void settle(State state);
 
     Speaker& speaker_;
-    const void* reader_ = nullptr;  // the reader whose state is not Idle
+    Reader reader_ = kNoReader;  // the reader whose state is not Idle
+    Reader lastReader_ = kNoReader;
     State state_ = State::Idle;
     Changed changed_;
     std::uint64_t reading_ = 0;  // counts readings, so that a stale end is told apart

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/clock.h"
+#include "platform/step.h"
 
 namespace platform {
 
@@ -12,13 +13,22 @@ class Dispatcher;
 
 // A timed routine: a coroutine that hands the platform waits with
 // `co_await wait_seconds(s)` and is resumed on the UI thread, through the
-// dispatcher, when each is over. It belongs to the controller that holds it:
-// destroying the Routine cancels its pending wait, so it is never resumed after.
+// dispatcher, when each is over. It takes the Step it is started in (a member of a
+// controller: `Routine loadingMain(Step step)`), whose dispatcher serves its waits
+// and hears of its faults; the routine asks for scenes through that step too. It
+// belongs to the controller that holds it: destroying the Routine cancels its
+// pending wait, so it is never resumed after.
 class Routine {
   public:
     struct promise_type {
-        Dispatcher* dispatcher = nullptr;
+        Dispatcher* dispatcher;
         TimerId pendingWait = 0;
+
+        // A member routine: the controller, then the step, then any arguments of its own.
+        template <class Self, class... Rest>
+        promise_type(Self&, Step step, Rest&&...) : dispatcher(&step.dispatcher()) {}
+        template <class... Rest>
+        explicit promise_type(Step step, Rest&&...) : dispatcher(&step.dispatcher()) {}
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

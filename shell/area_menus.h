@@ -102,9 +102,11 @@ void addCategoryRoutes(platform::ClassBuilder<C>& cls, const std::array<Category
     static constexpr const char* kAreas[] = {"phu", "ai"};
     static constexpr const char* kLanguages[] = {"EN", "My", "Th"};
     for (const CategoryRoute& route : routes) {
-        cls.link(route.operation(), [scene = route.scene()](C&) { SceneRegistry::open(scene); },
-                 {kAreas[static_cast<int>(route.area)],
-                  kLanguages[static_cast<int>(route.language)], route.category});
+        cls.link(
+            route.operation(),
+            [scene = route.scene()](C&, platform::Step step) { SceneRegistry::open(step, scene); },
+            {kAreas[static_cast<int>(route.area)], kLanguages[static_cast<int>(route.language)],
+             route.category});
     }
 }
 

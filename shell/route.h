@@ -20,8 +20,9 @@ struct Route {
 template <class C, std::size_t N>
 void addRoutes(platform::ClassBuilder<C>& cls, const std::array<Route, N>& routes) {
     for (const Route& route : routes) {
-        cls.operation(std::string(route.operation),
-                      [scene = route.scene](C&) { SceneRegistry::open(scene); });
+        cls.operation(std::string(route.operation), [scene = route.scene](C&, platform::Step step) {
+            SceneRegistry::open(step, scene);
+        });
     }
 }
 

@@ -2,17 +2,15 @@
 
 #include <string>
 
-#include "platform/dispatcher.h"
 #include "shell/scene_catalogue.h"
 
 namespace shell {
 
-void SceneRegistry::open(std::string_view name) {
-    auto& dispatcher = platform::Dispatcher::current();
+void SceneRegistry::open(platform::Step step, std::string_view name) {
     if (auto scene = resolveSceneName(name)) {
-        dispatcher.requestScene(std::string(*scene));
+        step.requestScene(std::string(*scene));
     } else {
-        dispatcher.diagnostic("SceneRegistry: no scene named \"" + std::string(name) + "\"");
+        step.diagnostic("SceneRegistry: no scene named \"" + std::string(name) + "\"");
     }
 }
 

@@ -4,13 +4,13 @@
 
 namespace shell {
 
-void splashScript::start() {
-    loadingMain_ = loadingMain();
+void splashScript::start(platform::Step step) {
+    loadingMain_ = loadingMain(step);
 }
 
-platform::Routine splashScript::loadingMain() {
+platform::Routine splashScript::loadingMain(platform::Step step) {
     co_await platform::wait_seconds(kSplashSeconds);
-    SceneRegistry::open("Main_EN");
+    SceneRegistry::open(step, "Main_EN");
 }
 
 void splashScript::describe(platform::ClassBuilder<splashScript>& cls) {

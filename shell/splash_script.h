@@ -11,11 +11,11 @@ class splashScript : public platform::Controller {
   public:
     static constexpr double kSplashSeconds = 7.0;
 
-    void start();
+    void start(platform::Step step);
     static void describe(platform::ClassBuilder<splashScript>& cls);
 
   private:
-    platform::Routine loadingMain();
+    platform::Routine loadingMain(platform::Step step);
     platform::Routine loadingMain_;
 };
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The guide as a phone carries it (`cmake --preset phone`: GUIDE_TOOLS off): builds it,
-# fails if the binary holds any of the desktop tools, and starts it offscreen to see
-# that it comes up and stays up without a warning.
+# fails if the binary holds any of the desktop tools or of the stand-ins they run on
+# (the virtual clock, the silent speaker, the recorded apps), and starts it offscreen
+# to see that it comes up and stays up without a warning.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -10,11 +11,20 @@ cmake --preset phone >/dev/null
 cmake --build --preset phone --target guide
 
 tools=$(nm -C build-phone/guide |
-    grep -E 'platform::qt::(Driver|checkScenes|soak|SoakReport|writeTour|walkScene|replay|accessibleJson|shownTextsJson)' ||
+    grep -E 'devtools::' ||
     true)
 if [[ -n $tools ]]; then
     echo "phone build: the guide holds tool code:" >&2
     echo "$tools" | head -20 >&2
+    exit 1
+fi
+
+standins=$(nm -C build-phone/guide |
+    grep -E 'standins::|VirtualClock|SilentSpeaker|RecordedApps' ||
+    true)
+if [[ -n $standins ]]; then
+    echo "phone build: the guide holds the tools' stand-ins:" >&2
+    echo "$standins" | head -20 >&2
     exit 1
 fi
 
@@ -37,4 +47,4 @@ if [[ -s $log ]]; then
     cat "$log" >&2
     exit 1
 fi
-echo "phone build: $(stat -c %s build-phone/guide) bytes, no tools, starts and stays up"
+echo "phone build: $(stat -c %s build-phone/guide) bytes, no tools, no stand-ins, starts and stays up"

@@ -2,6 +2,8 @@
 // cover a box and no larger: `guide_render_pictures OUT_DIR WIDTH HEIGHT FILE...`
 // writes OUT_DIR/<name>.jpg for each FILE. The guide shows these as thumbnails, so a
 // page decodes a small JPEG instead of drawing an SVG for every gallery picture.
+// With `--png` first it writes OUT_DIR/<name>.png on a transparent ground instead:
+// the icon at the fixed sizes of a Linux icon theme.
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -16,19 +18,23 @@ namespace {
 
 // The size that covers `box` with the picture's own proportions.
 QSize covering(QSizeF natural, QSize box) {
-    const double scale =
-        std::max(box.width() / natural.width(), box.height() / natural.height());
+    const double scale = std::max(box.width() / natural.width(), box.height() / natural.height());
     return {static_cast<int>(std::ceil(natural.width() * scale)),
             static_cast<int>(std::ceil(natural.height() * scale))};
 }
 
-QImage render(const QString& path, QSize box) {
+QImage render(const QString& path, QSize box, bool transparent) {
     QImage out;
     if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
         QSvgRenderer svg(path);
         if (!svg.isValid()) return {};
-        out = QImage(covering(svg.defaultSize(), box), QImage::Format_RGB32);
-        out.fill(Qt::white);  // thumbnails sit on white cards
+        if (transparent) {
+            out = QImage(covering(svg.defaultSize(), box), QImage::Format_ARGB32_Premultiplied);
+            out.fill(Qt::transparent);
+        } else {
+            out = QImage(covering(svg.defaultSize(), box), QImage::Format_RGB32);
+            out.fill(Qt::white);  // thumbnails sit on white cards
+        }
         QPainter painter(&out);
         painter.setRenderHint(QPainter::Antialiasing);
         svg.render(&painter);
@@ -45,18 +51,21 @@ QImage render(const QString& path, QSize box) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    const QStringList args = QGuiApplication::arguments();
+    QStringList args = QGuiApplication::arguments();
+    const bool png = args.size() > 1 && args[1] == QLatin1String("--png");
+    if (png) args.removeAt(1);
     if (args.size() < 5) {
-        std::fprintf(stderr, "usage: guide_render_pictures OUT_DIR WIDTH HEIGHT FILE...\n");
+        std::fprintf(stderr, "usage: guide_render_pictures [--png] OUT_DIR WIDTH HEIGHT FILE...\n");
         return 2;
     }
     const QDir out(args[1]);
     QDir().mkpath(out.path());
     const QSize box(args[2].toInt(), args[3].toInt());
     for (qsizetype i = 4; i < args.size(); ++i) {
-        const QImage image = render(args[i], box);
-        const QString target = out.filePath(QFileInfo(args[i]).completeBaseName() + ".jpg");
-        if (image.isNull() || !image.save(target, "JPEG", 90)) {
+        const QImage image = render(args[i], box, png);
+        const QString name = QFileInfo(args[i]).completeBaseName();
+        const QString target = out.filePath(name + (png ? ".png" : ".jpg"));
+        if (image.isNull() || !(png ? image.save(target, "PNG") : image.save(target, "JPEG", 90))) {
             std::fprintf(stderr, "guide_render_pictures: cannot render %s\n", qPrintable(args[i]));
             return 1;
         }

@@ -3,7 +3,8 @@
 # guide without a session bus leaves nothing behind, the real window through the
 # accessibility bus and the keyboard, the random-tap soak on the sanitizer build and in
 # the real window on OpenGL, the checks that the guide stores and sends nothing
-# (offscreen, and in the real window), and the check of the phone build.
+# (offscreen, and in the real window), the check of the phone build, and its Debian
+# package installed and started under a phone's compositor on Wayland.
 #
 # Each stage has a time limit of its own, ample on two cores; one that runs out is
 # stopped with all it started, and named. Every stage runs as a first-time user (a
@@ -52,4 +53,5 @@ stage soak-window 900 tools/soak-window.sh "${SOAK_WINDOW_ACTIONS:-5000}" "${SOA
 stage trace-io 1200 tools/trace-io.sh
 stage trace-window 600 tools/trace-window.sh
 stage phone-build 1800 tools/phone-build.sh
+stage package 1800 tools/package-check.sh
 echo "test: every stage passed in $SECONDS s"

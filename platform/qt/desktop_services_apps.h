@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/contacts.h"
+#include "platform/external_apps.h"
 
 namespace platform::qt {
 

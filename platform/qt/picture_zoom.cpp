@@ -2,16 +2,12 @@
 
 #include <QImageReader>
 #include <QQmlFile>
-#include <QQmlProperty>
 #include <algorithm>
 #include <cmath>
 
 namespace platform::qt {
 
 namespace {
-// Image.Ready (QQuickImageBase, which is not public API, declares it).
-constexpr int kImageReady = 1;
-
 // `pan` held where the painted picture, `extent` long and starting at `start` when
 // not moved, covers the stage's `room` if it is longer, or stays within.
 qreal bounded(qreal pan, qreal start, qreal extent, qreal room) {
@@ -110,42 +106,33 @@ bool PictureZoom::zoomByKey(int key) {
     return false;
 }
 
-void PictureZoom::decodeFitted(QQuickItem* image, const QUrl& source) {
-    if (image == nullptr) return;
+PictureZoom::PictureZoom(QObject* parent) : QObject(parent) {
+    connect(this, &PictureZoom::inputsChanged, this, &PictureZoom::updateDecodeSizes);
+    connect(this, &PictureZoom::decodeStepChanged, this, &PictureZoom::updateDecodeSizes);
+}
+
+void PictureZoom::updateDecodeSizes() {
+    const QSize fitted =
+        ceiled(naturalAspect_ > 0 ? fittedSize() : QSizeF(canvasWidth_, canvasHeight_));
+    const QSize sharp = sharpSourceSize(devicePixelRatio_);
+    if (fitted != fittedSourceSize_) {
+        fittedSourceSize_ = fitted;
+        emit fittedSourceSizeChanged();
+    }
+    if (sharp != sharpSourceSize_) {
+        sharpSourceSize_ = sharp;
+        emit sharpSourceSizeChanged();
+    }
+}
+
+void PictureZoom::setSource(const QUrl& source) {
+    if (source == source_) return;
+    source_ = source;
     const QSize natural = QImageReader(QQmlFile::urlToLocalFileOrQrc(source)).size();
     naturalAspect_ = natural.isEmpty() ? 0 : qreal(natural.width()) / natural.height();
-    connect(this, &PictureZoom::inputsChanged, this, &PictureZoom::updateFittedSourceSize,
-            Qt::UniqueConnection);
-    fitted_ = image;
-    // The size first: the picture is decoded once, at that size.
-    updateFittedSourceSize();
-    image->setProperty("source", source);
-}
-
-void PictureZoom::updateFittedSourceSize() {
-    if (!fitted_) return;
-    // A picture whose size cannot be read is decoded to cover the canvas.
-    const QSizeF fitted = naturalAspect_ > 0 ? fittedSize() : QSizeF(canvasWidth_, canvasHeight_);
-    const QSize size = ceiled(fitted);
-    if (size.isEmpty() || fitted_->property("sourceSize").toSize() == size) return;
-    fitted_->setProperty("sourceSize", size);
-}
-
-void PictureZoom::decodeSharp(QQuickItem* image, const QUrl& source, qreal devicePixelRatio) {
-    if (image == nullptr) return;
-    if (image != sharp_) {
-        if (sharp_) disconnect(sharp_, nullptr, this, nullptr);
-        sharp_ = image;
-        QQmlProperty(image, QStringLiteral("status"))
-            .connectNotifySignal(this, SLOT(updateSharpReady()));
-        connect(image, &QObject::destroyed, this, &PictureZoom::updateSharpReady);
-    }
-    sharpSource_ = source;
-    devicePixelRatio_ = devicePixelRatio;
-    // The size first: the picture is decoded once, at that size.
-    image->setProperty("sourceSize", sharpSourceSize(devicePixelRatio));
-    image->setProperty("source", source);
-    updateSharpReady();
+    emit sourceChanged();
+    // The proportions move the decoded sizes.
+    emit inputsChanged();
 }
 
 QSize PictureZoom::sharpSourceSize(qreal devicePixelRatio) const {
@@ -159,15 +146,8 @@ QSize PictureZoom::sharpSourceSize(qreal devicePixelRatio) const {
     return ceiled(size * k);
 }
 
-void PictureZoom::updateSharpReady() {
-    const bool ready = sharp_ && sharp_->property("status").toInt() == kImageReady;
-    if (ready == sharpReady_) return;
-    sharpReady_ = ready;
-    emit sharpReadyChanged();
-}
-
-// Width over height of the picture: its own, once decodeFitted has read it, or else
-// as decoded for the canvas.
+// Width over height of the picture: its own, where it could be read, or else as
+// decoded for the canvas.
 qreal PictureZoom::aspect() const {
     if (naturalAspect_ > 0) return naturalAspect_;
     return pictureHeight_ > 0 ? pictureWidth_ / pictureHeight_
@@ -233,14 +213,6 @@ void PictureZoom::setSwipeShift(qreal shift) {
 void PictureZoom::setDecodeStep(int step) {
     if (step == decodeStep_) return;
     decodeStep_ = step;
-    if (sharp_ && step > 1) {
-        decodeSharp(sharp_, sharpSource_, devicePixelRatio_);
-    } else if (sharp_) {
-        // Scene data lets the sharp picture go at zoom 1; it is deleted later.
-        disconnect(sharp_, nullptr, this, nullptr);
-        sharp_ = nullptr;
-        updateSharpReady();
-    }
     emit decodeStepChanged();
 }
 

@@ -15,9 +15,9 @@ namespace platform::qt {
 // and moved by `panX`, `panY`. At zoom 1 a sideways drag moves the picture by
 // `swipeShift` and, far enough, steps to the picture beside it.
 //
-// Scene data gives it the stage's and the canvas's geometry and the picture's size,
-// calls it from its gesture handlers, binds the canvas's transform to it and has it
-// decode the picture at the size it is shown (decodeFitted, decodeSharp).
+// Scene data gives it the stage's and the canvas's geometry, the picture and its
+// decoded size, calls it from its gesture handlers, and binds the canvas's transform
+// and the sizes its pictures are decoded at (fittedSourceSize, sharpSourceSize) to it.
 class PictureZoom : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -38,7 +38,10 @@ class PictureZoom : public QObject {
     // The shortest drag that is a swipe, on a narrow stage.
     Q_PROPERTY(qreal shortestSwipe MEMBER shortestSwipe_ NOTIFY inputsChanged)
 
-    Q_PROPERTY(qreal maximumZoom READ maximumZoom CONSTANT)
+    // The picture shown; its own proportions are read from it.
+    Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
+    // The screen's device pixels per logical pixel, which the sharp picture is decoded for.
+    Q_PROPERTY(qreal devicePixelRatio MEMBER devicePixelRatio_ NOTIFY inputsChanged)
     Q_PROPERTY(qreal zoom READ zoom NOTIFY placed)
     Q_PROPERTY(qreal panX READ panX NOTIFY placed)
     Q_PROPERTY(qreal panY READ panY NOTIFY placed)
@@ -47,11 +50,17 @@ class PictureZoom : public QObject {
     // The zoom the sharp picture is decoded for, a power of two up to the maximum: it
     // changes when a gesture ends, not on every frame of it.
     Q_PROPERTY(int decodeStep READ decodeStep NOTIFY decodeStepChanged)
-    // True while the sharp picture is decoded and shown.
-    Q_PROPERTY(bool sharpReady READ sharpReady NOTIFY sharpReadyChanged)
+    // The size to decode the picture at for zoom 1: fitted into the canvas. (Given only
+    // its box, an Image decodes a picture to cover the box, which is larger.) A picture
+    // whose proportions cannot be read is decoded to cover the canvas.
+    Q_PROPERTY(QSize fittedSourceSize READ fittedSourceSize NOTIFY fittedSourceSizeChanged)
+    // The size to decode the sharp picture at: `decodeStep` times the fitted size,
+    // within the limits, for the screen's `devicePixelRatio`. Scene data makes the sharp
+    // picture while `decodeStep` is above 1.
+    Q_PROPERTY(QSize sharpSourceSize READ currentSharpSourceSize NOTIFY sharpSourceSizeChanged)
 
   public:
-    using QObject::QObject;
+    explicit PictureZoom(QObject* parent = nullptr);
 
     static constexpr qreal kMaximumZoom = 4;
     // The most a picture is decoded at, in the screen's own pixels: a side no longer
@@ -63,14 +72,16 @@ class PictureZoom : public QObject {
     void setStageWidth(qreal width);
     qreal stageHeight() const { return stageHeight_; }
     void setStageHeight(qreal height);
-    qreal maximumZoom() const { return kMaximumZoom; }
+    QUrl source() const { return source_; }
+    void setSource(const QUrl& source);
     qreal zoom() const { return zoom_; }
     qreal panX() const { return panX_; }
     qreal panY() const { return panY_; }
     bool zoomed() const { return zoom_ > 1; }
     qreal swipeShift() const { return swipeShift_; }
     int decodeStep() const { return decodeStep_; }
-    bool sharpReady() const { return sharpReady_; }
+    QSize fittedSourceSize() const { return fittedSourceSize_; }
+    QSize currentSharpSourceSize() const { return sharpSourceSize_; }
 
     // The picture whole, unmoved, decoded for zoom 1.
     void reset();
@@ -94,14 +105,6 @@ class PictureZoom : public QObject {
     // + (or =) zooms in twice, - out; true for those keys.
     Q_INVOKABLE bool zoomByKey(int key);
 
-    // Decodes `source` into `image` (an Image) at the size it is fitted into the canvas
-    // at zoom 1, and again whenever the canvas changes size: given only its box, an
-    // Image decodes a picture to cover the box, which is larger.
-    Q_INVOKABLE void decodeFitted(QQuickItem* image, const QUrl& source);
-    // Decodes `source` into `image` (an Image) at `decodeStep` times its fitted size,
-    // within the limits, and again whenever `decodeStep` changes, until it is 1:
-    // scene data makes the sharp picture while `decodeStep` is above 1.
-    Q_INVOKABLE void decodeSharp(QQuickItem* image, const QUrl& source, qreal devicePixelRatio);
     // The size the sharp picture is decoded at, in logical pixels.
     QSize sharpSourceSize(qreal devicePixelRatio) const;
 
@@ -111,13 +114,14 @@ class PictureZoom : public QObject {
     void placed();
     void swipeShiftChanged();
     void decodeStepChanged();
-    void sharpReadyChanged();
-
-  private slots:
-    void updateSharpReady();
-    void updateFittedSourceSize();
+    void sourceChanged();
+    void fittedSourceSizeChanged();
+    void sharpSourceSizeChanged();
 
   private:
+    // Told only when a size changes: decoding at a new size changes the picture's own
+    // size, which is an input again.
+    void updateDecodeSizes();
     qreal aspect() const;
     QSizeF fittedSize() const;
     void place(qreal zoom, qreal panX, qreal panY);
@@ -136,7 +140,7 @@ class PictureZoom : public QObject {
     qreal canvasHeight_ = 0;
     qreal pictureWidth_ = 0;
     qreal pictureHeight_ = 0;
-    // Width over height of the picture as drawn, where decodeFitted has read it.
+    // Width over height of the picture as drawn, where it could be read from `source`.
     qreal naturalAspect_ = 0;
     bool hasPrevious_ = false;
     bool hasNext_ = false;
@@ -164,11 +168,10 @@ class PictureZoom : public QObject {
         qreal distance = 0;
     } drag_;
 
-    QPointer<QQuickItem> fitted_;
-    QPointer<QQuickItem> sharp_;
-    QUrl sharpSource_;
+    QUrl source_;
     qreal devicePixelRatio_ = 1;
-    bool sharpReady_ = false;
+    QSize fittedSourceSize_;
+    QSize sharpSourceSize_;
 };
 
 }  // namespace platform::qt

@@ -4,28 +4,13 @@
 #include <QMouseEvent>
 #include <QQmlEngine>
 
-#include "platform/contacts.h"
 #include "platform/narrator.h"
+#include "platform/qt/input_mode.h"
 #include "platform/qt/item_element.h"
 #include "platform/qt/scene_host.h"
+#include "platform/qt/window_focus.h"
 
 namespace platform::qt {
-
-namespace {
-// The engine carries the registry of the classes its scenes may name.
-constexpr char kRegistryProperty[] = "_platformClassRegistry";
-}  // namespace
-
-void setClassRegistry(QQmlEngine& engine, const ClassRegistry* registry) {
-    engine.setProperty(kRegistryProperty,
-                       QVariant::fromValue(reinterpret_cast<quintptr>(registry)));
-}
-
-const ClassRegistry* classRegistryOf(const QQmlEngine* engine) {
-    if (engine == nullptr) return nullptr;
-    return reinterpret_cast<const ClassRegistry*>(
-        engine->property(kRegistryProperty).value<quintptr>());
-}
 
 void SceneController::setClassName(const QString& name) {
     if (name == className_) return;
@@ -37,14 +22,18 @@ void SceneController::setClassName(const QString& name) {
     emit classNameChanged();
 }
 
-const ClassInfo* SceneController::classInfo() const {
-    const ClassRegistry* registry = classRegistryOf(qmlEngine(this));
-    return registry ? registry->find(className_.toStdString()) : nullptr;
-}
-
 void SceneController::setFields(const QJSValue& fields) {
     fields_ = fields;
     emit fieldsChanged();
+}
+
+void SceneController::classBegin() {
+    services_ = SceneEngine::servicesFor(this);
+}
+
+const ClassInfo* SceneController::classInfo() const {
+    if (services_ == nullptr || services_->classes == nullptr) return nullptr;
+    return services_->classes->find(className_.toStdString());
 }
 
 namespace {
@@ -132,22 +121,37 @@ TapControl::TapControl(QQuickItem* parent) : QQuickItem(parent) {
     setActiveFocusOnTab(true);
 }
 
-void TapControl::setController(SceneController* controller) {
-    controller_ = controller;
-    emit bindingChanged();
-}
-
-void TapControl::setOperation(const QString& operation) {
-    operation_ = operation;
-    emit bindingChanged();
+void TapControl::setAction(ControlAction* action) {
+    if (action == action_) return;
+    action_ = action;
+    emit actionChanged();
 }
 
 void TapControl::activate() {
-    if (actionable()) perform();
+    if (actionable() && action_ && services_) action_->trigger(*services_);
 }
 
-void TapControl::perform() {
-    if (SceneHost* host = SceneHost::of(this)) host->invoke(controller_, operation_);
+void TapControl::classBegin() {
+    QQuickItem::classBegin();
+    services_ = SceneEngine::servicesFor(this);
+}
+
+std::vector<TapControl*> TapControl::under(QQuickItem* root) {
+    std::vector<TapControl*> out;
+    auto collect = [&out](auto& self, QQuickItem* item) -> void {
+        if (auto* control = qobject_cast<TapControl*>(item)) out.push_back(control);
+        for (QQuickItem* child : item->childItems()) self(self, child);
+    };
+    if (root) collect(collect, root);
+    return out;
+}
+
+void TapControl::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    // Hidden (with what holds it), or covered by an overlay: the visitor has left it.
+    if (action_ == nullptr) return;
+    if (change == ItemVisibleHasChanged && !value.boolValue) action_->controlHidden();
+    if (change == ItemEnabledHasChanged && !value.boolValue) action_->controlCovered();
 }
 
 bool TapControl::focusVisible() const {
@@ -155,8 +159,8 @@ bool TapControl::focusVisible() const {
 }
 
 void TapControl::updateFocusVisible() {
-    const SceneHost* host = SceneHost::of(this);
-    const bool visible = hasActiveFocus() && host && host->keyboardInUse();
+    const bool visible =
+        hasActiveFocus() && services_ && services_->input && services_->input->keyboardInUse();
     if (visible == focusVisible_) return;
     focusVisible_ = visible;
     emit focusVisibleChanged();
@@ -164,7 +168,7 @@ void TapControl::updateFocusVisible() {
 
 void TapControl::focusInEvent(QFocusEvent* event) {
     QQuickItem::focusInEvent(event);
-    if (SceneHost* host = SceneHost::of(this)) host->noteFocus(this, event->reason());
+    if (services_ && services_->focus) services_->focus->noteFocus(this, event->reason());
     updateFocusVisible();
 }
 
@@ -173,13 +177,63 @@ void TapControl::focusOutEvent(QFocusEvent* event) {
     updateFocusVisible();
 }
 
-void SceneLink::setScene(const QString& scene) {
+void OperationAction::setController(SceneController* controller) {
+    controller_ = controller;
+    emit bindingChanged();
+}
+
+void OperationAction::setOperation(const QString& operation) {
+    operation_ = operation;
+    emit bindingChanged();
+}
+
+void OperationAction::trigger(const Services& services) {
+    if (services.host) services.host->invoke(controller_, operation_);
+}
+
+ActionInfo OperationAction::describe(const SceneHost& host) const {
+    const BoundController* bound = host.controllerOf(controller_);
+    const QString cls = controller_ ? controller_->className() : QString();
+    return {bound ? bound->declaration->className() : QString(),
+            operation_,
+            cls + QLatin1Char('.') + operation_,
+            operation_,
+            {}};
+}
+
+QString OperationAction::problem(int index, const SceneHost& host, const QStringList&) const {
+    const QString where = QStringLiteral("control %1 (\"%2\")").arg(index).arg(operation_);
+    const BoundController* owner = host.controllerOf(controller_);
+    if (controller_ == nullptr) return where + " names no controller";
+    if (owner == nullptr) return where + " names a controller outside its scene";
+    // An unknown class is reported with the scene's binding problems.
+    if (owner->cls == nullptr || owner->cls->operation(operation_.toStdString())) return {};
+    return where + " is bound to an operation that " + QString::fromStdString(owner->cls->name) +
+           " does not have";
+}
+
+void SceneLinkAction::setScene(const QString& scene) {
     scene_ = scene;
     emit sceneChanged();
 }
 
-void SceneLink::perform() {
-    if (SceneHost* host = SceneHost::of(this)) host->openLink(scene_);
+void SceneLinkAction::trigger(const Services& services) {
+    if (services.host) services.host->openLink(scene_);
+}
+
+ActionInfo SceneLinkAction::describe(const SceneHost& host) const {
+    return {host.linkController(),
+            operationName(),
+            "open " + scene_,
+            operationName(),
+            {{"scene", scene_}}};
+}
+
+QString SceneLinkAction::problem(int index, const SceneHost&, const QStringList& catalogue) const {
+    if (catalogue.contains(scene_, Qt::CaseInsensitive)) return {};
+    return QStringLiteral("control %1 links to \"%2\", no scene of the catalogue")
+        .arg(index)
+        .arg(scene_);
 }
 
 namespace {
@@ -197,29 +251,29 @@ void collectShownTexts(const QQuickItem* item, QStringList& out) {
 
 }  // namespace
 
-ListenControl::~ListenControl() {
+ListenAction::~ListenAction() {
     stopReading();
 }
 
-void ListenControl::setReads(const QVariantList& reads) {
+void ListenAction::setReads(const QVariantList& reads) {
     reads_ = reads;
     emit bindingChanged();
 }
 
-void ListenControl::setLanguage(const QString& language) {
+void ListenAction::setLanguage(const QString& language) {
     language_ = language;
     emit bindingChanged();
 }
 
-bool ListenControl::speaking() const {
-    return narrator_ && narrator_->stateOf(this) == Narrator::State::Speaking;
+bool ListenAction::speaking() const {
+    return narrator_ && narrator_->stateOf(reader_) == Narrator::State::Speaking;
 }
 
-bool ListenControl::noVoice() const {
-    return narrator_ && narrator_->stateOf(this) == Narrator::State::NoVoice;
+bool ListenAction::noVoice() const {
+    return narrator_ && narrator_->stateOf(reader_) == Narrator::State::NoVoice;
 }
 
-QStringList ListenControl::shownTexts() const {
+QStringList ListenAction::shownTexts() const {
     QStringList texts;
     for (const QVariant& entry : reads_) {
         if (const auto* item = qobject_cast<const QQuickItem*>(entry.value<QObject*>()))
@@ -228,91 +282,84 @@ QStringList ListenControl::shownTexts() const {
     return texts;
 }
 
-void ListenControl::stopReading() {
-    if (!narrator_ || narrator_->stateOf(this) == Narrator::State::Idle) return;
-    narrator_->stop(this);
+void ListenAction::stopReading() {
+    if (!narrator_ || narrator_->stateOf(reader_) == Narrator::State::Idle) return;
+    narrator_->stop(reader_);
     emit listenStateChanged();
 }
 
-void ListenControl::perform() {
-    if (const SceneHost* host = SceneHost::of(this)) narrator_ = host->narrator();
-    if (!narrator_) return;
+void ListenAction::trigger(const Services& services) {
+    if (services.narrator == nullptr) return;
+    if (narrator_ == nullptr) {
+        narrator_ = services.narrator;
+        reader_ = narrator_->enroll();
+    }
     std::vector<std::string> texts;
     for (const QString& text : shownTexts()) texts.push_back(text.toStdString());
-    narrator_->toggle(this, texts, language_.toStdString(), [self = QPointer<ListenControl>(this)] {
-        if (self) emit self->listenStateChanged();
-    });
+    narrator_->toggle(reader_, texts, language_.toStdString(),
+                      [self = QPointer<ListenAction>(this)] {
+                          if (self) emit self->listenStateChanged();
+                      });
     emit listenStateChanged();
 }
 
-void ListenControl::itemChange(ItemChange change, const ItemChangeData& value) {
-    TapControl::itemChange(change, value);
-    // Hidden with its topic, or covered by an overlay: the visitor has left it.
-    if ((change == ItemVisibleHasChanged || change == ItemEnabledHasChanged) && !value.boolValue)
-        stopReading();
+ActionInfo ListenAction::describe(const SceneHost&) const {
+    // Every topic is read the same way: trying one shows them all.
+    return {{},
+            operationName(),
+            operationName(),
+            operationName(),
+            {{"language", language_}, {"speaking", speaking()}, {"noVoice", noVoice()}}};
 }
 
-void HandOffControl::setUrl(const QString& url) {
+QString ListenAction::problem(int index, const SceneHost&, const QStringList&) const {
+    if (!language_.isEmpty() && !reads_.isEmpty()) return {};
+    return QStringLiteral("listen control %1 names no %2")
+        .arg(index)
+        .arg(language_.isEmpty() ? "language" : "texts");
+}
+
+void HandOffAction::setUrl(const QString& url) {
     url_ = url;
-    emit bindingChanged();
+    emit urlChanged();
 }
 
-void HandOffControl::setRefused(bool refused) {
+void HandOffAction::setRefused(bool refused) {
     if (refused == refused_) return;
     refused_ = refused;
     emit refusedChanged();
 }
 
-void HandOffControl::perform() {
-    const SceneHost* host = SceneHost::of(this);
-    if (host && host->externalApps()) setRefused(!host->externalApps()->open(url_.toStdString()));
+void HandOffAction::trigger(const Services& services) {
+    if (services.apps) setRefused(!services.apps->open(url_.toStdString()));
 }
 
-void HandOffControl::itemChange(ItemChange change, const ItemChangeData& value) {
-    TapControl::itemChange(change, value);
-    if (change == ItemVisibleHasChanged && !value.boolValue) setRefused(false);
+ActionInfo HandOffAction::describe(const SceneHost&) const {
+    // Every number is handed to the dialer, and every place to the maps app, the same way.
+    const QString scheme = url_.section(QLatin1Char(':'), 0, 0);
+    return {
+        {},
+        operationName(),
+        "hand off " + scheme,
+        url_.startsWith(QLatin1String("tel:")) ? QStringLiteral("call") : QStringLiteral("find"),
+        {{"url", url_}, {"refused", refused_}}};
 }
 
-QVariantList Contacts::phoneNumbers(const QStringList& texts) const {
-    std::vector<std::string> utf8;
-    for (const QString& text : texts) utf8.push_back(text.toStdString());
-    QVariantList list;
-    for (const PhoneNumber& number : phoneNumbersIn(utf8)) {
-        list << QVariantMap{{QStringLiteral("shown"), QString::fromStdString(number.shown)},
-                            {QStringLiteral("url"), QString::fromStdString(dialUrl(number))}};
-    }
-    return list;
-}
-
-QString Contacts::mapSearch(const QString& place) const {
-    return QString::fromStdString(mapSearchUrl(place.toStdString()));
+QString HandOffAction::problem(int index, const SceneHost&, const QStringList&) const {
+    return url_.isEmpty() ? QStringLiteral("control %1 hands nothing on").arg(index) : QString();
 }
 
 Overlay::Overlay(QQuickItem* parent) : QQuickItem(parent) {}
 
+void Overlay::classBegin() {
+    QQuickItem::classBegin();
+    services_ = SceneEngine::servicesFor(this);
+}
+
 void Overlay::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickItem::itemChange(change, value);
-    if (change == ItemVisibleHasChanged) {
-        if (SceneHost* host = SceneHost::of(this)) host->overlayChanged();
-    }
-}
-
-void BackKey::setTargets(const QVariantList& targets) {
-    targets_ = targets;
-    emit targetsChanged();
-}
-
-QList<TapControl*> BackKey::targetList() const {
-    QList<TapControl*> list;
-    for (const QVariant& target : targets_) {
-        if (auto* control = qobject_cast<TapControl*>(target.value<QObject*>())) list << control;
-    }
-    return list;
-}
-
-void BackKey::setLeaves(bool leaves) {
-    leaves_ = leaves;
-    emit leavesChanged();
+    if (change == ItemVisibleHasChanged && services_ && services_->focus)
+        services_->focus->overlayChanged();
 }
 
 void TapControl::setPressed(bool pressed) {

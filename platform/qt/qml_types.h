@@ -2,6 +2,7 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QJSValue>
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -10,18 +11,14 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QtQml/QQmlParserStatus>
+#include <vector>
 
 #include "platform/class_registry.h"
 #include "platform/narrator.h"
-
-class QQmlEngine;
+#include "platform/qt/services.h"
 
 namespace platform::qt {
-
-// The classes that the scenes built by an engine may name, which the engine carries
-// for its scene objects. The registry outlives the engine's scenes.
-void setClassRegistry(QQmlEngine& engine, const ClassRegistry* registry);
-const ClassRegistry* classRegistryOf(const QQmlEngine* engine);
 
 // One topic of a page class, as its scene lays it out: the operation that opens it,
 // the caption of the control that calls it, the text slots it sets, in order, and the
@@ -70,8 +67,9 @@ class TopicEntry : public QObject {
 // tools read the same as `textOperations`), the scene's name, its area and category,
 // its gallery's size and its two returns. An area menu's class tells which of its
 // operations opens a category page (`categoryOperation`).
-class SceneController : public QObject {
+class SceneController : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_NAMED_ELEMENT(Controller)
     Q_PROPERTY(QString className READ className WRITE setClassName NOTIFY classNameChanged)
     Q_PROPERTY(QJSValue fields READ fields WRITE setFields NOTIFY fieldsChanged)
@@ -106,29 +104,71 @@ class SceneController : public QObject {
     // "phu") in `language` ("EN", "My", "Th"); "" where the class has none.
     Q_INVOKABLE QString categoryOperation(const QString& area, const QString& language,
                                           int category) const;
+    // The registered class it names; null where none is (or outside a SceneEngine).
+    const ClassInfo* classInfo() const;
+
+    void classBegin() override;
+    void componentComplete() override {}
 
   signals:
     void classNameChanged();
     void fieldsChanged();
 
   private:
-    // The class named, in the registry of the engine that made this; null before.
-    const ClassInfo* classInfo() const;
-
     QString className_;
     QJSValue fields_;
     QList<TopicEntry*> topics_;
     bool topicsMade_ = false;
+    const Services* services_ = nullptr;
 };
 
-// A control bound to one operation of a controller of its scene. A press and a
-// release inside it call the operation through the dispatcher.
+class SceneHost;
+class TapControl;
+
+// How the tools see what a control does: the driver lists it, the crawl tries each
+// kind once, and a tour's path names the tap.
+struct ActionInfo {
+    QString controller;  // the class it calls (or the scene links' controller); empty for none
+    QString operation;   // the operation's name, or "open", "listen", "handOff"
+    QString kind;        // the same kind does the same wherever it is tapped
+    QString label;       // a tap on it in a path's label
+    QJsonObject state;   // what the driver lists besides (a link's scene, a reading's state)
+};
+
+// What a control does when tapped, held by the one visual control (TapControl, and
+// ButtonBase.qml over it): an operation of a controller of its scene, a link to a
+// scene, reading a topic aloud, or handing an address to the visitor's own apps. Each
+// describes itself to the tools and names the faults of its own binding.
+class ControlAction : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("a control's action is an Operation, a SceneLink, a Listen or a HandOff")
+
+  public:
+    using QObject::QObject;
+
+    // Does what a tap asks, with the services of the control's engine.
+    virtual void trigger(const Services& services) = 0;
+    // The control was hidden, or covered by an overlay.
+    virtual void controlHidden() {}
+    virtual void controlCovered() {}
+
+    // The operation it names, as the tools match it ("open", "listen", "handOff" for
+    // the other kinds).
+    virtual QString operationName() const = 0;
+    virtual ActionInfo describe(const SceneHost& host) const = 0;
+    // What is wrong with its binding in the running scene, as the validator says it of
+    // control `index`; empty where nothing is. `catalogue`: the scenes a link may open.
+    virtual QString problem(int index, const SceneHost& host,
+                            const QStringList& catalogue) const = 0;
+};
+
+// The guide's one control: a press and a release inside it, Return or Space while it has
+// focus, or a screen reader's press action, trigger its action.
 class TapControl : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(platform::qt::SceneController* controller READ controller WRITE setController NOTIFY
-                   bindingChanged)
-    Q_PROPERTY(QString operation READ operation WRITE setOperation NOTIFY bindingChanged)
+    Q_PROPERTY(platform::qt::ControlAction* action READ action WRITE setAction NOTIFY actionChanged)
     Q_PROPERTY(bool pressed READ pressed NOTIFY pressedChanged)
     // True while the control has keyboard focus and the visitor is using the keyboard:
     // the control then draws its focus mark. A tap does not mark it.
@@ -137,10 +177,10 @@ class TapControl : public QQuickItem {
   public:
     explicit TapControl(QQuickItem* parent = nullptr);
 
-    SceneController* controller() const { return controller_; }
-    void setController(SceneController* controller);
-    QString operation() const { return operation_; }
-    void setOperation(const QString& operation);
+    ControlAction* action() const { return action_; }
+    void setAction(ControlAction* action);
+    // The operation its action names; empty for none.
+    QString operation() const { return action_ ? action_->operationName() : QString(); }
     bool pressed() const { return pressed_; }
     bool focusVisible() const;
     void updateFocusVisible();
@@ -149,17 +189,20 @@ class TapControl : public QQuickItem {
     // not covered by an open overlay. Nothing acts on a control that is not.
     bool actionable() const { return isVisible() && isEnabled(); }
 
-    // Calls the bound operation, as a completed tap does; nothing if not actionable.
+    // Triggers its action, as a completed tap does; nothing if not actionable.
     Q_INVOKABLE void activate();
 
+    // The controls under `root` (itself included), in tree order.
+    static std::vector<TapControl*> under(QQuickItem* root);
+
   signals:
-    void bindingChanged();
+    void actionChanged();
     void pressedChanged();
     void focusVisibleChanged();
 
   protected:
-    // What the control does once activated.
-    virtual void perform();
+    void classBegin() override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;
@@ -169,27 +212,59 @@ class TapControl : public QQuickItem {
 
   private:
     void setPressed(bool pressed);
+    const Services* services_ = nullptr;
+    ControlAction* action_ = nullptr;
     bool focusVisible_ = false;
-    SceneController* controller_ = nullptr;
-    QString operation_;
     bool pressed_ = false;
 };
 
-// A control that opens a scene of the catalogue by name, as an operation of the
-// system would: for example a page's return control, which opens the page afresh.
-class SceneLink : public platform::qt::TapControl {
+// Calls one operation of a controller of its scene through the dispatcher.
+// (Each kind names its base in full: Qt's type registration reads it as written.)
+class OperationAction : public platform::qt::ControlAction {
     Q_OBJECT
-    QML_ELEMENT
+    QML_NAMED_ELEMENT(Operation)
+    Q_PROPERTY(platform::qt::SceneController* controller READ controller WRITE setController NOTIFY
+                   bindingChanged)
+    Q_PROPERTY(QString operation READ operation WRITE setOperation NOTIFY bindingChanged)
+
+  public:
+    using ControlAction::ControlAction;
+
+    SceneController* controller() const { return controller_; }
+    void setController(SceneController* controller);
+    QString operation() const { return operation_; }
+    void setOperation(const QString& operation);
+
+    void trigger(const Services& services) override;
+    QString operationName() const override { return operation_; }
+    ActionInfo describe(const SceneHost& host) const override;
+    QString problem(int index, const SceneHost& host, const QStringList& catalogue) const override;
+
+  signals:
+    void bindingChanged();
+
+  private:
+    SceneController* controller_ = nullptr;
+    QString operation_;
+};
+
+// Opens a scene of the catalogue by name, as an operation of the system would: for
+// example a page's return control, which opens the page afresh.
+class SceneLinkAction : public platform::qt::ControlAction {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(SceneLink)
     Q_PROPERTY(QString scene READ scene WRITE setScene NOTIFY sceneChanged)
 
   public:
-    using TapControl::TapControl;
+    using ControlAction::ControlAction;
 
     QString scene() const { return scene_; }
     void setScene(const QString& scene);
 
-  protected:
-    void perform() override;
+    void trigger(const Services& services) override;
+    QString operationName() const override { return QStringLiteral("open"); }
+    ActionInfo describe(const SceneHost& host) const override;
+    QString problem(int index, const SceneHost& host, const QStringList& catalogue) const override;
 
   signals:
     void sceneChanged();
@@ -198,14 +273,13 @@ class SceneLink : public platform::qt::TapControl {
     QString scene_;
 };
 
-// A control that reads a topic aloud in `language` ("en", "ms", "th"), and stops at
-// a second tap. It reads the texts shown in the items of `reads`, in order and as they
-// stand when it is tapped; the labels of controls are left out. Only one control
-// reads at a time, and it stops once it is hidden, covered by an overlay or gone
-// with its scene.
-class ListenControl : public platform::qt::TapControl {
+// Reads a topic aloud in `language` ("en", "ms", "th"), and stops at a second tap. It
+// reads the texts shown in the items of `reads`, in order and as they stand when it is
+// tapped; the labels of controls are left out. Only one reads at a time, and it stops
+// once its control is hidden, covered by an overlay or gone with its scene.
+class ListenAction : public platform::qt::ControlAction {
     Q_OBJECT
-    QML_ELEMENT
+    QML_NAMED_ELEMENT(Listen)
     // The items whose shown texts it reads, in this order.
     Q_PROPERTY(QVariantList reads READ reads WRITE setReads NOTIFY bindingChanged)
     Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY bindingChanged)
@@ -214,8 +288,8 @@ class ListenControl : public platform::qt::TapControl {
     Q_PROPERTY(bool noVoice READ noVoice NOTIFY listenStateChanged)
 
   public:
-    using TapControl::TapControl;
-    ~ListenControl() override;
+    using ControlAction::ControlAction;
+    ~ListenAction() override;
 
     QVariantList reads() const { return reads_; }
     void setReads(const QVariantList& reads);
@@ -225,13 +299,19 @@ class ListenControl : public platform::qt::TapControl {
     bool noVoice() const;
     // The texts it reads, as shown now.
     QStringList shownTexts() const;
+    // Its number with the narrator, from its first tap on.
+    Narrator::Reader reader() const { return reader_; }
+
+    void trigger(const Services& services) override;
+    void controlHidden() override { stopReading(); }
+    void controlCovered() override { stopReading(); }
+    QString operationName() const override { return QStringLiteral("listen"); }
+    ActionInfo describe(const SceneHost& host) const override;
+    QString problem(int index, const SceneHost& host, const QStringList& catalogue) const override;
 
   signals:
+    void bindingChanged();
     void listenStateChanged();
-
-  protected:
-    void perform() override;
-    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
   private:
     // Stops its reading, if it reads.
@@ -240,49 +320,39 @@ class ListenControl : public platform::qt::TapControl {
     QString language_;
     // The guide's narrator, from the first tap on: it outlives every scene.
     Narrator* narrator_ = nullptr;
+    Narrator::Reader reader_ = Narrator::kNoReader;
 };
 
-// A control that hands an address to one of the visitor's own apps: "tel:…" to the
-// dialer, "geo:0,0?q=…" to the maps app. The guide sends nothing itself. Where the
-// device has no app for it, `refused` is true until the control is hidden.
-class HandOffControl : public platform::qt::TapControl {
+// Hands an address to one of the visitor's own apps: "tel:…" to the dialer,
+// "geo:0,0?q=…" to the maps app. The guide sends nothing itself. Where the device has
+// no app for it, `refused` is true until the control is hidden.
+class HandOffAction : public platform::qt::ControlAction {
     Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY bindingChanged)
+    QML_NAMED_ELEMENT(HandOff)
+    Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)
     Q_PROPERTY(bool refused READ refused NOTIFY refusedChanged)
 
   public:
-    using TapControl::TapControl;
+    using ControlAction::ControlAction;
 
     QString url() const { return url_; }
     void setUrl(const QString& url);
     bool refused() const { return refused_; }
 
-  signals:
-    void refusedChanged();
+    void trigger(const Services& services) override;
+    void controlHidden() override { setRefused(false); }
+    QString operationName() const override { return QStringLiteral("handOff"); }
+    ActionInfo describe(const SceneHost& host) const override;
+    QString problem(int index, const SceneHost& host, const QStringList& catalogue) const override;
 
-  protected:
-    void perform() override;
-    void itemChange(ItemChange change, const ItemChangeData& value) override;
+  signals:
+    void urlChanged();
+    void refusedChanged();
 
   private:
     void setRefused(bool refused);
     QString url_;
     bool refused_ = false;
-};
-
-// What scene data asks of a topic's texts to hand them on:
-//   Contacts.phoneNumbers(texts)  [{ shown: "0-7328-5111", url: "tel:073285111" }, …]
-//   Contacts.mapSearch(place)     "geo:0,0?q=…"
-class Contacts : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-
-  public:
-    using QObject::QObject;
-    Q_INVOKABLE QVariantList phoneNumbers(const QStringList& texts) const;
-    Q_INVOKABLE QString mapSearch(const QString& place) const;
 };
 
 // A layer over the scene (a panel, a full-screen picture) that, while shown, is all a
@@ -298,34 +368,11 @@ class Overlay : public QQuickItem {
     explicit Overlay(QQuickItem* parent = nullptr);
 
   protected:
+    void classBegin() override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
-};
-
-// What the back key (Android back, Escape on a desktop) does in a scene: it taps the
-// first of `targets` that is shown; where none is, it leaves the app if `leaves`.
-class BackKey : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(QVariantList targets READ targets WRITE setTargets NOTIFY targetsChanged)
-    Q_PROPERTY(bool leaves READ leaves WRITE setLeaves NOTIFY leavesChanged)
-
-  public:
-    using QObject::QObject;
-
-    QVariantList targets() const { return targets_; }
-    void setTargets(const QVariantList& targets);
-    // The targets that are controls, in their order.
-    QList<TapControl*> targetList() const;
-    bool leaves() const { return leaves_; }
-    void setLeaves(bool leaves);
-
-  signals:
-    void leavesChanged();
-    void targetsChanged();
 
   private:
-    QVariantList targets_;
-    bool leaves_ = false;
+    const Services* services_ = nullptr;
 };
 
 }  // namespace platform::qt

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_clock.h"
 
 #include <cmath>
+#include <limits>
 
 namespace platform::qt {
 
@@ -17,8 +18,15 @@ TimerId QtClock::schedule(double seconds, std::function<void()> due) {
         due();
     });
     timers_[id] = timer;
-    timer->start(static_cast<int>(std::ceil(std::max(0.0, seconds) * 1000.0)));
+    timer->start(milliseconds(seconds));
     return id;
+}
+
+int QtClock::milliseconds(double seconds) {
+    const double ms = std::ceil(seconds * 1000.0);
+    if (!(ms > 0)) return 0;  // negative, zero or NaN
+    constexpr int kLongest = std::numeric_limits<int>::max();
+    return ms >= static_cast<double>(kLongest) ? kLongest : static_cast<int>(ms);
 }
 
 void QtClock::cancel(TimerId id) {

@@ -14,6 +14,10 @@ class QtClock : public QObject, public Clock {
     TimerId schedule(double seconds, std::function<void()> due) override;
     void cancel(TimerId id) override;
 
+    // A wait as a Qt timer's interval: whole milliseconds, rounded up, within an int
+    // (about 24 days); a negative or NaN wait is none.
+    static int milliseconds(double seconds);
+
   private:
     TimerId nextId_ = 1;
     std::map<TimerId, QTimer*> timers_;

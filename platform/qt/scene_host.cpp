@@ -1,97 +1,35 @@
 #include "platform/qt/scene_host.h"
 
-#include <QAccessible>
-#include <QCoreApplication>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlProperty>
 #include <utility>
 
+#include "platform/qt/back_key.h"
 #include "platform/qt/log.h"
 #include "platform/qt/scroll.h"
+#include "platform/qt/services.h"
 
 namespace platform::qt {
 
-namespace {
-// The engine carries its host, so that scene objects find it through their engine.
-constexpr char kHostProperty[] = "_platformSceneHost";
-
-void collectControls(QQuickItem* item, std::vector<TapControl*>& out) {
-    if (auto* control = qobject_cast<TapControl*>(item)) out.push_back(control);
-    for (QQuickItem* child : item->childItems()) collectControls(child, out);
-}
-
-void collectOverlays(QQuickItem* item, QList<Overlay*>& out) {
-    if (!item->isVisible()) return;
-    if (auto* overlay = qobject_cast<Overlay*>(item)) out << overlay;
-    for (QQuickItem* child : item->childItems()) collectOverlays(child, out);
-}
-
-// The items that a screen reader would read: controls, texts and pictures.
-bool readable(QQuickItem* item) {
-    return qobject_cast<TapControl*>(item) || ItemElement::isText(item) ||
-           item->inherits("QQuickImage");
-}
-
-void collectReadableOutside(QQuickItem* item, const QQuickItem* inside,
-                            std::vector<QPointer<QQuickItem>>& out) {
-    if (item == inside || !item->isVisible()) return;
-    if (readable(item)) out.emplace_back(item);
-    for (QQuickItem* child : item->childItems()) collectReadableOutside(child, inside, out);
-}
-
-QQmlProperty ignoredByReaders(QQuickItem* item) {
-    return QQmlProperty(item, QStringLiteral("Accessible.ignored"), qmlContext(item));
-}
-}  // namespace
-
-SceneHost::SceneHost(QQmlEngine& engine, QQuickWindow& window, const ClassRegistry& registry,
+SceneHost::SceneHost(SceneEngine& engine, QQuickWindow& window, const ClassRegistry& registry,
                      Dispatcher& dispatcher, QString sceneUrlPrefix)
     : engine_(engine),
       window_(window),
       registry_(registry),
       dispatcher_(dispatcher),
       urlPrefix_(std::move(sceneUrlPrefix)) {
-    engine_.setProperty(kHostProperty, QVariant::fromValue(static_cast<QObject*>(this)));
-    setClassRegistry(engine_, &registry_);
     dispatcher_.onSceneRequested([this] {
         if (switchPosted_) return;
         switchPosted_ = true;
         QMetaObject::invokeMethod(this, &SceneHost::performPendingSwitch, Qt::QueuedConnection);
     });
-    windowTitle_ = window_.title();
-    window_.installEventFilter(this);
     connect(&window_, &QWindow::widthChanged, this, &SceneHost::fitRoot);
     connect(&window_, &QWindow::heightChanged, this, &SceneHost::fitRoot);
-    connect(&window_, &QQuickWindow::activeFocusItemChanged, this, &SceneHost::focusMoved);
-}
-
-bool SceneHost::screenReaderActive() const {
-    return screenReaderOverride_ ? *screenReaderOverride_ : QAccessible::isActive();
-}
-
-void SceneHost::focusMoved() {
-    // A screen reader speaks for the control that focus moves to: the guide's own
-    // voice makes way for it rather than talk over it.
-    if (!narrator_ || !screenReaderActive()) return;
-    auto* reading = qobject_cast<ListenControl*>(window_.activeFocusItem());
-    if (reading && reading->speaking()) return;
-    narrator_->stopAll();
 }
 
 SceneHost::~SceneHost() {
     destroyScene();
     dispatcher_.onSceneRequested({});
-    engine_.setProperty(kHostProperty, QVariant());
-    setClassRegistry(engine_, nullptr);
-}
-
-SceneHost* SceneHost::of(const QObject* sceneObject) {
-    const QQmlEngine* engine = qmlEngine(sceneObject);
-    if (engine == nullptr) return nullptr;
-    return qobject_cast<SceneHost*>(engine->property(kHostProperty).value<QObject*>());
 }
 
 QUrl SceneHost::sceneUrl(const QString& canonicalName) const {
@@ -157,106 +95,12 @@ bool SceneHost::build(const QUrl& url, const QString& name) {
         if (bound.instance && bound.cls->sceneStart) {
             Controller& instance = *bound.instance;
             const ClassInfo& cls = *bound.cls;
-            dispatcher_.run(cls.name + ".start", [&] { cls.sceneStart(instance); });
+            dispatcher_.run(cls.name + ".start",
+                            [&](Step step) { cls.sceneStart(instance, step); });
         }
     }
-    applyModality();
-    announceScene();
     emit sceneBuilt();
     return true;
-}
-
-void SceneHost::announceScene() {
-    // The scene names itself in its own language; the window and a screen reader say it.
-    const QString title = root_->property("title").toString();
-    window_.setTitle(title.isEmpty() ? windowTitle_ : title);
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(&window_, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
-    if (overlay_ == nullptr) focusFirstControl(root_);
-}
-
-void SceneHost::focusFirstControl(QQuickItem* within) {
-    std::vector<TapControl*> controls;
-    collectControls(within, controls);
-    for (TapControl* control : controls) {
-        if (control->actionable() && control->activeFocusOnTab()) {
-            control->forceActiveFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
-}
-
-Overlay* SceneHost::openOverlay() const {
-    QList<Overlay*> shown;
-    if (root_) collectOverlays(root_, shown);
-    return shown.isEmpty() ? nullptr : shown.back();
-}
-
-void SceneHost::overlayChanged() {
-    if (root_ == nullptr || openOverlay() == overlay_) return;
-    QQuickItem* focused = window_.activeFocusItem();
-    if (overlay_ == nullptr && focused && focused != window_.contentItem())
-        focusBeforeOverlay_ = focused;
-    applyModality();
-    // Focus moves once the step that opened or closed the overlay is over: the
-    // control it goes back to may be shown again later in that step.
-    if (focusPending_) return;
-    focusPending_ = true;
-    QMetaObject::invokeMethod(this, &SceneHost::moveFocusForOverlay, Qt::QueuedConnection);
-}
-
-void SceneHost::moveFocusForOverlay() {
-    if (!focusPending_ || root_ == nullptr) return;
-    focusPending_ = false;
-    if (overlay_) {
-        focusFirstControl(overlay_);
-        return;
-    }
-    auto* back = qobject_cast<TapControl*>(focusBeforeOverlay_.data());
-    if (back && back->actionable()) {
-        back->forceActiveFocus(Qt::OtherFocusReason);
-    } else {
-        focusFirstControl(root_);
-    }
-    focusBeforeOverlay_ = nullptr;
-}
-
-void SceneHost::applyModality() {
-    overlay_ = openOverlay();
-    for (const QPointer<QQuickItem>& item : hiddenFromReaders_) {
-        if (item) ignoredByReaders(item).write(false);
-    }
-    hiddenFromReaders_.clear();
-    for (TapControl* control : controls()) {
-        control->setEnabled(overlay_ == nullptr || overlay_->isAncestorOf(control));
-    }
-    if (overlay_ == nullptr) return;
-    // Only what the scene itself does not keep from screen readers, so that closing
-    // the overlay gives back exactly what it took.
-    std::vector<QPointer<QQuickItem>> outside;
-    collectReadableOutside(root_, overlay_, outside);
-    for (const QPointer<QQuickItem>& item : outside) {
-        QQmlProperty ignored = ignoredByReaders(item);
-        if (!ignored.isValid() || ignored.read().toBool()) continue;
-        ignored.write(true);
-        hiddenFromReaders_.push_back(item);
-    }
-}
-
-void SceneHost::noteFocus(TapControl* control, Qt::FocusReason reason) {
-    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
-        settle();
-        scrollIntoView(control);
-    }
-}
-
-void SceneHost::setKeyboardInUse(bool inUse) {
-    if (keyboardInUse_ == inUse) return;
-    keyboardInUse_ = inUse;
-    if (auto* control = qobject_cast<TapControl*>(window_.activeFocusItem()))
-        control->updateFocusVisible();
 }
 
 void SceneHost::bindController(BoundController& bound) {
@@ -329,17 +173,12 @@ Element* SceneHost::elementFor(QObject* object, bool wantText, const QString& wh
 }
 
 void SceneHost::destroyScene() {
-    // Leaving a scene ends the reading of its topic.
-    if (narrator_) narrator_->stopAll();
+    if (root_) emit sceneLeaving();
     // Controllers first: their routines cancel their waits while the scene still stands.
     controllers_.clear();
     elements_.clear();
     problems_.clear();
     backKey_ = nullptr;
-    overlay_ = nullptr;
-    focusBeforeOverlay_ = nullptr;
-    focusPending_ = false;
-    hiddenFromReaders_.clear();
     // No longer the running scene while its items go: an overlay hidden on the way
     // finds no scene to change.
     delete std::exchange(root_, nullptr);
@@ -374,8 +213,9 @@ void SceneHost::invoke(SceneController* declaration, const QString& operation) {
         return;
     }
     Controller& instance = *bound->instance;
-    dispatcher_.run(bound->cls->name + "." + op->name, [&] { op->call(instance); });
-    moveFocusForOverlay();
+    dispatcher_.run(bound->cls->name + "." + op->name,
+                    [&](Step step) { op->call(instance, step); });
+    emit stepDone();
 }
 
 bool SceneHost::invoke(const QString& className, const QString& operation) {
@@ -392,69 +232,11 @@ bool SceneHost::invoke(const QString& className, const QString& operation) {
 void SceneHost::openLink(const QString& scene) {
     if (!opener_) return;
     const std::string name = scene.toStdString();
-    dispatcher_.run("SceneLink " + name, [&] { opener_(name); });
+    dispatcher_.run("SceneLink " + name, [&](Step step) { opener_(step, name); });
 }
-
-bool SceneHost::back() {
-    if (backKey_ == nullptr) return true;
-    for (TapControl* target : backKey_->targetList()) {
-        if (target != nullptr && target->isVisible()) {
-            target->activate();
-            return true;
-        }
-    }
-    return !backKey_->leaves();
-}
-
-bool SceneHost::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &window_) return QObject::eventFilter(watched, event);
-    switch (event->type()) {
-        case QEvent::KeyPress: {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            // The phone's back key leaves the app from the main menu, as phones do;
-            // Escape on a desktop closes and goes back, but never leaves.
-            if (key == Qt::Key_Back) {
-                if (!back()) QCoreApplication::quit();
-                return true;
-            }
-            setKeyboardInUse(true);
-            if (key == Qt::Key_Escape) {
-                back();
-                return true;
-            }
-            break;
-        }
-        case QEvent::MouseButtonPress:
-        case QEvent::TouchBegin:
-            setKeyboardInUse(false);
-            break;
-        default:
-            break;
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-std::vector<TapControl*> SceneHost::controls() const {
-    std::vector<TapControl*> out;
-    if (root_) collectControls(root_, out);
-    return out;
-}
-
-namespace {
-// Children before their parents: a positioner lays out children whose sizes are final.
-void polishTree(QQuickItem* item) {
-    if (!item->isVisible()) return;
-    for (QQuickItem* child : item->childItems()) polishTree(child);
-    item->ensurePolished();
-}
-}  // namespace
 
 void SceneHost::settle() {
-    if (root_ == nullptr) return;
-    // A layout may change a size that an outer layout depends on; a second pass
-    // settles what the first one moved.
-    polishTree(root_);
-    polishTree(root_);
+    settleLayout(root_);
 }
 
 void SceneHost::fitRoot() {

@@ -32,4 +32,21 @@ void scrollIntoView(QQuickItem* control) {
     }
 }
 
+namespace {
+// Children before their parents: a positioner lays out children whose sizes are final.
+void polishTree(QQuickItem* item) {
+    if (!item->isVisible()) return;
+    for (QQuickItem* child : item->childItems()) polishTree(child);
+    item->ensurePolished();
+}
+}  // namespace
+
+void settleLayout(QQuickItem* root) {
+    if (root == nullptr) return;
+    // A layout may change a size that an outer layout depends on; a second pass
+    // settles what the first one moved.
+    polishTree(root);
+    polishTree(root);
+}
+
 }  // namespace platform::qt

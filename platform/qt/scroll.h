@@ -9,4 +9,7 @@ namespace platform::qt {
 // brings it into view.
 void scrollIntoView(QQuickItem* item);
 
+// Lays out the items under `root` (polish) so that geometry is final, without rendering.
+void settleLayout(QQuickItem* root);
+
 }  // namespace platform::qt

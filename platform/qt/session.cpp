@@ -1,62 +1,91 @@
 #include "platform/qt/session.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTimer>
-#include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "platform/qt/desktop_services_apps.h"
 #include "platform/qt/log.h"
+#include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_speaker.h"
 #include "platform/qt/scroll.h"
-#include "platform/silent_speaker.h"
 
 Q_LOGGING_CATEGORY(lcPlatform, "platform")
 
 namespace platform::qt {
 
-Session::Session(const ClassRegistry& registry, SceneDirectory directory, bool virtualClock,
+Devices platformDevices() {
+    Devices devices;
+    devices.clock = std::make_unique<QtClock>();
+    devices.speaker = std::make_unique<QtSpeaker>();
+    devices.apps = std::make_unique<DesktopServicesApps>();
+    return devices;
+}
+
+Session::Session(const ClassRegistry& registry, SceneDirectory directory, Devices devices,
                  QSize size)
-    : directory_(std::move(directory)) {
-    Clock* clock = nullptr;
-    if (virtualClock) {
-        virtualClock_ = std::make_unique<VirtualClock>();
-        clock = virtualClock_.get();
-        speaker_ = std::make_unique<SilentSpeaker>(*virtualClock_);
-        externalApps_ = std::make_unique<RecordedApps>();
-    } else {
-        realClock_ = std::make_unique<QtClock>();
-        clock = realClock_.get();
-        speaker_ = std::make_unique<QtSpeaker>();
-        externalApps_ = std::make_unique<DesktopServicesApps>();
-    }
-    narrator_ = std::make_unique<Narrator>(*speaker_);
-    dispatcher_ = std::make_unique<Dispatcher>(*clock, [](std::string_view message) {
+    : directory_(std::move(directory)), devices_(std::move(devices)) {
+    narrator_ = std::make_unique<Narrator>(*devices_.speaker);
+    dispatcher_ = std::make_unique<Dispatcher>(*devices_.clock, [](std::string_view message) {
         qCWarning(lcPlatform).noquote()
             << QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
     });
-    engine_ = std::make_unique<QQmlEngine>();
+    engine_ = std::make_unique<SceneEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
     window_ = std::make_unique<QQuickWindow>();
-    window_->setColor(directory_.windowColor);
+    if (directory_.windowColor) window_->setColor(directory_.windowColor(*engine_));
     window_->resize(size);
     window_->setTitle(directory_.windowTitle);
+    // The input mode watches the window before the back key takes Escape: filters
+    // installed later see events first.
+    backKeys_ = std::make_unique<BackKeys>(*window_);
+    inputMode_ = std::make_unique<InputMode>(*window_);
+    focus_ = std::make_unique<WindowFocus>(*window_);
     host_ = std::make_unique<SceneHost>(*engine_, *window_, registry, *dispatcher_,
                                         directory_.urlPrefix);
-    host_->setSceneOpener(directory_.open);
-    host_->setNarrator(narrator_.get());
-    host_->setExternalApps(externalApps_.get());
+    host_->setSceneOpener(directory_.open, directory_.linkController);
+    engine_->provide({&registry, dispatcher_.get(), narrator_.get(), devices_.apps.get(),
+                      host_.get(), inputMode_.get(), focus_.get()});
+
+    SceneHost* host = host_.get();
+    WindowFocus* focus = focus_.get();
+    QObject::connect(host, &SceneHost::sceneBuilt, host, [this, host, focus] {
+        backKeys_->setScene(host->backKey());
+        focus->sceneShown(host->root());
+    });
+    QObject::connect(host, &SceneHost::sceneLeaving, host, [this, focus] {
+        // Leaving a scene ends the reading of its topic.
+        narrator_->stopAll();
+        backKeys_->setScene(nullptr);
+        focus->sceneGone();
+    });
+    QObject::connect(host, &SceneHost::stepDone, focus, &WindowFocus::moveFocusForOverlay);
+    QQuickWindow* window = window_.get();
+    QObject::connect(inputMode_.get(), &InputMode::keyboardInUseChanged, host, [window] {
+        if (auto* control = qobject_cast<TapControl*>(window->activeFocusItem()))
+            control->updateFocusVisible();
+    });
+    // A screen reader speaks for the control that focus moves to: the guide's own
+    // voice makes way for it rather than talk over it.
+    QObject::connect(window, &QQuickWindow::activeFocusItemChanged, host, [this, window] {
+        if (!screenReaderActive()) return;
+        auto* focused = qobject_cast<TapControl*>(window->activeFocusItem());
+        auto* reading = focused ? qobject_cast<ListenAction*>(focused->action()) : nullptr;
+        if (reading && reading->speaking()) return;
+        narrator_->stopAll();
+    });
     // A phone that puts the guide in the background silences it.
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, host_.get(),
                      [this](Qt::ApplicationState state) {
                          if (state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden)
                              narrator_->stopAll();
                      });
+}
+
+bool Session::screenReaderActive() const {
+    return screenReaderOverride_ ? *screenReaderOverride_ : QAccessible::isActive();
 }
 
 Session::~Session() {
@@ -75,27 +104,10 @@ void Session::start() {
 
 bool Session::requestOpen(const QString& name) {
     const std::string utf8 = name.toStdString();
-    dispatcher_->run("open", [&] { directory_.open(utf8); });
+    dispatcher_->run("open", [&](Step step) { directory_.open(step, utf8); });
     const bool requested = dispatcher_->sceneRequested();
     host_->performPendingSwitch();
     return requested;
-}
-
-void Session::waitSeconds(double seconds) {
-    // A timer takes an int of milliseconds; NaN and negative waits are no wait.
-    constexpr double kLongest = std::numeric_limits<int>::max() / 1000.0;
-    seconds = seconds >= 0 ? std::min(seconds, kLongest) : 0.0;
-    if (virtualClock_) {
-        const double until = virtualClock_->now() + seconds;
-        while (virtualClock_->runNextDue(until)) host_->performPendingSwitch();
-        virtualClock_->advanceTo(until);
-        return;
-    }
-    QEventLoop loop;
-    QTimer::singleShot(static_cast<int>(std::lround(seconds * 1000.0)), Qt::PreciseTimer, &loop,
-                       &QEventLoop::quit);
-    loop.exec();
-    host_->performPendingSwitch();
 }
 
 bool Session::tap(TapControl* control) {

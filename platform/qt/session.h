@@ -7,16 +7,19 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/class_registry.h"
-#include "platform/contacts.h"
 #include "platform/dispatcher.h"
+#include "platform/external_apps.h"
 #include "platform/narrator.h"
-#include "platform/qt/qt_clock.h"
+#include "platform/qt/back_key.h"
+#include "platform/qt/input_mode.h"
 #include "platform/qt/scene_host.h"
+#include "platform/qt/services.h"
+#include "platform/qt/window_focus.h"
 #include "platform/speaker.h"
-#include "platform/virtual_clock.h"
 
 namespace platform::qt {
 
@@ -27,41 +30,57 @@ struct SceneDirectory {
     QString urlPrefix;  // where the scene files are: prefix + name + ".qml"
     // The system's own way of opening a scene by name (resolution included), and the
     // name under which the tools list it as the controller of a scene link.
-    std::function<void(std::string_view)> open;
+    std::function<void(Step, std::string_view)> open;
     QString linkController;
     // The window the scenes are shown in.
     QString windowTitle;
-    QColor windowColor;
+    // Its colour, read from the scenes' own theme with the session's engine.
+    std::function<QColor(QQmlEngine&)> windowColor;
 };
 
-// One window running the guide's scenes: the engine, the clock, the dispatcher and
-// the scene host, wired together. Used by the app, the driver, the tools and tests.
+// What a session runs on, which whoever makes it chooses: the clock that timed
+// routines wait on, the voice that reads aloud, the visitor's own apps. The app gives
+// the platform's own (platformDevices); the tools and tests give stand-ins.
+struct Devices {
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<Speaker> speaker;  // may use the clock: destroyed before it
+    std::unique_ptr<ExternalApps> apps;
+};
+
+// The platform's own: Qt's timers, Qt's speech engine (opened at the first reading),
+// the system's handlers for "tel:" and "geo:" addresses.
+Devices platformDevices();
+
+// One window running the guide's scenes: the engine, the clock, the dispatcher, the
+// scene host and the window's focus, input mode and back key, wired together and
+// handed to the engine's scenes as its Services. Used by the app, the driver, the
+// tools and tests.
 class Session {
   public:
-    Session(const ClassRegistry& registry, SceneDirectory directory, bool virtualClock,
+    Session(const ClassRegistry& registry, SceneDirectory directory, Devices devices,
             QSize size = QSize(360, 640));
     ~Session();
 
     QQuickWindow& window() { return *window_; }
-    QQmlEngine& engine() { return *engine_; }
+    SceneEngine& engine() { return *engine_; }
     SceneHost& host() { return *host_; }
+    WindowFocus& focus() { return *focus_; }
+    InputMode& inputMode() { return *inputMode_; }
+    // The window's back key. Where the phone's back key asks to leave the app it says
+    // so (BackKeys::leaveRequested); the app then quits, a tool need not.
+    BackKeys& backKeys() { return *backKeys_; }
     Dispatcher& dispatcher() { return *dispatcher_; }
     const SceneDirectory& directory() const { return directory_; }
-    // Null when the session runs on real time.
-    VirtualClock* virtualClock() { return virtualClock_.get(); }
-    // Reads topics aloud: through the platform's speech engine on real time, through
-    // a silent speaker (a SilentSpeaker, on the virtual clock) otherwise.
+    Clock& clock() { return *devices_.clock; }
+    // Reads topics aloud through the session's speaker.
     Narrator& narrator() { return *narrator_; }
-    Speaker& speaker() { return *speaker_; }
-    // The visitor's own apps (the dialer, the maps app): the platform's on real time; on
-    // the virtual clock a RecordedApps, which has none.
-    ExternalApps& externalApps() { return *externalApps_; }
+    Speaker& speaker() { return *devices_.speaker; }
+    // The visitor's own apps (the dialer, the maps app).
+    ExternalApps& externalApps() { return *devices_.apps; }
 
     void start();
     // Asks for a scene as an operation would; false when the name matched no scene.
     bool requestOpen(const QString& name);
-    // Lets time pass, running the timed steps that fall due and the switches they ask for.
-    void waitSeconds(double seconds);
     // A real pointer press and release at the centre of the control, scrolled into
     // view first; false when the control cannot be brought onto the window.
     bool tap(TapControl* control);
@@ -70,17 +89,23 @@ class Session {
     // Renders the window as it stands.
     QImage grab();
 
+    // True while a screen reader (or another assistive client) follows the window;
+    // a test may say so instead of the platform.
+    bool screenReaderActive() const;
+    void overrideScreenReaderActive(std::optional<bool> active) { screenReaderOverride_ = active; }
+
   private:
     SceneDirectory directory_;
-    std::unique_ptr<VirtualClock> virtualClock_;
-    std::unique_ptr<QtClock> realClock_;
-    std::unique_ptr<Speaker> speaker_;
+    Devices devices_;
     std::unique_ptr<Narrator> narrator_;
-    std::unique_ptr<ExternalApps> externalApps_;
     std::unique_ptr<Dispatcher> dispatcher_;
-    std::unique_ptr<QQmlEngine> engine_;
+    std::unique_ptr<SceneEngine> engine_;
     std::unique_ptr<QQuickWindow> window_;
+    std::unique_ptr<BackKeys> backKeys_;
+    std::unique_ptr<InputMode> inputMode_;
+    std::unique_ptr<WindowFocus> focus_;
     std::unique_ptr<SceneHost> host_;
+    std::optional<bool> screenReaderOverride_;
 };
 
 }  // namespace platform::qt

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Guide
-import Guide.Platform
 
 // Under a topic's texts: a control for each telephone number they show ("Call
 // 0-7328-5111"), for the phone's dialer, and one for the place, for its maps app.

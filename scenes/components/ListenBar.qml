@@ -10,32 +10,33 @@ import Guide.Platform
 Column {
     id: bar
     required property LangTable t     // Lang.en, Lang.my or Lang.th
-    property alias reads: control.reads
-    readonly property ListenControl control: control
+    property alias reads: listen.reads
     spacing: Theme.inset
 
     Row {
         spacing: Theme.gap
-        ListenControl {
+        ButtonBase {
             id: control
-            language: bar.t.speech
+            action: listen
             implicitWidth: Math.max(Theme.touch, icon.width + label.implicitWidth + 2 * Theme.margin
                                                  + Theme.inset)
             implicitHeight: Math.max(Theme.touch, label.implicitHeight + Theme.gap)
             width: implicitWidth
             height: implicitHeight
 
-            // A ListenControl is a control type of its own, not a ButtonBase: the role,
-            // press action and focus mark that ButtonBase holds are given here.
-            Accessible.role: Accessible.Button
-            Accessible.name: control.speaking ? bar.t.stopListeningName : bar.t.listenName
-            Accessible.description: control.noVoice ? bar.t.noVoice : ""
-            Accessible.onPressAction: control.activate()
+            Accessible.name: listen.speaking ? bar.t.stopListeningName : bar.t.listenName
+            Accessible.description: listen.noVoice ? bar.t.noVoice : ""
+            focusRadius: control.height / 2
+
+            Listen {
+                id: listen
+                language: bar.t.speech
+            }
 
             Rectangle {
                 anchors.fill: parent
                 radius: height / 2
-                color: control.speaking ? Theme.forestLight : Theme.card
+                color: listen.speaking ? Theme.forestLight : Theme.card
                 border.color: Theme.forestLight
                 border.width: 2
                 opacity: control.pressed ? 0.75 : 1.0
@@ -47,14 +48,14 @@ Column {
                 width: 18
                 height: 18
                 Rectangle {
-                    visible: control.speaking
+                    visible: listen.speaking
                     anchors.centerIn: parent
                     width: 12; height: 12
                     radius: 2
                     color: Theme.onDark
                 }
                 Row {
-                    visible: !control.speaking
+                    visible: !listen.speaking
                     anchors.centerIn: parent
                     spacing: 2
                     Repeater {
@@ -73,19 +74,15 @@ Column {
             Text {
                 id: label
                 anchors { left: icon.right; leftMargin: Theme.inset; verticalCenter: parent.verticalCenter }
-                text: control.speaking ? bar.t.stopListening : bar.t.listen
-                color: control.speaking ? Theme.onDark : Theme.forest
+                text: listen.speaking ? bar.t.stopListening : bar.t.listen
+                color: listen.speaking ? Theme.onDark : Theme.forest
                 font.pixelSize: Theme.body
                 font.bold: true
-            }
-            FocusMark {
-                visible: control.focusVisible
-                cornerRadius: control.height / 2
             }
         }
         Label {
             anchors.verticalCenter: parent.verticalCenter
-            visible: control.speaking
+            visible: listen.speaking
             text: visible ? bar.t.speaking : ""
             color: Theme.inkSoft
             font.pixelSize: Theme.small
@@ -93,7 +90,7 @@ Column {
     }
     Label {
         width: bar.width
-        visible: control.noVoice
+        visible: listen.noVoice
         text: visible ? bar.t.noVoice : ""
         wrapMode: Text.Wrap
         color: Theme.ink

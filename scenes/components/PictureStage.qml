@@ -26,6 +26,8 @@ Item {
 
     PictureZoom {
         id: pictureZoom
+        source: stage.source
+        devicePixelRatio: Screen.devicePixelRatio
         stageWidth: stage.width
         stageHeight: stage.height
         canvasX: canvas.x
@@ -52,25 +54,26 @@ Item {
             anchors.fill: parent
             verticalAlignment: Image.AlignBottom
             fillMode: Image.PreserveAspectFit
+            sourceSize: pictureZoom.fittedSourceSize // qmllint disable type
+            source: stage.source
             // Under the sharp picture only while that one is still decoding.
-            visible: !pictureZoom.sharpReady
+            visible: sharp.count === 0 || (sharp.itemAt(0) as Image)?.status !== Image.Ready
             // The viewer's caption says what it shows, once.
             Accessible.ignored: true
-            Component.onCompleted: pictureZoom.decodeFitted(picture, stage.source)
         }
         // The picture decoded for the zoom, made while zoomed: decoding takes a while
         // at that size, and the picture fitted for zoom 1 shows meanwhile.
         Repeater {
+            id: sharp
             model: pictureZoom.decodeStep > 1 ? 1 : 0
             Image {
-                id: sharpPicture
                 anchors.fill: parent
                 verticalAlignment: Image.AlignBottom
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
+                sourceSize: pictureZoom.sharpSourceSize // qmllint disable type
+                source: stage.source
                 Accessible.ignored: true
-                Component.onCompleted: pictureZoom.decodeSharp(sharpPicture, stage.source,
-                                                               Screen.devicePixelRatio)
             }
         }
     }

@@ -1,7 +1,8 @@
 import QtQuick
 import Guide
 
-// A rounded button bound to one operation.
+// A rounded button with a label: bound to one operation, or (HandOffButton) holding
+// another action.
 ButtonBase {
     id: control
     property alias text: label.text
@@ -9,6 +10,8 @@ ButtonBase {
     property color textColor: Theme.onDark
     property color outline: "transparent"
     property int fontSize: Theme.body
+    // How much of the fill shows while pressed.
+    property real pressedOpacity: 0.75
     // The width this button needs to show its label on one line.
     readonly property real oneLineWidth: label.implicitWidth + Theme.margin
 
@@ -24,7 +27,7 @@ ButtonBase {
         color: control.fill
         border.color: control.outline
         border.width: 2
-        opacity: control.pressed ? 0.75 : 1.0
+        opacity: control.pressed ? control.pressedOpacity : 1.0
     }
     Text {
         id: label

@@ -9,16 +9,16 @@
 #include "app/fonts.h"
 #include "app/guide_classes.h"
 #include "app/scene_directory.h"
-#include "platform/qt/tools/crawl.h"
-#include "platform/qt/tools/driver.h"
-#include "platform/qt/tools/inspect.h"
+#include "devtools/crawl.h"
+#include "devtools/driver.h"
+#include "devtools/inspect.h"
 #include "test_support.h"
 
 namespace {
 
 using platform::qt::Session;
 
-QJsonObject ask(platform::qt::Driver& driver, const char* command) {
+QJsonObject ask(devtools::Driver& driver, const char* command) {
     return QJsonDocument::fromJson(driver.handle(QString::fromLatin1(command))).object();
 }
 
@@ -39,14 +39,14 @@ struct Checks {
 // Opens every scene and every state one tap reaches within it, and lists what a
 // visitor could not use: unnamed or small controls, faint or cut text.
 QStringList inspectAllScenes(Session& session, Checks checks) {
-    platform::qt::Driver driver(session);
+    devtools::Driver driver(session);
     QStringList problems;
     // The language chooser names each language in that language.
     const QStringList ownNames{"English", "Bahasa Melayu", "ไทย"};
     for (const QString& scene : session.directory().catalogue) {
-        platform::qt::walkScene(
+        devtools::walkScene(
             session, scene, 1,
-            [&](const platform::qt::TapPath& path) {
+            [&](const devtools::TapPath& path) {
                 const QString where = scene + (path.label.isEmpty() ? "" : " after " + path.label);
                 for (const QJsonValue value : ask(driver, "controls")["controls"].toArray()) {
                     const QJsonObject c = value.toObject();
@@ -82,7 +82,7 @@ QStringList inspectAllScenes(Session& session, Checks checks) {
                     }
                 }
             },
-            [](const platform::qt::TapPath&, const QString&) {});
+            [](const devtools::TapPath&, const QString&) {});
     }
     problems.removeDuplicates();
     return problems;
@@ -95,7 +95,7 @@ std::string firstOf(const QStringList& problems) {
 }  // namespace
 
 TEST(Accessibility, EveryControlIsANamedButtonLargeEnoughAndEveryTextReadable) {
-    Session session(guideClasses(), guideScenes(), true, QSize(360, 640));
+    Session session(guideClasses(), guideScenes(), devtools::standIns(), QSize(360, 640));
     session.window().show();
     const QStringList problems = inspectAllScenes(session, {});
     EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems:\n" << firstOf(problems);
@@ -106,7 +106,7 @@ TEST(Accessibility, LayoutsReflowOnANarrowPhoneWithTwiceTheTextSize) {
     app::useBundledFonts(2.0);
     QStringList problems;
     {
-        Session session(guideClasses(), guideScenes(), true, QSize(320, 568));
+        Session session(guideClasses(), guideScenes(), devtools::standIns(), QSize(320, 568));
         session.window().show();
         problems = inspectAllScenes(session, {.names = false, .contrast = false});
     }
@@ -124,15 +124,15 @@ TEST(Accessibility, ContrastRatioMatchesKnownPairs) {
                  {"#ffffff", "#ffffff", 1.0},
                  {"#0f3d2e", "#ffffff", 12.16}};
     for (const auto& pair : pairs) {
-        EXPECT_NEAR(platform::qt::contrastRatio(QColor(pair.a), QColor(pair.b)), pair.ratio, 0.01)
+        EXPECT_NEAR(devtools::contrastRatio(QColor(pair.a), QColor(pair.b)), pair.ratio, 0.01)
             << pair.a << " on " << pair.b;
     }
 }
 
 TEST(Accessibility, DriverReportsFaintCutCoveredTextsAndSmallUnnamedControls) {
-    Session session(ui_test::testClasses(), guideScenes(), true, QSize(360, 640));
+    Session session(ui_test::testClasses(), guideScenes(), devtools::standIns(), QSize(360, 640));
     session.window().show();
-    platform::qt::Driver driver(session);
+    devtools::Driver driver(session);
     ASSERT_TRUE(
         ask(driver, ("load " + ui_test::fixture("FaintAndCut.qml")).toUtf8().constData())["ok"]
             .toBool());

@@ -109,3 +109,36 @@ TEST(Driver, RefusesWaitsItCannotKeep) {
     EXPECT_EQ(driver.send("state")["scene"].toString(), "Splash");
     EXPECT_EQ(driver.send("wait 7")["scene"].toString(), "Main_EN");
 }
+
+// The phone's back key on the main menu would close the app: the driver says so, as
+// its back command does, and goes on answering until it is told to quit.
+TEST(Driver, TheBackKeyThatWouldLeaveTheAppLeavesTheDriverUp) {
+    DriverProcess driver;
+    ASSERT_TRUE(driver.started());
+    driver.send("start");
+    EXPECT_EQ(driver.send("wait 9")["scene"].toString(), "Main_EN");
+    const auto back = driver.send("key Back");
+    EXPECT_TRUE(back["ok"].toBool());
+    EXPECT_TRUE(back["left"].toBool());
+    EXPECT_TRUE(driver.send("controls")["ok"].toBool()) << "the driver is still up";
+    EXPECT_TRUE(driver.send("back")["left"].toBool());
+    // Where there is somewhere to go back to, the key goes there.
+    driver.send("open AiMainEN");
+    const auto home = driver.send("key Back");
+    EXPECT_FALSE(home["left"].toBool());
+    EXPECT_EQ(home["scene"].toString(), "Main_EN");
+    EXPECT_TRUE(driver.send("quit")["ok"].toBool());
+}
+
+// A screenshot that cannot be written is refused, and the driver goes on.
+TEST(Driver, AScreenshotItCannotWriteIsRefused) {
+    DriverProcess driver;
+    ASSERT_TRUE(driver.started());
+    driver.send("start");
+    for (const char* path : {"/dev/full", "/nonexistent/folder/shot.png"}) {
+        const auto answer = driver.send(QByteArray("shot ") + path);
+        EXPECT_FALSE(answer["ok"].toBool()) << path;
+        EXPECT_EQ(answer["error"].toString(), QStringLiteral("cannot write ") + path);
+    }
+    EXPECT_EQ(driver.send("state")["scene"].toString(), "Splash");
+}

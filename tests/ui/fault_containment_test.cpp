@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/qt/tools/driver.h"
+#include "devtools/driver.h"
 #include "test_support.h"
 
 using ui_test::fixture;

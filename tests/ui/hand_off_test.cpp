@@ -1,25 +1,26 @@
 #include <gtest/gtest.h>
 
-#include "platform/contacts.h"
+#include "pages/contacts.h"
+#include "standins/recorded_apps.h"
 #include "test_support.h"
 
-using platform::RecordedApps;
-using platform::qt::HandOffControl;
+using platform::qt::HandOffAction;
 using platform::qt::Session;
 using platform::qt::TapControl;
+using standins::RecordedApps;
 using ui_test::accessible;
 using ui_test::control;
 using ui_test::openTopic;
 
 namespace {
 
-std::vector<HandOffControl*> shownHandOffs(Session& s) {
-    return ui_test::shownControls<HandOffControl>(s);
+std::vector<TapControl*> shownHandOffs(Session& s) {
+    return ui_test::shownControls<HandOffAction>(s);
 }
 
-std::vector<QString> namesOf(const std::vector<HandOffControl*>& controls) {
+std::vector<QString> namesOf(const std::vector<TapControl*>& controls) {
     std::vector<QString> names;
-    for (HandOffControl* c : controls) names.push_back(accessible(c, "name"));
+    for (TapControl* c : controls) names.push_back(accessible(c, "name"));
     return names;
 }
 
@@ -69,7 +70,7 @@ TEST(HandOff, ATapHandsTheAddressOnOrSaysThereIsNoAppForIt) {
     const Case cases[] = {
         {"Ai1_NatureEN", 0, false, "tel:073285111", "This device has no app for calls."},
         {"Ai1_NatureEN", 0, true, "tel:073285111", ""},
-        {"Ai1_NatureTh", 1, false, platform::mapSearchUrl("น้ำตกเฉลิมพระเกียรติ, ยะลา"),
+        {"Ai1_NatureTh", 1, false, pages::mapSearchUrl("น้ำตกเฉลิมพระเกียรติ, ยะลา"),
          "อุปกรณ์นี้ไม่มีแอปแผนที่"},
     };
     for (const Case& c : cases) {
@@ -78,10 +79,10 @@ TEST(HandOff, ATapHandsTheAddressOnOrSaysThereIsNoAppForIt) {
         appsOf(*s).handles = c.handled;
         const auto controls = shownHandOffs(*s);
         ASSERT_GT(controls.size(), std::size_t(c.control));
-        HandOffControl* handOff = controls[c.control];
+        TapControl* handOff = controls[c.control];
         ASSERT_TRUE(s->tap(handOff));
         EXPECT_EQ(appsOf(*s).opened, std::vector<std::string>{c.url});
-        EXPECT_EQ(handOff->refused(), !c.handled);
+        EXPECT_EQ(ui_test::actionOf<HandOffAction>(handOff)->refused(), !c.handled);
         EXPECT_EQ(accessible(handOff, "description"), c.note);
         bool shown = false;
         for (QQuickItem* item : handOff->parentItem()->parentItem()->childItems())

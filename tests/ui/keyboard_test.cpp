@@ -56,7 +56,7 @@ TEST(Keyboard, AnOpenOverlayHoldsFocusAndWhatItCoversIsInert) {
     opener->forceActiveFocus();
     s->pressKey(Qt::Key_Return);
     settle(*s);
-    Overlay* panel = s->host().openOverlay();
+    Overlay* panel = s->focus().openOverlay();
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(focused(*s), nullptr);
     EXPECT_TRUE(panel->isAncestorOf(focused(*s))) << "focus moves into the panel";
@@ -74,7 +74,7 @@ TEST(Keyboard, AnOpenOverlayHoldsFocusAndWhatItCoversIsInert) {
 
     s->pressKey(Qt::Key_Escape);
     settle(*s);
-    EXPECT_EQ(s->host().openOverlay(), nullptr);
+    EXPECT_EQ(s->focus().openOverlay(), nullptr);
     EXPECT_EQ(focused(*s), opener) << "focus goes back to the control that opened it";
     EXPECT_TRUE(covered->actionable());
 }
@@ -93,12 +93,12 @@ TEST(Keyboard, UnderAPictureThePageDoesNotAct) {
     s->requestOpen("Ai1_NatureEN");
     ASSERT_TRUE(s->tap(control(*s, "image1")));
     settle(*s);
-    ASSERT_NE(s->host().openOverlay(), nullptr);
+    ASSERT_NE(s->focus().openOverlay(), nullptr);
     control(*s, "gotoMainEN")->activate();
     EXPECT_EQ(s->host().sceneName(), "Ai1_NatureEN");
     s->pressKey(Qt::Key_Escape);
     settle(*s);
-    EXPECT_EQ(s->host().openOverlay(), nullptr);
+    EXPECT_EQ(s->focus().openOverlay(), nullptr);
     EXPECT_EQ(s->host().sceneName(), "Ai1_NatureEN");
 }
 

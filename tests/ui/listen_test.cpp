@@ -3,16 +3,18 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include "devtools/stand_ins.h"
 #include "platform/narrator.h"
-#include "platform/silent_speaker.h"
+#include "standins/silent_speaker.h"
 #include "test_support.h"
 
-using platform::SilentSpeaker;
-using platform::qt::ListenControl;
+using platform::qt::ListenAction;
 using platform::qt::Session;
 using platform::qt::TapControl;
+using standins::SilentSpeaker;
 using ui_test::accessible;
 using ui_test::control;
+using ui_test::listening;
 using ui_test::makeSession;
 using ui_test::openTopic;
 using ui_test::shownListen;
@@ -61,10 +63,10 @@ TEST(Listen, EveryTopicOfEveryPageReadsItsShownTextsInThePagesLanguage) {
             TapControl* opener = control(*s, operation);
             ASSERT_NE(opener, nullptr);
             ASSERT_TRUE(s->tap(opener));
-            ListenControl* listen = shownListen(*s);
+            TapControl* listen = shownListen(*s);
             ASSERT_NE(listen, nullptr) << "the open topic has a Listen control";
             ASSERT_TRUE(s->tap(listen));
-            EXPECT_TRUE(listen->speaking());
+            EXPECT_TRUE(listening(listen)->speaking());
             // The topic's title is its caption in the list.
             std::vector<std::string> shown{accessible(opener, "name").toStdString()};
             for (const std::string& text : slotTexts(*s, topic.value("slots").toStringList()))
@@ -90,7 +92,7 @@ TEST(Listen, ASecondTapOrLeavingTheTopicStopsTheVoice) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.leaveBy);
         auto s = openTopic("Ai1_NatureEN");
-        ListenControl* listen = shownListen(*s);
+        TapControl* listen = shownListen(*s);
         ASSERT_NE(listen, nullptr);
         ASSERT_TRUE(s->tap(listen));
         ASSERT_TRUE(speakerOf(*s).speaking());
@@ -99,20 +101,20 @@ TEST(Listen, ASecondTapOrLeavingTheTopicStopsTheVoice) {
             s->tap(listen);
         } else if (leave != "nothing") {
             s->tap(control(*s, leave, true));
-            s->waitSeconds(0);
+            devtools::waitSeconds(*s, 0);
         }
-        s->waitSeconds(1);
+        devtools::waitSeconds(*s, 1);
         EXPECT_EQ(speakerOf(*s).speaking(), !c.stops);
     }
 }
 
 TEST(Listen, TheReadingEndsByItselfAndTheControlSaysSo) {
     auto s = openTopic("Phu1_NatureMy");
-    ListenControl* listen = shownListen(*s);
+    TapControl* listen = shownListen(*s);
     ASSERT_TRUE(s->tap(listen));
     EXPECT_EQ(accessible(listen, "name"), "Berhenti membaca");
-    s->waitSeconds(SilentSpeaker::kSecondsPerByte * speakerOf(*s).lastText().size() + 1);
-    EXPECT_FALSE(listen->speaking());
+    devtools::waitSeconds(*s, SilentSpeaker::kSecondsPerByte * speakerOf(*s).lastText().size() + 1);
+    EXPECT_FALSE(listening(listen)->speaking());
     EXPECT_EQ(accessible(listen, "name"), "Dengar topik ini");
 }
 
@@ -126,11 +128,11 @@ TEST(Listen, WithoutAVoiceForTheLanguageItSaysSoInThatLanguage) {
         SCOPED_TRACE(page);
         auto s = openTopic(page);
         speakerOf(*s).setVoices({});
-        ListenControl* listen = shownListen(*s);
+        TapControl* listen = shownListen(*s);
         ASSERT_TRUE(s->tap(listen));
-        s->waitSeconds(0);
-        EXPECT_TRUE(listen->noVoice());
-        EXPECT_FALSE(listen->speaking());
+        devtools::waitSeconds(*s, 0);
+        EXPECT_TRUE(listening(listen)->noVoice());
+        EXPECT_FALSE(listening(listen)->speaking());
         EXPECT_EQ(accessible(listen, "description"), message);
         // The note is shown beside the control, not only told to a screen reader.
         bool shown = false;
@@ -138,7 +140,7 @@ TEST(Listen, WithoutAVoiceForTheLanguageItSaysSoInThatLanguage) {
             shown |= item->isVisible() && item->property("text").toString() == message;
         EXPECT_TRUE(shown);
         // Leaving the topic takes the note away with it.
-        const void* reader = listen;
+        const platform::Narrator::Reader reader = listening(listen)->reader();
         s->tap(control(*s, "open", true));
         EXPECT_EQ(s->narrator().stateOf(reader), platform::Narrator::State::Idle);
     }
@@ -146,14 +148,14 @@ TEST(Listen, WithoutAVoiceForTheLanguageItSaysSoInThatLanguage) {
 
 TEST(Listen, TheKeyboardStartsAndStopsIt) {
     auto s = openTopic("Ai4_ActivityTh");
-    ListenControl* listen = shownListen(*s);
+    TapControl* listen = shownListen(*s);
     for (int i = 0; i < 8 && s->window().activeFocusItem() != listen; ++i) s->pressKey(Qt::Key_Tab);
     ASSERT_EQ(s->window().activeFocusItem(), listen) << "Tab reaches the Listen control";
     EXPECT_TRUE(listen->focusVisible());
     s->pressKey(Qt::Key_Space);
-    EXPECT_TRUE(listen->speaking());
+    EXPECT_TRUE(listening(listen)->speaking());
     s->pressKey(Qt::Key_Return);
-    EXPECT_FALSE(listen->speaking());
+    EXPECT_FALSE(listening(listen)->speaking());
 }
 
 // A screen reader speaks for each control that focus moves to: the guide's voice
@@ -162,11 +164,11 @@ TEST(Listen, FocusMovingOnStopsTheVoiceOnlyWhileAScreenReaderSpeaks) {
     for (const bool reader : {true, false}) {
         SCOPED_TRACE(reader ? "screen reader" : "no screen reader");
         auto s = openTopic("Phu5_ServiceEN");
-        s->host().overrideScreenReaderActive(reader);
-        ListenControl* listen = shownListen(*s);
+        s->overrideScreenReaderActive(reader);
+        TapControl* listen = shownListen(*s);
         listen->forceActiveFocus();
         s->pressKey(Qt::Key_Space);
-        ASSERT_TRUE(listen->speaking());
+        ASSERT_TRUE(listening(listen)->speaking());
         s->pressKey(Qt::Key_Tab);
         ASSERT_NE(s->window().activeFocusItem(), listen);
         EXPECT_EQ(speakerOf(*s).speaking(), !reader);

@@ -73,7 +73,7 @@ TEST(PageScene, TheBackKeyGoesWhereAVisitorExpects) {
     ASSERT_TRUE(s->requestOpen("Phu1_NatureMy"));
     tap(*s, "papb4");
     int builds = s->host().builds();
-    EXPECT_TRUE(s->host().back());  // back to the topic list
+    EXPECT_TRUE(s->backKeys().back());  // back to the topic list
     s->host().performPendingSwitch();
     EXPECT_EQ(s->host().sceneName(), "Phu1_NatureMy");
     EXPECT_EQ(s->host().builds(), builds + 1);
@@ -91,15 +91,15 @@ TEST(PageScene, TheBackKeyGoesWhereAVisitorExpects) {
                                                         {"PhuMainMy", "Main_My"}};
     for (const auto& [from, to] : road) {
         EXPECT_EQ(s->host().sceneName(), from);
-        EXPECT_TRUE(s->host().back());
+        EXPECT_TRUE(s->backKeys().back());
         s->host().performPendingSwitch();
         EXPECT_EQ(s->host().sceneName(), to);
     }
     tap(*s, "openLanguage");
-    EXPECT_TRUE(s->host().back());  // closes the language panel
+    EXPECT_TRUE(s->backKeys().back());  // closes the language panel
     EXPECT_EQ(s->host().sceneName(), "Main_My");
     EXPECT_NE(control(*s, "openLanguage"), nullptr);
-    EXPECT_FALSE(s->host().back()) << "on the main menu, back leaves the app";
+    EXPECT_FALSE(s->backKeys().back()) << "on the main menu, back leaves the app";
 }
 
 // A page's scene gives each picture the topic, by its operation, whose card and panel

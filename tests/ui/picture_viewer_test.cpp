@@ -35,7 +35,7 @@ int shownPicture(Session& s) {
 // The pictures drawn in the open viewer: the one fitted for zoom 1, and the one
 // decoded for the zoom where it is ready.
 std::vector<QQuickItem*> shownImages(Session& s) {
-    QQuickItem* viewer = s.host().openOverlay();
+    QQuickItem* viewer = s.focus().openOverlay();
     return viewer ? ui_test::shownItems(viewer, "QQuickImage") : std::vector<QQuickItem*>();
 }
 
@@ -126,7 +126,8 @@ TapControl* viewerControl(Session& s, const QString& operation) {
 
 // Ai1_NatureEN on a window of `size` with its picture `number` open.
 std::unique_ptr<Session> openPicture(int number, QSize size = QSize(360, 640)) {
-    auto s = std::make_unique<Session>(ui_test::testClasses(), guideScenes(), true, size);
+    auto s = std::make_unique<Session>(ui_test::testClasses(), guideScenes(), devtools::standIns(),
+                                       size);
     s->window().show();
     EXPECT_TRUE(s->requestOpen("Ai1_NatureEN"));
     TapControl* opener = ui_test::control(*s, "image" + QString::number(number), true);
@@ -164,7 +165,7 @@ TEST(PictureViewer, ASwipeShowsThePictureBesideItAndNoneBeyondTheEnds) {
         ASSERT_FALSE(atRest.isEmpty());
         Finger(*s).drag(atRest.center(), atRest.center() + c.move);
         EXPECT_EQ(shownPicture(*s), c.shown);
-        EXPECT_NE(s->host().openOverlay(), nullptr);
+        EXPECT_NE(s->focus().openOverlay(), nullptr);
         EXPECT_EQ(paintedRect(*s), atRest) << "the picture is back in its place";
     }
 }

@@ -16,10 +16,11 @@
 #include "app/scene_directory.h"
 #include "test_support.h"
 
-using platform::qt::ListenControl;
+using platform::qt::ListenAction;
 using platform::qt::Session;
 using platform::qt::TapControl;
 using ui_test::control;
+using ui_test::listening;
 using ui_test::shownListen;
 
 namespace {
@@ -58,16 +59,17 @@ class SpeechServer {
 // A session on real time, so on the platform's speech engine, on the given server.
 std::unique_ptr<Session> realSession(const QString& address) {
     qputenv("SPEECHD_ADDRESS", address.toUtf8());
-    auto session = std::make_unique<Session>(ui_test::testClasses(), guideScenes(), false);
+    auto session = std::make_unique<Session>(ui_test::testClasses(), guideScenes(),
+                                             platform::qt::platformDevices());
     session->window().show();
     return session;
 }
 
 // Runs the event loop until the control's state changes so that `done` holds, or
 // `seconds` pass.
-bool waitFor(ListenControl* listen, const std::function<bool()>& done, int seconds) {
+bool waitFor(TapControl* listen, const std::function<bool()>& done, int seconds) {
     QEventLoop loop;
-    QObject::connect(listen, &ListenControl::listenStateChanged, &loop, [&] {
+    QObject::connect(listening(listen), &ListenAction::listenStateChanged, &loop, [&] {
         if (done()) loop.quit();
     });
     QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
@@ -95,16 +97,16 @@ TEST(RealSpeech, APageOfEachLanguageIsReadToTheEnd) {
         ASSERT_TRUE(s->host().open(page.scene));
         const QVariantList topics = s->host().controllers().front().declaration->textOperations();
         ASSERT_TRUE(s->tap(control(*s, topics.back().toMap().value("operation").toString())));
-        ListenControl* listen = shownListen(*s);
+        TapControl* listen = shownListen(*s);
         ASSERT_NE(listen, nullptr);
-        EXPECT_EQ(listen->language(), page.language);
+        EXPECT_EQ(listening(listen)->language(), page.language);
         ASSERT_TRUE(s->tap(listen));
-        EXPECT_TRUE(listen->speaking());
+        EXPECT_TRUE(listening(listen)->speaking());
         // The first reading also opens the engine, which lists every voice.
         EXPECT_TRUE(waitFor(
-            listen, [&] { return !listen->speaking(); }, 30));
-        EXPECT_FALSE(listen->noVoice())
-            << "the engine has no voice for " << qPrintable(listen->language());
+            listen, [&] { return !listening(listen)->speaking(); }, 30));
+        EXPECT_FALSE(listening(listen)->noVoice())
+            << "the engine has no voice for " << qPrintable(listening(listen)->language());
     }
 }
 
@@ -115,8 +117,8 @@ TEST(RealSpeech, AnEngineThatCannotBeReachedHasNoVoice) {
     ASSERT_TRUE(s->host().open("Ai1_NatureTh"));
     const QVariantList topics = s->host().controllers().front().declaration->textOperations();
     ASSERT_TRUE(s->tap(control(*s, topics.front().toMap().value("operation").toString())));
-    ListenControl* listen = shownListen(*s);
+    TapControl* listen = shownListen(*s);
     ASSERT_TRUE(s->tap(listen));
     EXPECT_TRUE(waitFor(
-        listen, [&] { return listen->noVoice(); }, 30));
+        listen, [&] { return listening(listen)->noVoice(); }, 30));
 }

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "devtools/stand_ins.h"
 #include "test_support.h"
 
 using platform::qt::Session;
@@ -106,22 +107,22 @@ TEST(SplashScene, MovesOnToTheEnglishMainMenuAfterSevenSeconds) {
     auto s = makeSession();
     s->start();
     EXPECT_EQ(s->host().sceneName(), "Splash");
-    s->waitSeconds(6.999);
+    devtools::waitSeconds(*s, 6.999);
     EXPECT_EQ(s->host().sceneName(), "Splash");
-    s->waitSeconds(0.001);
+    devtools::waitSeconds(*s, 0.001);
     EXPECT_EQ(s->host().sceneName(), "Main_EN");
     const int builds = s->host().builds();
-    s->waitSeconds(600);
+    devtools::waitSeconds(*s, 600);
     EXPECT_EQ(s->host().builds(), builds) << "Main_EN is opened once";
 }
 
 TEST(SplashScene, LeavingTheSplashEarlyCancelsItsRoutine) {
     auto s = makeSession();
     s->start();
-    s->waitSeconds(3);
+    devtools::waitSeconds(*s, 3);
     ASSERT_TRUE(s->requestOpen("PhuMainTh"));
     const int builds = s->host().builds();
-    s->waitSeconds(600);
+    devtools::waitSeconds(*s, 600);
     EXPECT_EQ(s->host().sceneName(), "PhuMainTh");
     EXPECT_EQ(s->host().builds(), builds);
 }

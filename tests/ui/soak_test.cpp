@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/qt/tools/soak.h"
+#include "devtools/soak.h"
 #include "test_support.h"
 
 // The soak's report collects the warnings of every thread that logs while it runs,
@@ -29,7 +29,7 @@ TEST(Soak, RecordsWarningsFromOtherThreads) {
         });
     }
     while (logged < 100) std::this_thread::yield();
-    const platform::qt::SoakReport report = platform::qt::soak(*session, 300, 1);
+    const devtools::SoakReport report = devtools::soak(*session, 300, 1);
     stop = true;
     for (auto& logger : loggers) logger.join();
     qInstallMessageHandler(previous);
@@ -47,7 +47,7 @@ TEST(Soak, ControlsThatLeaveTheSceneAreDeletedByTheNextAction) {
     auto session = ui_test::makeSession();
     std::vector<QPointer<platform::qt::TapControl>> seen;
     int leftAlive = 0;  // controls out of the scene and not deleted
-    const auto report = platform::qt::soak(*session, 1500, 11, [&](const auto&) {
+    const auto report = devtools::soak(*session, 1500, 11, [&](const auto&) {
         QQuickItem* root = session->host().root();
         std::erase_if(seen, [&](const auto& control) {
             if (control.isNull()) return true;

@@ -5,18 +5,16 @@
 #include <QQmlContext>
 #include <QQmlProperty>
 
+#include "app/guide_classes.h"
 #include "app/scene_directory.h"
-#include "pages/page_classes.h"
-#include "platform/qt/tools/crawl.h"
-#include "shell/shell_classes.h"
+#include "devtools/crawl.h"
 
 namespace ui_test {
 
 const platform::ClassRegistry& testClasses() {
     static const platform::ClassRegistry registry = [] {
         platform::ClassRegistry r;
-        shell::registerShellClasses(r);
-        pages::registerPageClasses(r);
+        registerGuideClasses(r);
         r.add<ArrayWalker>("ArrayWalker")
             .field("items", &ArrayWalker::items, 3)
             .field("marker", &ArrayWalker::marker)
@@ -28,7 +26,8 @@ const platform::ClassRegistry& testClasses() {
 }
 
 std::unique_ptr<platform::qt::Session> makeSession() {
-    auto session = std::make_unique<platform::qt::Session>(testClasses(), guideScenes(), true);
+    auto session =
+        std::make_unique<platform::qt::Session>(testClasses(), guideScenes(), devtools::standIns());
     session->window().show();
     return session;
 }
@@ -36,18 +35,14 @@ std::unique_ptr<platform::qt::Session> makeSession() {
 platform::qt::TapControl* control(platform::qt::Session& s, const QString& operation,
                                   bool shownOnly) {
     for (platform::qt::TapControl* c : s.host().controls()) {
-        const bool link = qobject_cast<platform::qt::SceneLink*>(c) != nullptr;
-        if ((link ? QStringLiteral("open") : c->operation()) == operation &&
-            (!shownOnly || c->isVisible()))
-            return c;
+        if (c->operation() == operation && (!shownOnly || c->isVisible())) return c;
     }
     return nullptr;
 }
 
 std::unique_ptr<platform::qt::Session> openTopic(const char* page, int position) {
     auto s = makeSession();
-    EXPECT_TRUE(platform::qt::openTopic(*s, page, position))
-        << page << " has no topic " << position;
+    EXPECT_TRUE(devtools::openTopic(*s, page, position)) << page << " has no topic " << position;
     return s;
 }
 

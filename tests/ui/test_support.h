@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "devtools/stand_ins.h"
 #include "platform/class_registry.h"
 #include "platform/qt/session.h"
 
@@ -34,22 +35,31 @@ QString fixture(const char* name);
 platform::qt::TapControl* control(platform::qt::Session& s, const QString& operation,
                                   bool shownOnly = false);
 
-// The running scene's shown controls of type T (a ListenControl, a HandOffControl), in
-// tree order.
-template <class T>
-std::vector<T*> shownControls(platform::qt::Session& s) {
-    std::vector<T*> found;
+// The action of type A (a ListenAction, a HandOffAction) of the control, or null.
+template <class A>
+A* actionOf(platform::qt::TapControl* control) {
+    return control ? qobject_cast<A*>(control->action()) : nullptr;
+}
+
+// The running scene's shown controls whose action is of type A, in tree order.
+template <class A>
+std::vector<platform::qt::TapControl*> shownControls(platform::qt::Session& s) {
+    std::vector<platform::qt::TapControl*> found;
     for (platform::qt::TapControl* c : s.host().controls()) {
-        auto* control = qobject_cast<T*>(c);
-        if (control && control->isVisible()) found.push_back(control);
+        if (actionOf<A>(c) && c->isVisible()) found.push_back(c);
     }
     return found;
 }
 
 // The running scene's shown Listen control, or null.
-inline platform::qt::ListenControl* shownListen(platform::qt::Session& s) {
-    const auto shown = shownControls<platform::qt::ListenControl>(s);
+inline platform::qt::TapControl* shownListen(platform::qt::Session& s) {
+    const auto shown = shownControls<platform::qt::ListenAction>(s);
     return shown.empty() ? nullptr : shown.front();
+}
+
+// Its reading, for a Listen control.
+inline platform::qt::ListenAction* listening(platform::qt::TapControl* control) {
+    return actionOf<platform::qt::ListenAction>(control);
 }
 
 // A session on the page with its topic at `position` (from 0, in the class's order) open.

@@ -55,7 +55,7 @@ void expectSharp(const QString& scene, QQuickItem* thumbnail) {
 }  // namespace
 
 TEST(Thumbnails, EveryShownThumbnailIsSharpAtTwoAndThreeDevicePixelsAPoint) {
-    Session session(guideClasses(), guideScenes(), true, QSize(360, 640));
+    Session session(guideClasses(), guideScenes(), devtools::standIns(), QSize(360, 640));
     session.window().show();
     int thumbnails = 0;
     for (const QString& scene : session.directory().catalogue) {

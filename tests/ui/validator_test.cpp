@@ -2,13 +2,13 @@
 
 #include "app/guide_classes.h"
 #include "app/scene_directory.h"
-#include "platform/qt/tools/validator.h"
+#include "devtools/validator.h"
 #include "test_support.h"
 
 TEST(Validator, EveryPackagedSceneIsSoundAndReachableByTaps) {
-    platform::qt::Session session(guideClasses(), guideScenes(), true);
+    platform::qt::Session session(guideClasses(), guideScenes(), devtools::standIns());
     session.window().show();
-    const auto report = platform::qt::checkScenes(session, guideClasses());
+    const auto report = devtools::checkScenes(session, guideClasses());
     EXPECT_TRUE(report.problems.isEmpty()) << report.problems.join('\n').toStdString();
     EXPECT_EQ(report.scenes, 46);
     EXPECT_EQ(report.reached.size(), 46);
@@ -20,9 +20,9 @@ TEST(Validator, NamesEachSceneDataFault) {
                         "UnknownScene",   "SwappedTopics", "PictureMissing"};
     faulty.startScene = "MissingElement";
     faulty.urlPrefix = QUrl::fromLocalFile(ui_test::fixture("")).toString();
-    platform::qt::Session session(ui_test::testClasses(), faulty, true);
+    platform::qt::Session session(ui_test::testClasses(), faulty, devtools::standIns());
     const QString problems =
-        platform::qt::checkScenes(session, ui_test::testClasses()).problems.join('\n');
+        devtools::checkScenes(session, ui_test::testClasses()).problems.join('\n');
     for (const char* named : {
              "MissingElement: lgSetting.btclose is not bound",
              "ShortArray: ArrayWalker.items has 2 elements; the class walks 3",

@@ -8,7 +8,7 @@
 #include "app/fonts.h"
 #include "app/guide_classes.h"
 #include "app/scene_directory.h"
-#include "platform/qt/tools/inspect.h"
+#include "devtools/inspect.h"
 #include "test_support.h"
 
 using platform::qt::Session;
@@ -40,7 +40,7 @@ const Moment kMoments[] = {
 void watchAt(Session& s, const Moment& m) {
     ASSERT_TRUE(s.requestOpen(QString::fromUtf8(m.scene)));
     ASSERT_TRUE(s.tap(ui_test::control(s, "OpenVDO")));
-    QQuickItem* panel = s.host().openOverlay();
+    QQuickItem* panel = s.focus().openOverlay();
     ASSERT_NE(panel, nullptr) << m.scene << ": the video panel is open";
     panel->setProperty("position", m.seconds);
     s.host().settle();
@@ -94,15 +94,15 @@ TEST(VideoTitles, EveryTitleFitsWithTwiceTheTextSizeOnANarrowPhone) {
     const QFont standard = QGuiApplication::font();
     app::useBundledFonts(2.0);
     {
-        Session s(guideClasses(), guideScenes(), true, QSize(320, 568));
+        Session s(guideClasses(), guideScenes(), devtools::standIns(), QSize(320, 568));
         s.window().show();
         for (const Moment& m : kMoments) {
             watchAt(s, m);
-            QQuickItem* panel = s.host().openOverlay();
+            QQuickItem* panel = s.focus().openOverlay();
             ASSERT_NE(panel, nullptr);
             const QRectF panelRect = panel->mapRectToScene(QRectF(QPointF(), panel->size()));
             int found = 0;
-            for (const QJsonValue value : platform::qt::shownTextsJson(s)) {
+            for (const QJsonValue value : devtools::shownTextsJson(s)) {
                 const QJsonObject t = value.toObject();
                 const QString text = t["text"].toString();
                 // The menu's own cards say the areas' names too, under the panel, and its

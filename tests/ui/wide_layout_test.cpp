@@ -28,7 +28,8 @@ using platform::qt::Session;
 struct WideSession {
     WideSession(QSize size, double scale) : standard(QGuiApplication::font()) {
         app::useBundledFonts(scale);
-        session = std::make_unique<Session>(guideClasses(), guideScenes(), true, size);
+        session =
+            std::make_unique<Session>(guideClasses(), guideScenes(), devtools::standIns(), size);
         session->window().show();
     }
     ~WideSession() {

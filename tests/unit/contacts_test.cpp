@@ -1,11 +1,12 @@
-#include "platform/contacts.h"
+#include "pages/contacts.h"
+#include "standins/recorded_apps.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using platform::PhoneNumber;
-using platform::phoneNumbersIn;
+using pages::PhoneNumber;
+using pages::phoneNumbersIn;
 
 std::vector<std::string> shownOf(const std::vector<PhoneNumber>& numbers) {
     std::vector<std::string> shown;
@@ -50,23 +51,23 @@ TEST(PhoneNumbers, GivesEachNumberOnceAcrossATopicsTexts) {
     const auto numbers = phoneNumbersIn({"Tel.0-7328-5111", "Tel. 0 - 7328 - 5111, 073-709725"});
     EXPECT_EQ(numbers, (std::vector<PhoneNumber>{{"0-7328-5111", "073285111"},
                                                  {"073-709725", "073709725"}}));
-    EXPECT_EQ(platform::dialUrl(numbers[0]), "tel:073285111");
+    EXPECT_EQ(pages::dialUrl(numbers[0]), "tel:073285111");
 }
 
 TEST(PhoneNumbers, AMapSearchCarriesThePlaceWhateverItsScript) {
-    EXPECT_EQ(platform::mapSearchUrl("Hot Spring, Aiyerweng"),
+    EXPECT_EQ(pages::mapSearchUrl("Hot Spring, Aiyerweng"),
               "geo:0,0?q=Hot%20Spring%2C%20Aiyerweng");
-    EXPECT_EQ(platform::mapSearchUrl("น้ำ & ป่า?"),
+    EXPECT_EQ(pages::mapSearchUrl("น้ำ & ป่า?"),
               "geo:0,0?q=%E0%B8%99%E0%B9%89%E0%B8%B3%20%26%20%E0%B8%9B%E0%B9%88%E0%B8%B2%3F");
 }
 
 // The tools' record of hand-offs keeps the latest ones, in order, however many there were.
 TEST(RecordedApps, KeepsTheLatestAddressesInOrder) {
-    platform::RecordedApps apps;
-    const std::size_t handed = platform::RecordedApps::kKept * 3 + 1;
+    standins::RecordedApps apps;
+    const std::size_t handed = standins::RecordedApps::kKept * 3 + 1;
     for (std::size_t i = 0; i < handed; ++i) apps.open("tel:" + std::to_string(i));
-    ASSERT_EQ(apps.opened.size(), platform::RecordedApps::kKept);
-    EXPECT_EQ(apps.opened.front(), "tel:" + std::to_string(handed - platform::RecordedApps::kKept));
+    ASSERT_EQ(apps.opened.size(), standins::RecordedApps::kKept);
+    EXPECT_EQ(apps.opened.front(), "tel:" + std::to_string(handed - standins::RecordedApps::kKept));
     EXPECT_EQ(apps.opened.back(), "tel:" + std::to_string(handed - 1));
 }
 

@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "app/guide_classes.h"
 #include "platform/class_registry.h"
 #include "platform/dispatcher.h"
 #include "platform/element.h"
-#include "platform/virtual_clock.h"
+#include "standins/virtual_clock.h"
 
 namespace testing_support {
 
@@ -26,12 +27,14 @@ class FakeElement : public platform::TextElement {
     std::string text_;
 };
 
-// Every controller class of the system, registered once.
-const platform::ClassRegistry& systemClasses();
+// Every controller class of the system, as the guide registers them.
+inline const platform::ClassRegistry& systemClasses() {
+    return guideClasses();
+}
 
 // A dispatcher on a virtual clock that keeps its diagnostics.
 struct Harness {
-    platform::VirtualClock clock;
+    standins::VirtualClock clock;
     std::vector<std::string> diagnostics;
     platform::Dispatcher dispatcher{clock,
                                     [this](std::string_view m) { diagnostics.emplace_back(m); }};

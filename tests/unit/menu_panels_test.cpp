@@ -13,7 +13,8 @@ bool call(Harness& h, platform::Controller& instance, const std::string& cls,
           const std::string& op) {
     const platform::OperationInfo* operation =
         testing_support::systemClasses().find(cls)->operation(op);
-    return h.dispatcher.run(cls + "." + op, [&] { operation->call(instance); });
+    return h.dispatcher.run(cls + "." + op,
+                            [&](platform::Step step) { operation->call(instance, step); });
 }
 
 }  // namespace

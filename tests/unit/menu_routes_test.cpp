@@ -23,7 +23,7 @@ std::string sceneOpenedBy(const platform::ClassRegistry& registry, const std::st
     const platform::OperationInfo* operation = info->operation(op);
     EXPECT_NE(operation, nullptr) << cls << "." << op;
     if (operation == nullptr) return "?";
-    h.dispatcher.run(op, [&] { operation->call(*instance); });
+    h.dispatcher.run(op, [&](platform::Step step) { operation->call(*instance, step); });
     return h.dispatcher.takeRequestedScene().value_or("");
 }
 

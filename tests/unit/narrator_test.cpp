@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/silent_speaker.h"
+#include "standins/silent_speaker.h"
 
-#include "platform/virtual_clock.h"
+#include "standins/virtual_clock.h"
 
 namespace {
 
@@ -65,20 +65,20 @@ TEST(Narrator, ReadsOneTopicAtATimeAndStopsOnTheSecondTap) {
     FakeSpeaker speaker;
     Narrator narrator(speaker);
     int first = 0, second = 0;
-    int a, b;  // two readers, by address
-    narrator.toggle(&a, {"Halabala"}, "en", [&] { ++first; });
-    EXPECT_EQ(narrator.stateOf(&a), State::Speaking);
+    const Narrator::Reader a = narrator.enroll(), b = narrator.enroll();
+    narrator.toggle(a, {"Halabala"}, "en", [&] { ++first; });
+    EXPECT_EQ(narrator.stateOf(a), State::Speaking);
     ASSERT_EQ(speaker.said, std::vector<std::string>{"en: Halabala."});
 
     // Another topic takes the voice: the first hears that it is idle.
-    narrator.toggle(&b, {"Hala-Bala"}, "ms", [&] { ++second; });
-    EXPECT_EQ(narrator.stateOf(&a), State::Idle);
-    EXPECT_EQ(narrator.stateOf(&b), State::Speaking);
+    narrator.toggle(b, {"Hala-Bala"}, "ms", [&] { ++second; });
+    EXPECT_EQ(narrator.stateOf(a), State::Idle);
+    EXPECT_EQ(narrator.stateOf(b), State::Speaking);
     EXPECT_EQ(first, 1);
 
     // Its own second tap stops it, without telling it what it did itself.
-    narrator.toggle(&b, {"Hala-Bala"}, "ms", [&] { ++second; });
-    EXPECT_EQ(narrator.stateOf(&b), State::Idle);
+    narrator.toggle(b, {"Hala-Bala"}, "ms", [&] { ++second; });
+    EXPECT_EQ(narrator.stateOf(b), State::Idle);
     EXPECT_EQ(speaker.stops, 1);
     EXPECT_EQ(second, 0);
     EXPECT_FALSE(speaker.end(SpeechEnd::Finished));
@@ -88,42 +88,42 @@ TEST(Narrator, TellsTheReaderHowItEnded) {
     FakeSpeaker speaker;
     Narrator narrator(speaker);
     int changes = 0;
-    int a;
-    narrator.toggle(&a, {"Betong"}, "th", [&] { ++changes; });
+    const Narrator::Reader a = narrator.enroll();
+    narrator.toggle(a, {"Betong"}, "th", [&] { ++changes; });
     ASSERT_TRUE(speaker.end(SpeechEnd::NoVoice));
-    EXPECT_EQ(narrator.stateOf(&a), State::NoVoice);
+    EXPECT_EQ(narrator.stateOf(a), State::NoVoice);
     EXPECT_EQ(changes, 1);
 
     // The message stays until the reader tries again; a voice may have come since.
-    narrator.toggle(&a, {"Betong"}, "th", [&] { ++changes; });
-    EXPECT_EQ(narrator.stateOf(&a), State::Speaking);
+    narrator.toggle(a, {"Betong"}, "th", [&] { ++changes; });
+    EXPECT_EQ(narrator.stateOf(a), State::Speaking);
     ASSERT_TRUE(speaker.end(SpeechEnd::Finished));
-    EXPECT_EQ(narrator.stateOf(&a), State::Idle);
+    EXPECT_EQ(narrator.stateOf(a), State::Idle);
     EXPECT_EQ(changes, 2);
 }
 
 TEST(Narrator, LeavingStopsTheVoice) {
     FakeSpeaker speaker;
-    int a, b;
     {
         Narrator narrator(speaker);
+        const Narrator::Reader a = narrator.enroll(), b = narrator.enroll();
         // A reader that is left (hidden, covered, destroyed) stops only itself.
-        narrator.toggle(&a, {"Hot spring"}, "en", [] {});
-        narrator.stop(&b);
+        narrator.toggle(a, {"Hot spring"}, "en", [] {});
+        narrator.stop(b);
         EXPECT_EQ(speaker.stops, 0);
-        narrator.stop(&a);
+        narrator.stop(a);
         EXPECT_EQ(speaker.stops, 1);
-        EXPECT_EQ(narrator.stateOf(&a), State::Idle);
+        EXPECT_EQ(narrator.stateOf(a), State::Idle);
 
         // The guide going to the background stops whoever reads, and tells it.
         int told = 0;
-        narrator.toggle(&b, {"Hot spring"}, "en", [&] { ++told; });
+        narrator.toggle(b, {"Hot spring"}, "en", [&] { ++told; });
         narrator.stopAll();
         EXPECT_EQ(speaker.stops, 2);
         EXPECT_EQ(told, 1);
-        EXPECT_EQ(narrator.stateOf(&b), State::Idle);
+        EXPECT_EQ(narrator.stateOf(b), State::Idle);
 
-        narrator.toggle(&a, {"Hot spring"}, "en", [] {});
+        narrator.toggle(a, {"Hot spring"}, "en", [] {});
     }
     // And the narrator's end stops the voice it started.
     EXPECT_EQ(speaker.stops, 3);
@@ -140,22 +140,22 @@ TEST(Narrator, AStaleEndChangesNothing) {
         std::vector<std::function<void(SpeechEnd)>> pending;
     } speaker;
     Narrator narrator(speaker);
-    int a, b;
-    narrator.toggle(&a, {"Waterfall"}, "en", [] {});
-    narrator.toggle(&b, {"Air terjun"}, "ms", [] {});
+    const Narrator::Reader a = narrator.enroll(), b = narrator.enroll();
+    narrator.toggle(a, {"Waterfall"}, "en", [] {});
+    narrator.toggle(b, {"Air terjun"}, "ms", [] {});
     speaker.pending[0](SpeechEnd::NoVoice);
-    EXPECT_EQ(narrator.stateOf(&a), State::Idle);
-    EXPECT_EQ(narrator.stateOf(&b), State::Speaking);
+    EXPECT_EQ(narrator.stateOf(a), State::Idle);
+    EXPECT_EQ(narrator.stateOf(b), State::Speaking);
 
     // Nor does one that comes after its reader stopped.
-    narrator.stop(&b);
+    narrator.stop(b);
     speaker.pending[1](SpeechEnd::Finished);
-    EXPECT_EQ(narrator.stateOf(&b), State::Idle);
+    EXPECT_EQ(narrator.stateOf(b), State::Idle);
 }
 
 TEST(SilentSpeaker, TakesItsTimeAndAnswersForMissingVoices) {
-    platform::VirtualClock clock;
-    platform::SilentSpeaker speaker(clock, {"en"});
+    standins::VirtualClock clock;
+    standins::SilentSpeaker speaker(clock, {"en"});
     std::vector<SpeechEnd> ends;
     speaker.say("0123456789", "en", [&](SpeechEnd end) { ends.push_back(end); });
     EXPECT_TRUE(speaker.speaking());

@@ -108,12 +108,13 @@ struct BoundPage {
         start();
     }
     void start() {
-        h.dispatcher.run("start", [&] { cls.sceneStart(*instance); });
+        h.dispatcher.run("start", [&](platform::Step step) { cls.sceneStart(*instance, step); });
     }
     bool call(const std::string& op) {
         const platform::OperationInfo* operation = cls.operation(op);
         EXPECT_NE(operation, nullptr) << cls.name << "." << op;
-        return operation && h.dispatcher.run(op, [&] { operation->call(*instance); });
+        return operation &&
+               h.dispatcher.run(op, [&](platform::Step step) { operation->call(*instance, step); });
     }
     std::string topicOperation(std::size_t position) const {
         return cls.operations.at(position - 1).name;

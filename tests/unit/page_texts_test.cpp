@@ -35,7 +35,8 @@ class ShownPage {
                 slots_[field.name] = elements_.back().get();
             field.bind(*instance_, value);
         }
-        h_.dispatcher.run("start", [&] { cls_->sceneStart(*instance_); });
+        h_.dispatcher.run("start",
+                          [&](platform::Step step) { cls_->sceneStart(*instance_, step); });
     }
 
     bool known() const { return cls_ != nullptr; }
@@ -51,7 +52,7 @@ class ShownPage {
 
     // Opens the topic, as a tap on its control does; its slots' texts, by slot name.
     std::map<std::string, std::string> open(const platform::OperationInfo& topic) {
-        h_.dispatcher.run(topic.name, [&] { topic.call(*instance_); });
+        h_.dispatcher.run(topic.name, [&](platform::Step step) { topic.call(*instance_, step); });
         std::map<std::string, std::string> shown;
         for (const std::string& slot : topic.texts) shown[slot] = slots_.at(slot)->text();
         return shown;

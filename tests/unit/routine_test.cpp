@@ -16,7 +16,7 @@ struct Failing {
     int stepsDone = 0;
     platform::Routine routine;
 
-    platform::Routine run() {
+    platform::Routine run(platform::Step) {
         if (failBeforeWait) throw platform::SceneDataFault("element 2 is not bound");
         ++stepsDone;
         co_await platform::wait_seconds(1.0);
@@ -41,8 +41,8 @@ TEST(Routine, AFaultEndsTheRoutineThereAndTheStepThatRanItReportsIt) {
         Harness h;
         Failing failing{c.failBeforeWait, 0, {}};
         bool hookWentOn = false;
-        EXPECT_TRUE(h.dispatcher.run("hook.start", [&] {
-            failing.routine = failing.run();
+        EXPECT_TRUE(h.dispatcher.run("hook.start", [&](platform::Step step) {
+            failing.routine = failing.run(step);
             hookWentOn = true;
         }));
         EXPECT_TRUE(hookWentOn) << "the hook that started the routine goes on";
@@ -57,15 +57,28 @@ TEST(Routine, AFaultEndsTheRoutineThereAndTheStepThatRanItReportsIt) {
     }
 }
 
-TEST(Routine, OnlyARunningStepHasADispatcher) {
+// A routine that waits, then asks for a scene through the step it was started in.
+struct Opening {
+    platform::Routine routine;
+    platform::Routine run(platform::Step step) {
+        co_await platform::wait_seconds(1.0);
+        step.requestScene("Main_EN");
+    }
+};
+
+TEST(Routine, WaitsAndAsksThroughTheDispatcherOfTheStepThatStartedIt) {
     Harness h;
-    EXPECT_THROW(platform::Dispatcher::current(), std::logic_error);
-    platform::Dispatcher* seen = nullptr;
-    h.dispatcher.run("outer", [&] {
-        Harness inner;
-        inner.dispatcher.run("inner", [] {});
-        seen = &platform::Dispatcher::current();
+    Harness other;
+    Opening opening;
+    // Started from inside another dispatcher's step: the routine keeps to its own.
+    other.dispatcher.run("outer", [&] {
+        h.dispatcher.run("hook.start",
+                         [&](platform::Step step) { opening.routine = opening.run(step); });
     });
-    EXPECT_EQ(seen, &h.dispatcher) << "a nested step restores the dispatcher before it";
-    EXPECT_THROW(platform::Dispatcher::current(), std::logic_error);
+    EXPECT_TRUE(other.clock.idle());
+    EXPECT_FALSE(h.clock.idle());
+    other.dispatcher.run("elsewhere", [&] { EXPECT_TRUE(h.clock.runNextDue(1.0)); });
+    EXPECT_TRUE(opening.routine.finished());
+    EXPECT_FALSE(other.dispatcher.sceneRequested());
+    EXPECT_EQ(h.dispatcher.takeRequestedScene(), std::optional<std::string>("Main_EN"));
 }

@@ -16,7 +16,8 @@ struct Splash {
         shell::registerShellClasses(registry);
         const platform::ClassInfo& cls = *registry.find("splashScript");
         script = cls.create();
-        h.dispatcher.run("splashScript.start", [&] { cls.sceneStart(*script); });
+        h.dispatcher.run("splashScript.start",
+                         [&](platform::Step step) { cls.sceneStart(*script, step); });
     }
 };
 
@@ -45,7 +46,7 @@ TEST(Splash, EndingTheSceneCancelsTheWait) {
 }
 
 TEST(VirtualClock, RunsWaitsInOrderOfTimeThenOfScheduling) {
-    platform::VirtualClock clock;
+    standins::VirtualClock clock;
     std::string order;
     clock.schedule(2.0, [&] { order += 'c'; });
     clock.schedule(1.0, [&] { order += 'a'; });

@@ -34,7 +34,7 @@ report_trace() {
     fi
 }
 
-# traced_run TRACE LIMIT MARK COMMAND…: runs COMMAND under `strace -f` into TRACE and
+# traced_run TRACE LIMIT MARK COMMAND…: runs COMMAND under `strace -ff` into TRACE and
 # returns its exit status. strace waits for every process it follows, so a daemon left
 # behind would hold it for ever: once COMMAND has ended, whatever still runs from the
 # environment marked MARK (see leftovers.sh) gets 10 s, then is ended, named, and the
@@ -42,7 +42,9 @@ report_trace() {
 traced_run() {
     local trace=$1 limit=$2 mark=$3 tracer command status=0 left
     shift 3
-    timeout -k 5 "$limit" strace -f -qq -o "$trace" -e trace="$traced_calls" "$@" &
+    # A file a process (-ff), so that no call is split in two by another thread's.
+    rm -f "$trace".part.*
+    timeout -k 5 "$limit" strace -ff -qq -o "$trace.part" -e trace="$traced_calls" "$@" &
     tracer=$!
     # The traced command is strace's child; its end is what the run waits for.
     for _ in $(seq 50); do
@@ -62,6 +64,8 @@ traced_run() {
         end_marked_processes "$mark"
     fi
     wait "$tracer" || status=$?
+    cat "$trace".part.* >"$trace" 2>/dev/null || true
+    rm -f "$trace".part.*
     if ((status == 124)); then
         echo "the traced run did not end within $limit s" >&2
     fi

@@ -1,0 +1,60 @@
+#include "devtools/tour.h"
+#include "devtools/stand_ins.h"
+
+#include <QDir>
+
+#include "devtools/crawl.h"
+#include "standins/silent_speaker.h"
+
+namespace devtools {
+
+using namespace platform;
+using namespace platform::qt;
+
+QStringList writeTour(Session& session, const QString& dir) {
+    QDir().mkpath(dir);
+    QStringList written;
+    const QStringList& catalogue = session.directory().catalogue;
+    auto shoot = [&](qsizetype sceneIndex, const QString& label) {
+        const QString file = QDir(dir).filePath(QStringLiteral("%1_%2%3.png")
+                                                    .arg(sceneIndex, 2, 10, QLatin1Char('0'))
+                                                    .arg(catalogue[sceneIndex], label));
+        if (session.grab().save(file, "PNG")) written << file;
+    };
+    for (qsizetype i = 0; i < catalogue.size(); ++i) {
+        QStringList labels;
+        walkScene(
+            session, catalogue[i], 2,
+            [&](const TapPath& path) {
+                QString label = path.label.isEmpty() ? QString() : "--" + path.label;
+                if (labels.contains(label)) label += QStringLiteral("-%1").arg(labels.size());
+                labels << label;
+                shoot(i, label);
+            },
+            [](const TapPath&, const QString&) {});
+    }
+    // Each scene as a keyboard user first sees it: one Tab on, with the focus mark.
+    // Last, because from the first key on controls mark their focus until a tap.
+    for (qsizetype i = 0; i < catalogue.size(); ++i) {
+        if (!session.host().open(catalogue[i])) continue;
+        session.pressKey(Qt::Key_Tab);
+        shoot(i, QStringLiteral("--Tab"));
+    }
+    // A topic where the device has no voice for the page's language, in each language.
+    if (auto* speaker = dynamic_cast<standins::SilentSpeaker*>(&session.speaker())) {
+        speaker->setVoices({});
+        for (const char* page : {"Ai1_NatureEN", "Ai1_NatureMy", "Ai1_NatureTh"}) {
+            const qsizetype i = catalogue.indexOf(page);
+            if (i < 0 || !openTopic(session, page)) continue;
+            for (TapControl* c : session.host().controls()) {
+                if (qobject_cast<ListenAction*>(c->action()) && c->isVisible()) session.tap(c);
+            }
+            waitSeconds(session, 0);
+            shoot(i, QStringLiteral("--noVoice"));
+        }
+        speaker->setVoices(standins::SilentSpeaker::kVoices);
+    }
+    return written;
+}
+
+}  // namespace devtools

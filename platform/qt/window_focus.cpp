@@ -1,0 +1,136 @@
+#include "platform/qt/window_focus.h"
+
+#include <QAccessible>
+#include <QQmlContext>
+#include <QQmlProperty>
+
+#include "platform/qt/item_element.h"
+#include "platform/qt/qml_types.h"
+#include "platform/qt/scroll.h"
+
+namespace platform::qt {
+
+namespace {
+
+void collectOverlays(QQuickItem* item, QList<Overlay*>& out) {
+    if (!item->isVisible()) return;
+    if (auto* overlay = qobject_cast<Overlay*>(item)) out << overlay;
+    for (QQuickItem* child : item->childItems()) collectOverlays(child, out);
+}
+
+// The items that a screen reader would read: controls, texts and pictures.
+bool readable(QQuickItem* item) {
+    return qobject_cast<TapControl*>(item) || ItemElement::isText(item) ||
+           item->inherits("QQuickImage");
+}
+
+void collectReadableOutside(QQuickItem* item, const QQuickItem* inside,
+                            std::vector<QPointer<QQuickItem>>& out) {
+    if (item == inside || !item->isVisible()) return;
+    if (readable(item)) out.emplace_back(item);
+    for (QQuickItem* child : item->childItems()) collectReadableOutside(child, inside, out);
+}
+
+QQmlProperty ignoredByReaders(QQuickItem* item) {
+    return QQmlProperty(item, QStringLiteral("Accessible.ignored"), qmlContext(item));
+}
+
+}  // namespace
+
+WindowFocus::WindowFocus(QQuickWindow& window) : window_(window), windowTitle_(window.title()) {}
+
+void WindowFocus::sceneShown(QQuickItem* root) {
+    root_ = root;
+    applyModality();
+    // The scene names itself in its own language; the window and a screen reader say it.
+    const QString title = root_->property("title").toString();
+    window_.setTitle(title.isEmpty() ? windowTitle_ : title);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(&window_, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (overlay_ == nullptr) focusFirstControl(root_);
+}
+
+void WindowFocus::sceneGone() {
+    root_ = nullptr;
+    overlay_ = nullptr;
+    focusBeforeOverlay_ = nullptr;
+    focusPending_ = false;
+    hiddenFromReaders_.clear();
+}
+
+void WindowFocus::focusFirstControl(QQuickItem* within) {
+    for (TapControl* control : TapControl::under(within)) {
+        if (control->actionable() && control->activeFocusOnTab()) {
+            control->forceActiveFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+Overlay* WindowFocus::openOverlay() const {
+    QList<Overlay*> shown;
+    if (root_) collectOverlays(root_, shown);
+    return shown.isEmpty() ? nullptr : shown.back();
+}
+
+void WindowFocus::overlayChanged() {
+    if (root_ == nullptr || openOverlay() == overlay_) return;
+    QQuickItem* focused = window_.activeFocusItem();
+    if (overlay_ == nullptr && focused && focused != window_.contentItem())
+        focusBeforeOverlay_ = focused;
+    applyModality();
+    // Focus moves once the step that opened or closed the overlay is over: the
+    // control it goes back to may be shown again later in that step.
+    if (focusPending_) return;
+    focusPending_ = true;
+    QMetaObject::invokeMethod(this, &WindowFocus::moveFocusForOverlay, Qt::QueuedConnection);
+}
+
+void WindowFocus::moveFocusForOverlay() {
+    if (!focusPending_ || root_ == nullptr) return;
+    focusPending_ = false;
+    if (overlay_) {
+        focusFirstControl(overlay_);
+        return;
+    }
+    auto* back = qobject_cast<TapControl*>(focusBeforeOverlay_.data());
+    if (back && back->actionable()) {
+        back->forceActiveFocus(Qt::OtherFocusReason);
+    } else {
+        focusFirstControl(root_);
+    }
+    focusBeforeOverlay_ = nullptr;
+}
+
+void WindowFocus::applyModality() {
+    overlay_ = openOverlay();
+    for (const QPointer<QQuickItem>& item : hiddenFromReaders_) {
+        if (item) ignoredByReaders(item).write(false);
+    }
+    hiddenFromReaders_.clear();
+    for (TapControl* control : TapControl::under(root_)) {
+        control->setEnabled(overlay_ == nullptr || overlay_->isAncestorOf(control));
+    }
+    if (overlay_ == nullptr) return;
+    // Only what the scene itself does not keep from screen readers, so that closing
+    // the overlay gives back exactly what it took.
+    std::vector<QPointer<QQuickItem>> outside;
+    collectReadableOutside(root_, overlay_, outside);
+    for (const QPointer<QQuickItem>& item : outside) {
+        QQmlProperty ignored = ignoredByReaders(item);
+        if (!ignored.isValid() || ignored.read().toBool()) continue;
+        ignored.write(true);
+        hiddenFromReaders_.push_back(item);
+    }
+}
+
+void WindowFocus::noteFocus(TapControl* control, Qt::FocusReason reason) {
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+        settleLayout(root_);
+        scrollIntoView(control);
+    }
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+#include <vector>
+
+namespace platform::qt {
+
+class Overlay;
+class TapControl;
+
+// Focus and modality in one window's scene. Each new scene names the window in its
+// language, tells a screen reader, and takes focus on its first control. An open
+// overlay (the last shown one in tree order) is all a visitor can reach: the controls
+// outside it are inert and what it covers is hidden from screen readers; focus moves
+// into it, and back to the control that opened it once it closes. A control that the
+// keyboard moves focus to is brought into view.
+class WindowFocus : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit WindowFocus(QQuickWindow& window);
+
+    // The scene now shown, once it is built and bound.
+    void sceneShown(QQuickItem* root);
+    // The scene is about to go: forget everything of it.
+    void sceneGone();
+
+    // An overlay was shown or hidden: makes what it covers inert, or live again, and
+    // moves focus into it or back once the step under way is over.
+    void overlayChanged();
+    // A step is over: focus goes where an overlay it opened or closed asks.
+    void moveFocusForOverlay();
+    // The overlay that holds the scene now, if any.
+    Overlay* openOverlay() const;
+    // A control took focus.
+    void noteFocus(TapControl* control, Qt::FocusReason reason);
+
+  private:
+    void applyModality();
+    void focusFirstControl(QQuickItem* within);
+
+    QQuickWindow& window_;
+    QQuickItem* root_ = nullptr;
+    QString windowTitle_;                      // the app's, for scenes without a title
+    QPointer<Overlay> overlay_;                // the open overlay, as last applied
+    QPointer<QQuickItem> focusBeforeOverlay_;  // where focus goes back when it closes
+    bool focusPending_ = false;
+    std::vector<QPointer<QQuickItem>> hiddenFromReaders_;
+};
+
+}  // namespace platform::qt
