@@ -21,8 +21,7 @@ class ControlAi2_CulturalMy : public platform::Controller {
         "Maklumat Pelancong\r\n\r\nTerletak di desa Chulabhorn Pattana 10 *\r\n\r\n";
     static constexpr std::string_view kContact2 =
         "Pejabat perhubungan\r\n\r\nPerusahaan kumpulan wanita peladang, desa Chulabhorn Pattana "
-        "10, "
-        "Subdaerah Aiyer Weng, Daerah Betong, Wilayah Yala. Untuk nombor telefon perusahaan, "
+        "10, Subdaerah Aiyer Weng, Daerah Betong, Wilayah Yala. Untuk nombor telefon perusahaan, "
         "hubungi Pusat Pentadbiran Subdaerah Aiyer Weng 11/8 No. 2, Subdaerah Aiyer Weng, Daerah "
         "Betong, Wilayah Yala 95110 Telefon 0-7328-5111 Faks 0-7328-5072\r\n";
     static constexpr std::string_view kFeature3 = "Ciri-ciri\r\n\r\n Memorial Pewira  \r\n\r\n";
@@ -36,10 +35,9 @@ class ControlAi2_CulturalMy : public platform::Controller {
         "kabus\r\n\r\n";
     static constexpr std::string_view kContactVillage =
         "Pejabat perhubungan\r\n\r\nPerusahaan kumpulan wanita peladang, desa Chulabhorn Pattana "
-        "10, "
-        "Subdaerah Aiyer Weng, Daerah Betong, Wilayah Yala. Pusat Pentadbiran Subdaerah Aiyer Weng "
-        "11/8 No. 2, Subdaerah Aiyer Weng, Daerah Betong, Wilayah Yala 95110 Telefon 0-7328-5111 "
-        "Faks 0-7328-5072\r\n";
+        "10, Subdaerah Aiyer Weng, Daerah Betong, Wilayah Yala. Pusat Pentadbiran Subdaerah Aiyer "
+        "Weng 11/8 No. 2, Subdaerah Aiyer Weng, Daerah Betong, Wilayah Yala 95110 Telefon "
+        "0-7328-5111 Faks 0-7328-5072\r\n";
 
     static constexpr Topic kTopics[] = {
         {"Chulaphon1",

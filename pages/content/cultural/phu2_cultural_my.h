@@ -20,8 +20,7 @@ class ControlPhu2_CulturalMy : public platform::Controller {
         "Thailand–Malaysia.\r\n\r\n";
     static constexpr std::string_view kFeature2 =
         "Ciri-ciri\r\n\r\nSebuah wat (kuil Buddha) di tengah-tengah alam semula jadi yang masih "
-        "asli. Pelawat "
-        "yang tidak mahu mendaki boleh melihat kabus pagi di sini.\r\n\r\n";
+        "asli. Pelawat yang tidak mahu mendaki boleh melihat kabus pagi di sini.\r\n\r\n";
     static constexpr std::string_view kTorist2 =
         "Maklumat pelancongan\r\n\r\nWat ini mudah dikunjungi dengan kereta.\r\n\r\n";
     static constexpr std::string_view kFeature3 =

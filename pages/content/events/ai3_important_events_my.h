@@ -18,9 +18,8 @@ class ControlAi3_TeskalMy : public platform::Controller {
         "terlebih dahulu \r\n\r\n";
     static constexpr std::string_view kContactVillage =
         "Pejabat perhubungan\r\n\r\nPerusahaan kumpulan wanita peladang, Subdaerah Aiyer Weng, "
-        "Daerah "
-        "Betong, Wilayah Yala. Pusat Pentadbiran Subdaerah Aiyer Weng 11/8 No. 2, Subdaerah Aiyer "
-        "Weng, Daerah Betong, Wilayah Yala 95110 Telefon 0-7328-5111 Faks 0-7328-5072\r\n";
+        "Daerah Betong, Wilayah Yala. Pusat Pentadbiran Subdaerah Aiyer Weng 11/8 No. 2, Subdaerah "
+        "Aiyer Weng, Daerah Betong, Wilayah Yala 95110 Telefon 0-7328-5111 Faks 0-7328-5072\r\n";
     static constexpr std::string_view kFeature2 =
         "Ciri-ciri\r\n\r\nTaman yang menempatkan pelbagai herba yang jarang ditemui, lengkap "
         "dengan maklumat tentang herba untuk pelawat.\r\n\r\n";

@@ -23,10 +23,8 @@ class Phu5_ServiceEN : public platform::Controller {
         "50 seats\r\nBangkok – Sungai Kolok\r\nLocation:Bangkok southern bus terminal";
     static constexpr std::string_view kResorts =
         "1. Resort\r\n- Resorts of Phu Khao Thong: ask the Phu Khao Thong Subdistrict "
-        "Administrative "
-        "Organization\r\nLocation Phu Khao Thong, Sukhirin, Narathiwat 96190\r\nContact person: "
-        "Tel. "
-        "073-709725, 073-709726\r\n";
+        "Administrative Organization\r\nLocation Phu Khao Thong, Sukhirin, Narathiwat "
+        "96190\r\nContact person: Tel. 073-709725, 073-709726\r\n";
     static constexpr std::string_view kFarmStay =
         "3.Farmstay\r\nFarm stays of Phu Khao Thong: ask the Phu Khao Thong Subdistrict "
         "Administrative Organization\r\nLocation Phu Khao Thong, Sukhirin, Narathiwat "

@@ -40,8 +40,7 @@ class Phu5_ServiceMy : public platform::Controller {
     static constexpr std::string_view kOtherServices =
         "1.Tempat pembaiki \r\n2.Stesen Petrol\r\n3.ATM\r\n4.Tukaran Wang\r\n5.Polis "
         "pelancong\r\n6.Hospital\r\n- Pusat kesihatan awam Phu Khao Thong: hubungi Pusat "
-        "Pentadbiran "
-        "Subdaerah Phu Khao Thong, Tel. 073-709725, 073-709726\r\n7.Jaringan "
+        "Pentadbiran Subdaerah Phu Khao Thong, Tel. 073-709725, 073-709726\r\n7.Jaringan "
         "telefon\r\n1.AIS\r\n2.Truemove\r\n3.Dtac(servis terhad)\r\n";
 
     static constexpr Topic kTopics[] = {
