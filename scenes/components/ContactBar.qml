@@ -9,7 +9,7 @@ import Guide
 Column {
     id: bar
     required property LangTable t     // Lang.en, Lang.my or Lang.th
-    property var texts: []          // the topic's shown texts
+    property list<string> texts     // the topic's shown texts
     property string place           // the place to find on a map; "" for none
     readonly property var numbers: Contacts.phoneNumbers(bar.texts)
     // What the device has no app for, one line for each kind of control refused: a
