@@ -17,6 +17,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/tools/lib/trace.sh"
 source "$root/tools/lib/speech.sh"
+source "$root/tools/lib/phone_symbols.sh"
 screen() { python3 "$root/tools/lib/screen.py" "$@"; }
 work=$(mktemp -d)
 out=$root/out/phone
@@ -83,9 +84,10 @@ echo "package-check: lintian: no error, no warning"
 control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v -E '^(control|md5sums|)$' || true)
 [[ -z $control ]] || fail "the package has maintainer scripts or conffiles: $control"
 mkdir "$work/dbgsym" && dpkg-deb -x "$dbgsym" "$work/dbgsym"
-tools=$(find "$work/dbgsym" -name '*.debug' -exec nm -C {} + |
-    grep -E 'platform::qt::(Driver|checkScenes|soak|SoakReport|writeTour|walkScene|replay|accessibleJson|shownTextsJson)' || true)
-[[ -z $tools ]] || fail "the program holds tool code: $(head -3 <<<"$tools")"
+mapfile -t debug_files < <(find "$work/dbgsym" -name '*.debug')
+((${#debug_files[@]})) || fail "the package's debug symbols hold no program"
+tools=$(desktop_only_symbols "${debug_files[@]}")
+[[ -z $tools ]] || fail "the program holds the tools' code or stand-ins: $(head -3 <<<"$tools")"
 within 60 "the dependency check" apt-get -s -q -o Debug::NoLocking=1 --no-install-recommends \
     install "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; fail "apt-get cannot install the package"; }
 missing=$(sed -n 's/^Inst \([^ ]*\).*/\1/p' "$work/apt.log" | grep -v -x "$package" || true)

@@ -5,26 +5,16 @@
 # to see that it comes up and stays up without a warning.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/tools/lib/phone_symbols.sh"
 cd "$root"
 
 cmake --preset phone >/dev/null
 cmake --build --preset phone --target guide
 
-tools=$(nm -C build-phone/guide |
-    grep -E 'devtools::' ||
-    true)
-if [[ -n $tools ]]; then
-    echo "phone build: the guide holds tool code:" >&2
-    echo "$tools" | head -20 >&2
-    exit 1
-fi
-
-standins=$(nm -C build-phone/guide |
-    grep -E 'standins::|VirtualClock|SilentSpeaker|RecordedApps' ||
-    true)
-if [[ -n $standins ]]; then
-    echo "phone build: the guide holds the tools' stand-ins:" >&2
-    echo "$standins" | head -20 >&2
+desktop_only=$(desktop_only_symbols build-phone/guide)
+if [[ -n $desktop_only ]]; then
+    echo "phone build: the guide holds the tools' code or stand-ins:" >&2
+    echo "$desktop_only" | head -20 >&2
     exit 1
 fi
 
