@@ -251,7 +251,7 @@ unexplained=$(unexplained_unix_sockets "$trace" '/runtime/wayland-0"|/pulse/nati
 if ((unexplained > 0)); then
     found+=$'\n'"$unexplained Unix socket(s) not used for the compositor, PulseAudio, nscd or speech"
 fi
-grep -q -E 'connect\(.*/speech/speechd\.sock".*= 0' "$trace" ||
+reached_speech_server "$trace" ||
     found+=$'\n'"the program never reached the speech server: the topic was not read aloud"
 report_trace package-check "the compositor, speech, the media framework and the graphics driver" \
     "$allowed" "the program wrote or connected" "$found"

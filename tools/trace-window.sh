@@ -91,7 +91,7 @@ unexplained=$(unexplained_unix_sockets "$trace" 'X11-unix/X|/pulse/native"|nscd/
 if ((unexplained > 0)); then
     found+=$'\n'"$unexplained Unix socket(s) not used for the display, PulseAudio, nscd or speech"
 fi
-if ! grep -q -E 'connect\(.*/speech/speechd\.sock".*= 0' "$trace"; then
+if ! reached_speech_server "$trace"; then
     found+=$'\n'"the guide never reached the speech server: the topic was not read aloud"
 fi
 report_trace trace-window "the display, the graphics driver, the media framework and speech" \

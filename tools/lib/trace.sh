@@ -72,3 +72,9 @@ traced_run() {
     [[ -z $left ]] || return 1
     return "$status"
 }
+
+# reached_speech_server TRACE: whether TRACE holds a connect to the speech server's
+# socket (tools/speech-server.sh on a folder named speech) that succeeded.
+reached_speech_server() {
+    grep -q -E 'connect\(.*/speech/speechd\.sock".*= 0' "$1"
+}
