@@ -128,7 +128,9 @@ void TapControl::setAction(ControlAction* action) {
 }
 
 void TapControl::activate() {
-    if (actionable() && action_ && services_) action_->trigger(*services_);
+    if (!actionable() || action_ == nullptr || services_ == nullptr) return;
+    if (services_->focus) services_->focus->noteActivated(this);
+    action_->trigger(*services_);
 }
 
 void TapControl::classBegin() {

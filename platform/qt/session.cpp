@@ -53,9 +53,12 @@ Session::Session(const ClassRegistry& registry, SceneDirectory directory, Device
     WindowFocus* focus = focus_.get();
     QObject::connect(host, &SceneHost::sceneBuilt, host, [this, host, focus] {
         backKeys_->setScene(host->backKey());
-        focus->sceneShown(host->root());
+        focus->sceneShown(host->root(), places_.sceneBuilt(host->sceneName(), host->root()));
     });
-    QObject::connect(host, &SceneHost::sceneLeaving, host, [this, focus] {
+    QObject::connect(focus, &WindowFocus::controlActivated, host,
+                     [this](TapControl* control) { places_.noteActivated(control); });
+    QObject::connect(host, &SceneHost::sceneLeaving, host, [this, host, focus] {
+        places_.sceneLeaving(host->sceneName(), host->root());
         // Leaving a scene ends the reading of its topic.
         narrator_->stopAll();
         backKeys_->setScene(nullptr);

@@ -16,6 +16,7 @@
 #include "platform/narrator.h"
 #include "platform/qt/back_key.h"
 #include "platform/qt/input_mode.h"
+#include "platform/qt/place_memory.h"
 #include "platform/qt/scene_host.h"
 #include "platform/qt/services.h"
 #include "platform/qt/window_focus.h"
@@ -105,6 +106,7 @@ class Session {
     std::unique_ptr<InputMode> inputMode_;
     std::unique_ptr<WindowFocus> focus_;
     std::unique_ptr<SceneHost> host_;
+    PlaceMemory places_;
     std::optional<bool> screenReaderOverride_;
 };
 

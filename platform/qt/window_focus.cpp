@@ -39,7 +39,7 @@ QQmlProperty ignoredByReaders(QQuickItem* item) {
 
 WindowFocus::WindowFocus(QQuickWindow& window) : window_(window), windowTitle_(window.title()) {}
 
-void WindowFocus::sceneShown(QQuickItem* root) {
+void WindowFocus::sceneShown(QQuickItem* root, TapControl* focusOn) {
     root_ = root;
     applyModality();
     // The scene names itself in its own language; the window and a screen reader say it.
@@ -49,7 +49,14 @@ void WindowFocus::sceneShown(QQuickItem* root) {
         QAccessibleEvent event(&window_, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
-    if (overlay_ == nullptr) focusFirstControl(root_);
+    if (overlay_ != nullptr) return;
+    if (focusOn && focusOn->actionable() && root_->isAncestorOf(focusOn)) {
+        focusOn->forceActiveFocus(Qt::OtherFocusReason);
+        settleLayout(root_);
+        scrollIntoView(focusOn);
+    } else {
+        focusFirstControl(root_);
+    }
 }
 
 void WindowFocus::sceneGone() {

@@ -24,8 +24,9 @@ class WindowFocus : public QObject {
   public:
     explicit WindowFocus(QQuickWindow& window);
 
-    // The scene now shown, once it is built and bound.
-    void sceneShown(QQuickItem* root);
+    // The scene now shown, once it is built and bound. Focus goes to `focusOn` where it
+    // is given (the control a visitor comes back to), to the first control otherwise.
+    void sceneShown(QQuickItem* root, TapControl* focusOn = nullptr);
     // The scene is about to go: forget everything of it.
     void sceneGone();
 
@@ -38,6 +39,11 @@ class WindowFocus : public QObject {
     Overlay* openOverlay() const;
     // A control took focus.
     void noteFocus(TapControl* control, Qt::FocusReason reason);
+    // A control of the scene is about to do what it does.
+    void noteActivated(TapControl* control) { emit controlActivated(control); }
+
+  signals:
+    void controlActivated(platform::qt::TapControl* control);
 
   private:
     void applyModality();
