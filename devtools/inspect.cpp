@@ -71,9 +71,12 @@ QRectF room(const QQuickItem* item, const QSizeF& window) {
         if (!parent->inherits("QQuickFlickable")) continue;
         const auto* content = parent->property("contentItem").value<QQuickItem*>();
         if (content == nullptr) continue;
+        // Its margins scroll as its content does.
+        const qreal height =
+            parent->property("contentHeight").toReal() + parent->property("bottomMargin").toReal();
         return content->mapRectToScene(
             QRectF(0, 0, std::max(parent->width(), parent->property("contentWidth").toReal()),
-                   std::max(parent->height(), parent->property("contentHeight").toReal())));
+                   std::max(parent->height(), height)));
     }
     return QRectF(QPointF(0, 0), window);
 }

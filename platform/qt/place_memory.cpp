@@ -94,8 +94,9 @@ void PlaceMemory::restore(const Place& place, QQuickItem* root) const {
         if (!flickable->isVisible()) continue;
         const qreal endX =
             std::max<qreal>(0.0, flickable->property("contentWidth").toReal() - flickable->width());
-        const qreal endY = std::max<qreal>(
-            0.0, flickable->property("contentHeight").toReal() - flickable->height());
+        const qreal endY = std::max<qreal>(0.0, flickable->property("contentHeight").toReal() +
+                                                    flickable->property("bottomMargin").toReal() -
+                                                    flickable->height());
         flickable->setProperty("contentX", std::clamp<qreal>(place.scrolled[i].x(), 0.0, endX));
         flickable->setProperty("contentY", std::clamp<qreal>(place.scrolled[i].y(), 0.0, endY));
     }

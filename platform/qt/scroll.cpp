@@ -11,13 +11,15 @@ void scrollIntoView(QQuickItem* control) {
         if (content == nullptr) continue;
         const QPointF centre =
             control->mapToItem(content, QPointF(control->width() / 2, control->height() / 2));
+        // A Flickable scrolls over its content and the margins after it.
         const struct {
             const char* position;
             const char* extent;
+            const char* endMargin;
             qreal centre;
             qreal view;
-        } axes[] = {{"contentX", "contentWidth", centre.x(), parent->width()},
-                    {"contentY", "contentHeight", centre.y(), parent->height()}};
+        } axes[] = {{"contentX", "contentWidth", "rightMargin", centre.x(), parent->width()},
+                    {"contentY", "contentHeight", "bottomMargin", centre.y(), parent->height()}};
         for (const auto& axis : axes) {
             const qreal start = parent->property(axis.position).toReal();
             // Well inside the view, not on its edge, where a press may miss the window.
@@ -25,7 +27,8 @@ void scrollIntoView(QQuickItem* control) {
             if (axis.centre >= start + margin && axis.centre <= start + axis.view - margin)
                 continue;
             const qreal end =
-                std::max<qreal>(0.0, parent->property(axis.extent).toReal() - axis.view);
+                std::max<qreal>(0.0, parent->property(axis.extent).toReal() +
+                                         parent->property(axis.endMargin).toReal() - axis.view);
             parent->setProperty(axis.position,
                                 std::clamp<qreal>(axis.centre - axis.view / 2, 0.0, end));
         }

@@ -37,6 +37,42 @@ Rectangle {
     readonly property real listX: Math.round((width - listWidth) / 2)
     readonly property int listColumns:
         Math.max(1, Math.min(3, Math.floor((listWidth + Theme.gap) / (Theme.topicCard + Theme.gap))))
+    // An open topic reads at a measure of its own, centred.
+    readonly property bool topicOpen: backToList.visible
+    readonly property real topicWidth: Math.min(width - 2 * Theme.margin, Theme.measure)
+    readonly property real topicX: Math.round((width - topicWidth) / 2)
+    // The column the header lines up with: the list's, or the open topic's.
+    readonly property real columnX: topicOpen ? topicX : listX
+    readonly property real columnWidth: topicOpen ? topicWidth : listWidth
+    // A gallery picture's width: four and a bit in the list's width on a wide window,
+    // never narrower than a phone's, and a part of the next always shows that it follows.
+    readonly property real thumbWidth:
+        Math.min(Math.max(Math.round(150 * Theme.textScale),
+                          Math.floor((listWidth - 4 * Theme.gap) / 4.4)),
+                 Math.floor(listWidth * 0.8))
+    // The open topic's panel, as its panel says when it shows; null with the list shown.
+    property TopicPanel openPanel: null
+    // How far its text is scrolled, and the height it scrolls in.
+    readonly property real topicScroll: openPanel ? openPanel.view.contentY : 0
+    readonly property real topicView: openPanel ? openPanel.view.height : 0
+    // Scrolling the topic's text on folds the header away, leaving the one bar with its
+    // return; scrolling back brings it back. A move of the text that folding or
+    // unfolding made itself (the text's view grew or shrank) is no scroll of the
+    // visitor's, so it changes nothing.
+    property bool chromeFolded: false
+    property real lastTopicScroll: 0
+    property real lastTopicView: 0
+    onTopicScrollChanged: Qt.callLater(page.followScroll)
+    function followScroll() {
+        const step = topicScroll - lastTopicScroll;
+        const resized = topicView !== lastTopicView;
+        lastTopicScroll = topicScroll;
+        lastTopicView = topicView;
+        if (!topicOpen || topicScroll <= 0) chromeFolded = false;
+        else if (resized) return;
+        else if (step > 0 && topicScroll > Theme.touch) chromeFolded = true;
+        else if (step < 0) chromeFolded = false;
+    }
     readonly property real cardHeight: {
         var most = 0;
         for (var i = 0; i < topicCards.count; ++i) {
@@ -95,14 +131,26 @@ Rectangle {
     Rectangle {
         id: header
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: page.wide ? returns.height + 2 * Theme.inset
-                          : returns.height + heading.implicitHeight + 14
+        // With a topic open, the title alone: the band below holds its one return, and
+        // the ways to the menus follow the topic's text.
+        readonly property real fullHeight:
+            page.topicOpen ? heading.implicitHeight + 2 * Theme.inset
+            : titleInRow ? returns.height + 2 * Theme.inset
+            : returns.y + returns.height + Theme.gap + heading.implicitHeight + Theme.gap
+        // In landscape the title stands between the returns where it fits whole.
+        readonly property bool titleInRow:
+            page.wide && !page.topicOpen && !returns.twoRows
+            && returns.width - areaReturn.width - home.width - 4 * Theme.gap >= heading.implicitWidth
+        visible: !page.chromeFolded
+        height: visible ? fullHeight : 0
         color: Theme.forest
 
         Item {
             id: returns
-            anchors { left: parent.left; right: parent.right; top: parent.top
-                      leftMargin: Theme.inset; rightMargin: Theme.inset; topMargin: Theme.inset }
+            x: page.columnX
+            y: Theme.inset
+            width: page.columnWidth
+            visible: !page.topicOpen
             // The two returns share a row where they fit, or take one each.
             readonly property bool twoRows:
                 areaReturn.implicitWidth + home.implicitWidth + Theme.gap > width
@@ -135,15 +183,15 @@ Rectangle {
         }
         Label {
             id: heading
-            x: page.wide ? areaReturn.width + 24 : Theme.margin
-            y: page.wide ? returns.y + (returns.height - height) / 2 : returns.y + returns.height + 2
-            width: page.wide ? returns.width - areaReturn.width - home.width - 32
-                             : parent.width - 2 * Theme.margin
-            elide: page.wide ? Text.ElideRight : Text.ElideNone
+            x: header.titleInRow ? returns.x + areaReturn.width + 2 * Theme.gap : page.columnX
+            y: page.topicOpen || header.titleInRow ? (header.height - height) / 2
+                                                   : returns.y + returns.height + Theme.gap
+            width: header.titleInRow ? returns.width - areaReturn.width - home.width - 4 * Theme.gap
+                                     : page.columnWidth
             text: page.categoryName
             wrapMode: Text.Wrap
             color: Theme.onDark
-            font.pixelSize: Theme.headline
+            font.pixelSize: page.topicOpen ? Theme.title : Theme.headline
             font.bold: true
             Accessible.role: Accessible.Heading
             Accessible.name: text
@@ -157,7 +205,7 @@ Rectangle {
         scene: page.sceneName
         text: "‹  " + page.t.allTopics
         // In line with the open topic's column.
-        inset: Math.max(Theme.margin, Math.round((width - Theme.measure) / 2))
+        inset: page.topicX
         Accessible.name: page.t.allTopics
     }
 
@@ -168,7 +216,8 @@ Rectangle {
         Flickable {
             id: topicList
             anchors.fill: parent
-            contentHeight: listColumn.height + Theme.margin
+            // Room below the last card, clear of the window's edge.
+            contentHeight: listColumn.height + 2 * Theme.margin
             boundsBehavior: Flickable.StopAtBounds
             clip: true
 
@@ -186,17 +235,17 @@ Rectangle {
                     font.bold: true
                     Accessible.role: Accessible.Heading
                 }
-                // The gallery starts where the list does and runs on to the window's edge.
+                // The gallery, in the list's column; it swipes within it.
                 Flickable {
-                    width: parent.width
+                    x: page.listX
+                    width: page.listWidth
                     height: thumbs.height
-                    contentWidth: thumbs.width + 2 * page.listX
+                    contentWidth: thumbs.width
                     flickableDirection: Flickable.HorizontalFlick
                     boundsBehavior: Flickable.StopAtBounds
                     clip: true
                     Row {
                         id: thumbs
-                        x: page.listX
                         spacing: Theme.gap
                         Accessible.role: Accessible.List
                         Accessible.name: page.t.pictures
@@ -206,8 +255,8 @@ Rectangle {
                                 id: thumbCard
                                 required property int index
                                 readonly property Picture picture: page.pictureAt(index)
-                                width: Math.round(150 * Theme.textScale)
-                                height: 104 + Math.ceil(Theme.small * 1.4) * 2 + 10
+                                width: page.thumbWidth
+                                height: thumb.height + 10 + Math.ceil(Theme.small * 1.4) * 2 + 10
                                 controller: pageController
                                 operation: "image" + (index + 1)
                                 Accessible.name: page.t.picture + ": "
@@ -224,7 +273,7 @@ Rectangle {
                                     id: thumb
                                     x: 6; y: 6
                                     width: parent.width - 12
-                                    height: 94
+                                    height: Math.round(width * 0.68)
                                     source: thumbCard.picture
                                             ? Theme.thumbnail(thumbCard.picture.source) : ""
                                     fillMode: Image.PreserveAspectCrop
@@ -298,7 +347,7 @@ Rectangle {
                                 id: captionText
                                 anchors { left: cardPicture.visible ? cardPicture.right : parent.left
                                           right: chevron.left; verticalCenter: parent.verticalCenter
-                                          leftMargin: Theme.gap }
+                                          leftMargin: Theme.gap; rightMargin: Theme.gap }
                                 text: topicCard.modelData.caption
                                 wrapMode: Text.Wrap
                                 color: Theme.ink
@@ -332,6 +381,49 @@ Rectangle {
                 t: page.t
                 place: modelData.place
                 picture: panel.shown ? Theme.images + panel.shown.source : ""
+                onVisibleChanged: {
+                    if (visible) page.openPanel = panel;
+                    else if (page.openPanel === panel) page.openPanel = null;
+                }
+
+                // After the topic's text, the ways to the menus, while it is open.
+                Repeater {
+                    id: menuWays
+                    model: panel.visible ? 1 : 0
+                    // It makes room for them below the text.
+                    Item {
+                        height: ways.height + 3 * Theme.margin
+                        onHeightChanged: panel.view.bottomMargin = height
+                        Component.onCompleted: panel.view.bottomMargin = height
+                        Flow {
+                            id: ways
+                            // At the end of the scrolling text, not of the panel.
+                            parent: panel.view.contentItem
+                            x: page.topicX
+                            y: panel.view.contentHeight + Theme.margin
+                            width: page.topicWidth
+                            spacing: Theme.gap
+                            TapButton {
+                                width: Math.min(implicitWidth, page.topicWidth)
+                                controller: pageController
+                                operation: areaReturn.operation
+                                text: "‹ " + page.areaName
+                                fill: "transparent"
+                                textColor: Theme.forest
+                                outline: Theme.forest
+                                fontSize: Theme.small
+                                Accessible.name: page.t.backTo.arg(page.areaName)
+                            }
+                            TapButton {
+                                width: Math.min(implicitWidth, page.topicWidth)
+                                controller: pageController
+                                operation: home.operation
+                                text: page.t.mainMenu
+                                fontSize: Theme.small
+                            }
+                        }
+                    }
+                }
             }
         }
     }

@@ -30,8 +30,11 @@ Item {
 
     // The text slot at `index`, for the page's controller.
     function slot(index) { return (slots.itemAt(index) as TextSlot).label; }
+    // Its scrolling, which the page follows with its own bars.
+    readonly property Flickable view: flick
 
     Flickable {
+        id: flick
         anchors.fill: parent
         contentHeight: column.height + Theme.margin
         boundsBehavior: Flickable.StopAtBounds
