@@ -45,11 +45,11 @@ Rectangle {
     readonly property real columnX: topicOpen ? topicX : listX
     readonly property real columnWidth: topicOpen ? topicWidth : listWidth
     // A gallery picture's width: four and a bit in the list's width on a wide window,
-    // never narrower than a phone's, and a part of the next always shows that it follows.
+    // never narrower than a phone's, nor wider than the list.
     readonly property real thumbWidth:
         Math.min(Math.max(Math.round(150 * Theme.textScale),
                           Math.floor((listWidth - 4 * Theme.gap) / 4.4)),
-                 Math.floor(listWidth * 0.8))
+                 listWidth)
     // The open topic's panel, as its panel says when it shows; null with the list shown.
     property TopicPanel openPanel: null
     // How far its text is scrolled, and the height it scrolls in.
