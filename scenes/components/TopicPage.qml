@@ -63,15 +63,19 @@ Rectangle {
     property real lastTopicScroll: 0
     property real lastTopicView: 0
     onTopicScrollChanged: Qt.callLater(page.followScroll)
+    onTopicViewChanged: Qt.callLater(page.followScroll)
     function followScroll() {
         const step = topicScroll - lastTopicScroll;
         const resized = topicView !== lastTopicView;
+        if (!topicOpen || topicScroll <= 0) {
+            chromeFolded = false;
+        } else if (!resized) {
+            if (step > 0 && topicScroll > Theme.touch) chromeFolded = true;
+            else if (step < 0) chromeFolded = false;
+        }
+        // As they stand once the fold has moved them.
         lastTopicScroll = topicScroll;
         lastTopicView = topicView;
-        if (!topicOpen || topicScroll <= 0) chromeFolded = false;
-        else if (resized) return;
-        else if (step > 0 && topicScroll > Theme.touch) chromeFolded = true;
-        else if (step < 0) chromeFolded = false;
     }
     readonly property real cardHeight: {
         var most = 0;

@@ -56,13 +56,10 @@ double chromeHeight(TapControl* band) {
     return band->mapToScene(QPointF(0, band->height())).y();
 }
 
-// Scrolls the text to `y` a few steps at a time, as a finger moves it.
+// Scrolls the text to `y` in one move, as a flick or the keyboard moving focus does.
 void scrollTo(Session& s, QQuickItem* text, double y) {
-    const double from = text->property("contentY").toDouble();
-    for (int i = 1; i <= 4; ++i) {
-        text->setProperty("contentY", from + (y - from) * i / 4);
-        settle(s);
-    }
+    text->setProperty("contentY", y);
+    settle(s);
 }
 
 bool onWindow(Session& s, QQuickItem* item) {
@@ -113,6 +110,16 @@ TEST(TopicChrome, FoldsAsTheTextScrollsOnAndComesBackAsItScrollsBack) {
 
         scrollTo(s, text, 300);
         EXPECT_DOUBLE_EQ(chromeHeight(band), open) << "the bars did not come back";
+
+        // Read on to the end: the bars stay folded there, and come back from there too.
+        const double end = text->property("contentHeight").toDouble() +
+                           text->property("bottomMargin").toDouble() - text->height();
+        scrollTo(s, text, end);
+        EXPECT_DOUBLE_EQ(chromeHeight(band), folded);
+        settle(s);
+        EXPECT_DOUBLE_EQ(chromeHeight(band), folded);
+        scrollTo(s, text, text->property("contentY").toDouble() - 50);
+        EXPECT_DOUBLE_EQ(chromeHeight(band), open);
 
         // At the text's end, the ways to both menus, each in reach.
         for (const QString& operation : {areaReturn, mainMenu}) {
