@@ -64,7 +64,7 @@ Session::Session(const ClassRegistry& registry, SceneDirectory directory, Device
         backKeys_->setScene(nullptr);
         focus->sceneGone();
     });
-    QObject::connect(host, &SceneHost::stepDone, focus, &WindowFocus::stepDone);
+    QObject::connect(host, &SceneHost::stepDone, focus, &WindowFocus::moveFocusForOverlay);
     QQuickWindow* window = window_.get();
     QObject::connect(inputMode_.get(), &InputMode::keyboardInUseChanged, host, [window] {
         if (auto* control = qobject_cast<TapControl*>(window->activeFocusItem()))

@@ -111,14 +111,6 @@ void WindowFocus::moveFocusForOverlay() {
     focusBeforeOverlay_ = nullptr;
 }
 
-void WindowFocus::stepDone() {
-    const bool overlayMoves = focusPending_;
-    moveFocusForOverlay();
-    if (overlayMoves || root_ == nullptr || overlay_ != nullptr) return;
-    auto* focused = qobject_cast<TapControl*>(window_.activeFocusItem());
-    if (focused == nullptr || !focused->actionable()) focusFirstControl(root_);
-}
-
 void WindowFocus::applyModality() {
     overlay_ = openOverlay();
     for (const QPointer<QQuickItem>& item : hiddenFromReaders_) {

@@ -35,10 +35,6 @@ class WindowFocus : public QObject {
     void overlayChanged();
     // A step is over: focus goes where an overlay it opened or closed asks.
     void moveFocusForOverlay();
-    // A step is over: focus goes where that asks (see moveFocusForOverlay); where the
-    // step hid the control that had it (a topic's card as the topic opens), to the
-    // scene's first shown control, so that the next Tab starts from the screen.
-    void stepDone();
     // The overlay that holds the scene now, if any.
     Overlay* openOverlay() const;
     // A control took focus.
