@@ -119,3 +119,67 @@ TEST(WideLayout, MenusAndTopicListsDoNotStretchAcrossAWideWindow) {
         }
     }
 }
+
+TEST(WideLayout, APageStandsOnOneColumnAndItsGalleryWithinIt) {
+    const QSize sizes[] = {{1280, 800}, {800, 1280}, {640, 360}};
+    for (const QSize size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        WideSession wide(size, 1.0);
+        Session& s = *wide.session;
+        ASSERT_TRUE(s.host().open("Ai1_NatureEN"));
+        s.host().settle();
+        auto rect = [](QQuickItem* item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        const auto& declaration = *s.host().controllers().front().declaration;
+        const QRectF areaReturn = rect(ui_test::control(s, declaration.areaMenuOperation()));
+        const QRectF home = rect(ui_test::control(s, declaration.mainMenuOperation()));
+        const QVariantList topics = declaration.textOperations();
+        QRectF cards;
+        for (const QVariant& topic : topics)
+            cards |= rect(ui_test::control(s, topic.toMap()["operation"].toString()));
+        EXPECT_EQ(areaReturn.left(), cards.left()) << "the header's start is the list's";
+        EXPECT_EQ(home.right(), cards.right()) << "the header's end is the list's";
+
+        for (int k = 1; k <= 7; ++k) {
+            QQuickItem* thumb = ui_test::control(s, QStringLiteral("image%1").arg(k));
+            ASSERT_NE(thumb, nullptr);
+            // What shows of it, through the gallery it swipes in.
+            QRectF seen = rect(thumb);
+            for (QQuickItem* p = thumb->parentItem(); p; p = p->parentItem())
+                if (p->clip()) seen &= rect(p);
+            if (seen.isEmpty()) continue;
+            EXPECT_GE(seen.left(), cards.left()) << "image" << k;
+            EXPECT_LE(seen.right(), cards.right()) << "image" << k;
+            // Larger where the list is wide: four and a bit to its width.
+            if (cards.width() > 900) EXPECT_GE(thumb->width(), 200) << "image" << k;
+        }
+    }
+}
+
+TEST(WideLayout, ATopicCardsCaptionKeepsClearOfItsChevron) {
+    for (const QSize size : {QSize(640, 360), QSize(1280, 800), QSize(360, 640)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        WideSession wide(size, 1.0);
+        Session& s = *wide.session;
+        for (const char* page : {"Phu2_CulturalMy", "Ai2_CulturalTh", "Phu4_ActivityEN"}) {
+            ASSERT_TRUE(s.host().open(page));
+            s.host().settle();
+            const QVariantList topics =
+                s.host().controllers().front().declaration->textOperations();
+            for (const QVariant& topic : topics) {
+                const QString operation = topic.toMap()["operation"].toString();
+                QQuickItem* card = ui_test::control(s, operation);
+                QQuickItem* caption = nullptr;
+                QQuickItem* chevron = nullptr;
+                for (QQuickItem* text : ui_test::shownItems(card, "QQuickText"))
+                    (text->property("text").toString() == "›" ? chevron : caption) = text;
+                ASSERT_TRUE(caption && chevron) << page << " " << operation.toStdString();
+                const double captionEnd =
+                    caption->mapToScene(QPointF(caption->property("contentWidth").toReal(), 0)).x();
+                EXPECT_GE(chevron->mapToScene(QPointF(0, 0)).x() - captionEnd, 8)
+                    << page << " " << operation.toStdString();
+            }
+        }
+    }
+}
