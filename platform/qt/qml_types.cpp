@@ -265,6 +265,10 @@ void ListenAction::setLanguage(const QString& language) {
     emit bindingChanged();
 }
 
+bool ListenAction::starting() const {
+    return narrator_ && narrator_->stateOf(reader_) == Narrator::State::Starting;
+}
+
 bool ListenAction::speaking() const {
     return narrator_ && narrator_->stateOf(reader_) == Narrator::State::Speaking;
 }
@@ -309,7 +313,10 @@ ActionInfo ListenAction::describe(const SceneHost&) const {
             operationName(),
             operationName(),
             operationName(),
-            {{"language", language_}, {"speaking", speaking()}, {"noVoice", noVoice()}}};
+            {{"language", language_},
+             {"starting", starting()},
+             {"speaking", speaking()},
+             {"noVoice", noVoice()}}};
 }
 
 QString ListenAction::problem(int index, const SceneHost&, const QStringList&) const {

@@ -285,6 +285,8 @@ class ListenAction : public platform::qt::ControlAction {
     // The items whose shown texts it reads, in this order.
     Q_PROPERTY(QVariantList reads READ reads WRITE setReads NOTIFY bindingChanged)
     Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY bindingChanged)
+    // True from a tap until the voice begins (or is found missing): not yet speaking.
+    Q_PROPERTY(bool starting READ starting NOTIFY listenStateChanged)
     Q_PROPERTY(bool speaking READ speaking NOTIFY listenStateChanged)
     // True after a reading found no voice for the language, until the next tap.
     Q_PROPERTY(bool noVoice READ noVoice NOTIFY listenStateChanged)
@@ -297,6 +299,7 @@ class ListenAction : public platform::qt::ControlAction {
     void setReads(const QVariantList& reads);
     QString language() const { return language_; }
     void setLanguage(const QString& language);
+    bool starting() const;
     bool speaking() const;
     bool noVoice() const;
     // The texts it reads, as shown now.

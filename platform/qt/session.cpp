@@ -75,7 +75,7 @@ Session::Session(const ClassRegistry& registry, SceneDirectory directory, Device
         if (!screenReaderActive()) return;
         auto* focused = qobject_cast<TapControl*>(window->activeFocusItem());
         auto* reading = focused ? qobject_cast<ListenAction*>(focused->action()) : nullptr;
-        if (reading && reading->speaking()) return;
+        if (reading && (reading->speaking() || reading->starting())) return;
         narrator_->stopAll();
     });
     // A phone that puts the guide in the background silences it.

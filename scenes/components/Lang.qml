@@ -15,6 +15,7 @@ QtObject {
         stopListeningName: "Stop reading aloud"
         speaking: "Reading aloud…"
         noVoice: "No English voice is installed on this device."
+        voiceSetup: "A voice for reading aloud can be added in the device's text-to-speech settings."
         call: "Call %1"
         findOnMap: "Find on a map"
         findOnMapName: "Find %1 on a map"
@@ -23,6 +24,7 @@ QtObject {
         copy: "Copy"
         copyText: "Copy %1"
         copied: "Copied"
+        copyPlace: "Copy the place's name"
         backTo: "Back to %1"
         picture: "Picture"
         alsoInNames: ["Also in English", "Also in Malay", "Also in Thai"]
@@ -82,6 +84,7 @@ QtObject {
         stopListeningName: "Berhenti membaca"
         speaking: "Sedang dibaca…"
         noVoice: "Tiada suara bahasa Melayu yang dipasang pada peranti ini."
+        voiceSetup: "Suara untuk bacaan boleh ditambah dalam tetapan teks ke pertuturan pada peranti."
         call: "Hubungi %1"
         findOnMap: "Cari di peta"
         findOnMapName: "Cari %1 di peta"
@@ -90,6 +93,7 @@ QtObject {
         copy: "Salin"
         copyText: "Salin %1"
         copied: "Disalin"
+        copyPlace: "Salin nama tempat"
         backTo: "Kembali ke %1"
         picture: "Gambar"
         alsoInNames: [
@@ -156,6 +160,7 @@ QtObject {
         stopListeningName: "หยุดเสียงอ่าน"
         speaking: "กำลังอ่านออกเสียง…"
         noVoice: "อุปกรณ์นี้ไม่มีเสียงอ่านภาษาไทย"
+        voiceSetup: "เพิ่มเสียงอ่านได้ในการตั้งค่าการอ่านออกเสียงข้อความของอุปกรณ์"
         call: "โทร %1"
         findOnMap: "ดูบนแผนที่"
         findOnMapName: "ดู%1บนแผนที่"
@@ -164,6 +169,7 @@ QtObject {
         copy: "คัดลอก"
         copyText: "คัดลอก %1"
         copied: "คัดลอกแล้ว"
+        copyPlace: "คัดลอกชื่อสถานที่"
         backTo: "กลับไปที่%1"
         picture: "ภาพ"
         alsoInNames: ["เปิดเป็นภาษาอังกฤษ", "เปิดเป็นภาษามลายู", "เปิดเป็นภาษาไทย"]

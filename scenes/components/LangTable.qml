@@ -20,6 +20,8 @@ QtObject {
     required property string stopListeningName
     required property string speaking
     required property string noVoice
+    // Where the device's voices are set up, under the no-voice note.
+    required property string voiceSetup
     required property string call
     required property string findOnMap
     required property string findOnMapName
@@ -30,6 +32,8 @@ QtObject {
     required property string copy
     required property string copyText
     required property string copied
+    // The caption of the control that copies a place's name.
+    required property string copyPlace
     // What a screen reader says for controls whose label is short or in another
     // language: in this language only, so that it is read with this voice. The lists
     // go by language: English, Malay, Thai.
