@@ -239,9 +239,11 @@ QString SceneLinkAction::problem(int index, const SceneHost&, const QStringList&
 namespace {
 
 // The texts shown in `item` and inside it, in tree order; a control's own label is
-// its name, not a text of the topic.
+// its name, not a text of the topic, and what says `readAloud: false` (the drawn parts
+// of a text that is read as the whole it is) is left out.
 void collectShownTexts(const QQuickItem* item, QStringList& out) {
     if (!item->isVisible() || qobject_cast<const TapControl*>(item)) return;
+    if (const QVariant read = item->property("readAloud"); read.isValid() && !read.toBool()) return;
     if (ItemElement::isText(item)) {
         const QString text = item->property("text").toString();
         if (!text.isEmpty()) out << text;

@@ -277,8 +277,9 @@ class SceneLinkAction : public platform::qt::ControlAction {
 
 // Reads a topic aloud in `language` ("en", "ms", "th"), and stops at a second tap. It
 // reads the texts shown in the items of `reads`, in order and as they stand when it is
-// tapped; the labels of controls are left out. Only one reads at a time, and it stops
-// once its control is hidden, covered by an overlay or gone with its scene.
+// tapped; the labels of controls, and items that say `readAloud: false`, are left out. Only one
+// reads at a time, and it stops once its control is hidden, covered by an overlay or gone with its
+// scene.
 class ListenAction : public platform::qt::ControlAction {
     Q_OBJECT
     QML_NAMED_ELEMENT(Listen)
