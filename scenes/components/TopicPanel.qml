@@ -49,29 +49,31 @@ Item {
         return bar !== null && bar.visible ? bar.height + Theme.inset : 0;
     }
     // Where the notes lie: over the panel's bottom, or its top where at the bottom they
-    // would lie over one of its controls; placed as they appear and as scrolling ends.
+    // would lie over more of its controls; placed as they appear and as scrolling ends.
     property bool notesAtTop: false
     function placeNotes(): void {
         const note = notes.count > 0 ? notes.itemAt(0) as TopicNote : null;
         if (note === null || !note.shown) return;
         const bottom = panel.height - panel.playerHeight - Theme.inset;
-        const atBottom = panel.controlWithin(bottom - note.height - Theme.inset, bottom);
-        const atTop = panel.controlWithin(0, note.height + 2 * Theme.inset);
-        panel.notesAtTop = atBottom && !atTop;
+        const atBottom = panel.controlsWithin(bottom - note.height - Theme.inset, bottom);
+        const atTop = panel.controlsWithin(0, note.height + 2 * Theme.inset);
+        panel.notesAtTop = atTop < atBottom;
     }
-    // Whether a shown control of the topic lies between `top` and `bottom` of the panel.
-    function controlWithin(top: real, bottom: real): bool {
+    // How much of the topic's shown small controls (Listen, call and find; not its
+    // picture, which stays in reach where a note lies over a part of it) lies between
+    // `top` and `bottom` of the panel, in pixels of height.
+    function controlsWithin(top: real, bottom: real): real {
         let controls = panel.contactBar !== null ? Array.from(panel.contactBar.controls) : [];
         if (panel.listenBar !== null) controls.push(panel.listenBar.control);
-        if (pictures.count > 0) controls.push(pictures.itemAt(0));
+        let covered = 0;
         for (const item of controls) {
             if (item === null || !item.visible) continue;
             const at = item.mapToItem(panel, 0, 0);
-            if (at.y < bottom && at.y + item.height > top && at.y + item.height > 0
-                    && at.y < panel.height)
-                return true;
+            const from = Math.max(top, at.y, 0);
+            const to = Math.min(bottom, at.y + item.height, panel.height);
+            if (to > from) covered += to - from;
         }
-        return false;
+        return covered;
     }
 
     // The text slot at `index`, for the page's controller.
