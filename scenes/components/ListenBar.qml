@@ -4,9 +4,9 @@ import Guide
 import Guide.Platform
 
 // A topic's "Listen" control: reads the topic's shown texts aloud in the page's
-// language and stops at a second tap. Beside it, while it reads, "Reading aloud…".
-// Its reading (`listen`) is what the panel's player and no-voice note show, where they
-// stay in view wherever the topic is scrolled.
+// language and stops at a second tap. Its reading (`listen`) is what the panel's player
+// ("Reading aloud…", Stop) and no-voice note show, where they stay in view wherever the
+// topic is scrolled.
 Column {
     id: bar
     required property LangTable t     // Lang.en, Lang.my or Lang.th
@@ -81,13 +81,6 @@ Column {
                 font.pixelSize: Theme.body
                 font.bold: true
             }
-        }
-        Label {
-            anchors.verticalCenter: parent.verticalCenter
-            visible: listen.speaking
-            text: visible ? bar.t.speaking : ""
-            color: Theme.inkSoft
-            font.pixelSize: Theme.small
         }
     }
 }

@@ -13,11 +13,14 @@ Rectangle {
     color: Theme.forest
     visible: listen.speaking
 
+    // Left out where Stop leaves it no room (a narrow window, large text): Stop says
+    // it too.
     Label {
+        id: speaking
         anchors { left: parent.left; right: stop.left; verticalCenter: parent.verticalCenter
                   leftMargin: Theme.margin; rightMargin: Theme.gap }
-        text: player.visible ? player.t.speaking : ""
-        elide: Text.ElideRight
+        text: player.t.speaking
+        visible: implicitWidth <= width
         color: Theme.onDark
         font.pixelSize: Theme.small
     }
@@ -25,7 +28,7 @@ Rectangle {
         id: stop
         anchors { right: parent.right; verticalCenter: parent.verticalCenter
                   rightMargin: Theme.inset }
-        width: Math.min(implicitWidth, player.width / 2)
+        width: Math.min(implicitWidth, player.width - 2 * Theme.inset)
         action: player.listen
         text: player.t.stopListening
         fill: Theme.card
