@@ -59,12 +59,12 @@ std::string spokenText(const std::vector<std::string>& shownTexts) {
 }
 
 Narrator::~Narrator() {
-    if (state_ == State::Speaking) speaker_.stop();
+    if (state_ == State::Speaking || state_ == State::Starting) speaker_.stop();
 }
 
 void Narrator::toggle(Reader reader, const std::vector<std::string>& shownTexts,
                       const std::string& language, Changed changed) {
-    if (reader == reader_ && state_ == State::Speaking) {
+    if (reader == reader_ && (state_ == State::Speaking || state_ == State::Starting)) {
         stop(reader);
         return;
     }
@@ -76,17 +76,24 @@ void Narrator::toggle(Reader reader, const std::vector<std::string>& shownTexts,
     }
     reader_ = reader;
     changed_ = std::move(changed);
-    state_ = State::Speaking;
+    state_ = State::Starting;
     const std::uint64_t reading = ++reading_;
-    speaker_.say(spokenText(shownTexts), language, [this, reading](SpeechEnd end) {
-        if (reading != reading_ || state_ != State::Speaking) return;
-        settle(end == SpeechEnd::NoVoice ? State::NoVoice : State::Idle);
-    });
+    speaker_.say(
+        spokenText(shownTexts), language,
+        [this, reading] {
+            if (reading != reading_ || state_ != State::Starting) return;
+            state_ = State::Speaking;
+            if (changed_) changed_();
+        },
+        [this, reading](SpeechEnd end) {
+            if (reading != reading_ || state_ == State::Idle || state_ == State::NoVoice) return;
+            settle(end == SpeechEnd::NoVoice ? State::NoVoice : State::Idle);
+        });
 }
 
 void Narrator::stop(Reader reader) {
     if (reader == kNoReader || reader != reader_) return;
-    if (state_ == State::Speaking) speaker_.stop();
+    if (state_ == State::Speaking || state_ == State::Starting) speaker_.stop();
     ++reading_;
     reader_ = kNoReader;
     state_ = State::Idle;
@@ -95,7 +102,7 @@ void Narrator::stop(Reader reader) {
 
 void Narrator::stopAll() {
     if (reader_ == kNoReader) return;
-    if (state_ == State::Speaking) speaker_.stop();
+    if (state_ == State::Speaking || state_ == State::Starting) speaker_.stop();
     settle(State::Idle);
 }
 

@@ -17,11 +17,13 @@ std::string spokenText(const std::vector<std::string>& shownTexts);
 // Reads topics aloud through one speaker, one topic at a time for the whole guide.
 // Each control that reads a topic is a reader, known by a number the narrator gives it
 // (never given twice, so a reader made where a gone one was is a stranger). Starting one
-// reader stops the one before; a reader whose language has no voice is told so and
-// keeps that until it starts again or stops.
+// reader stops the one before. A reader starts (Starting) until the speaker says its
+// voice has begun (Speaking), so that a language without a voice is known before the
+// reader is ever said to be speaking: such a reader is told so (NoVoice) and keeps that
+// until it starts again or stops.
 class Narrator {
   public:
-    enum class State { Idle, Speaking, NoVoice };
+    enum class State { Idle, Starting, Speaking, NoVoice };
     using Reader = std::uint64_t;
     static constexpr Reader kNoReader = 0;
     // Called for a reader when its state changed other than by its own stop().
@@ -34,7 +36,8 @@ class Narrator {
 
     // A new reader's number.
     Reader enroll() { return ++lastReader_; }
-    // Starts reading the texts for `reader`, or stops it where it is the one reading.
+    // Starts reading the texts for `reader`, or stops it where it is the one starting or
+    // reading.
     void toggle(Reader reader, const std::vector<std::string>& shownTexts,
                 const std::string& language, Changed changed);
     // Stops the reader if it is reading, and forgets its state; `changed` is not called.

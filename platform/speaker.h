@@ -17,11 +17,13 @@ enum class SpeechEnd {
 class Speaker {
   public:
     virtual ~Speaker() = default;
-    // Reads `text`, ending whatever was being read. `ended` is called once, on the UI
-    // thread, when this reading ends by itself: never after stop(), nor once a later
-    // say() has replaced it.
+    // Reads `text`, ending whatever was being read. `started` is called once the voice
+    // for the language has begun to read it (never where there is none), and `ended`
+    // once when this reading ends by itself; both on the UI thread (`started` may be
+    // called from within say()), never after stop(), nor once a later say() has
+    // replaced it.
     virtual void say(const std::string& text, const std::string& language,
-                     std::function<void(SpeechEnd)> ended) = 0;
+                     std::function<void()> started, std::function<void(SpeechEnd)> ended) = 0;
     virtual void stop() = 0;
 };
 

@@ -9,8 +9,10 @@
 namespace standins {
 
 // A speaker that reads without a sound, on a clock: each reading takes as long as an
-// unhurried voice would. The tools and tests use it on their virtual clock, so that a
-// reading can be watched start, go on and end without an engine or an audio device.
+// unhurried voice would. Where it has a voice it begins at once (an engine already
+// open does); where it has none it says so a moment later, as an engine does. The tools and tests
+// use it on their virtual clock, so that a reading can be watched start, go on and end without an
+// engine or an audio device.
 class SilentSpeaker : public platform::Speaker {
   public:
     static constexpr double kSecondsPerByte = 0.05;
@@ -21,7 +23,7 @@ class SilentSpeaker : public platform::Speaker {
         : clock_(clock), voices_(std::move(voices)) {}
     ~SilentSpeaker() override { stop(); }
 
-    void say(const std::string& text, const std::string& language,
+    void say(const std::string& text, const std::string& language, std::function<void()> started,
              std::function<void(platform::SpeechEnd)> ended) override;
     void stop() override;
 

@@ -241,9 +241,11 @@ QString SceneLinkAction::problem(int index, const SceneHost&, const QStringList&
 namespace {
 
 // The texts shown in `item` and inside it, in tree order; a control's own label is
-// its name, not a text of the topic.
+// its name, not a text of the topic, and what says `readAloud: false` (the drawn parts
+// of a text that is read as the whole it is) is left out.
 void collectShownTexts(const QQuickItem* item, QStringList& out) {
     if (!item->isVisible() || qobject_cast<const TapControl*>(item)) return;
+    if (const QVariant read = item->property("readAloud"); read.isValid() && !read.toBool()) return;
     if (ItemElement::isText(item)) {
         const QString text = item->property("text").toString();
         if (!text.isEmpty()) out << text;
@@ -265,6 +267,10 @@ void ListenAction::setReads(const QVariantList& reads) {
 void ListenAction::setLanguage(const QString& language) {
     language_ = language;
     emit bindingChanged();
+}
+
+bool ListenAction::starting() const {
+    return narrator_ && narrator_->stateOf(reader_) == Narrator::State::Starting;
 }
 
 bool ListenAction::speaking() const {
@@ -311,7 +317,10 @@ ActionInfo ListenAction::describe(const SceneHost&) const {
             operationName(),
             operationName(),
             operationName(),
-            {{"language", language_}, {"speaking", speaking()}, {"noVoice", noVoice()}}};
+            {{"language", language_},
+             {"starting", starting()},
+             {"speaking", speaking()},
+             {"noVoice", noVoice()}}};
 }
 
 QString ListenAction::problem(int index, const SceneHost&, const QStringList&) const {
@@ -349,6 +358,34 @@ ActionInfo HandOffAction::describe(const SceneHost&) const {
 
 QString HandOffAction::problem(int index, const SceneHost&, const QStringList&) const {
     return url_.isEmpty() ? QStringLiteral("control %1 hands nothing on").arg(index) : QString();
+}
+
+void CopyAction::setText(const QString& text) {
+    if (text == text_) return;
+    text_ = text;
+    setCopied(false);
+    emit textChanged();
+}
+
+void CopyAction::setCopied(bool copied) {
+    if (copied == copied_) return;
+    copied_ = copied;
+    emit copiedChanged();
+}
+
+void CopyAction::trigger(const Services& services) {
+    if (services.clipboard == nullptr || text_.isEmpty()) return;
+    services.clipboard->copy(text_.toStdString());
+    setCopied(true);
+}
+
+ActionInfo CopyAction::describe(const SceneHost&) const {
+    // Every text is copied the same way.
+    return {{}, operationName(), "copy", "copy", {{"copies", text_}, {"copied", copied_}}};
+}
+
+QString CopyAction::problem(int index, const SceneHost&, const QStringList&) const {
+    return text_.isEmpty() ? QStringLiteral("control %1 copies nothing").arg(index) : QString();
 }
 
 Overlay::Overlay(QQuickItem* parent) : QQuickItem(parent) {}

@@ -129,7 +129,7 @@ class TapControl;
 // kind once, and a tour's path names the tap.
 struct ActionInfo {
     QString controller;  // the class it calls (or the scene links' controller); empty for none
-    QString operation;   // the operation's name, or "open", "listen", "handOff"
+    QString operation;   // the operation's name, or "open", "listen", "handOff", "copy"
     QString kind;        // the same kind does the same wherever it is tapped
     QString label;       // a tap on it in a path's label
     QJsonObject state;   // what the driver lists besides (a link's scene, a reading's state)
@@ -137,12 +137,14 @@ struct ActionInfo {
 
 // What a control does when tapped, held by the one visual control (TapControl, and
 // ButtonBase.qml over it): an operation of a controller of its scene, a link to a
-// scene, reading a topic aloud, or handing an address to the visitor's own apps. Each
+// scene, reading a topic aloud, handing an address to the visitor's own apps, or
+// copying a text to the clipboard. Each
 // describes itself to the tools and names the faults of its own binding.
 class ControlAction : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("a control's action is an Operation, a SceneLink, a Listen or a HandOff")
+    QML_UNCREATABLE(
+        "a control's action is an Operation, a SceneLink, a Listen, a HandOff or a Copy")
 
   public:
     using QObject::QObject;
@@ -275,14 +277,17 @@ class SceneLinkAction : public platform::qt::ControlAction {
 
 // Reads a topic aloud in `language` ("en", "ms", "th"), and stops at a second tap. It
 // reads the texts shown in the items of `reads`, in order and as they stand when it is
-// tapped; the labels of controls are left out. Only one reads at a time, and it stops
-// once its control is hidden, covered by an overlay or gone with its scene.
+// tapped; the labels of controls, and items that say `readAloud: false`, are left out. Only one
+// reads at a time, and it stops once its control is hidden, covered by an overlay or gone with its
+// scene.
 class ListenAction : public platform::qt::ControlAction {
     Q_OBJECT
     QML_NAMED_ELEMENT(Listen)
     // The items whose shown texts it reads, in this order.
     Q_PROPERTY(QVariantList reads READ reads WRITE setReads NOTIFY bindingChanged)
     Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY bindingChanged)
+    // True from a tap until the voice begins (or is found missing): not yet speaking.
+    Q_PROPERTY(bool starting READ starting NOTIFY listenStateChanged)
     Q_PROPERTY(bool speaking READ speaking NOTIFY listenStateChanged)
     // True after a reading found no voice for the language, until the next tap.
     Q_PROPERTY(bool noVoice READ noVoice NOTIFY listenStateChanged)
@@ -295,6 +300,7 @@ class ListenAction : public platform::qt::ControlAction {
     void setReads(const QVariantList& reads);
     QString language() const { return language_; }
     void setLanguage(const QString& language);
+    bool starting() const;
     bool speaking() const;
     bool noVoice() const;
     // The texts it reads, as shown now.
@@ -353,6 +359,38 @@ class HandOffAction : public platform::qt::ControlAction {
     void setRefused(bool refused);
     QString url_;
     bool refused_ = false;
+};
+
+// Puts `text` on the device's clipboard, byte for byte, for the visitor to paste into
+// another app (a telephone number where no app takes calls, a place's name). `copied`
+// is true from a tap until the control is hidden or its text changes.
+class CopyAction : public platform::qt::ControlAction {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Copy)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(bool copied READ copied NOTIFY copiedChanged)
+
+  public:
+    using ControlAction::ControlAction;
+
+    QString text() const { return text_; }
+    void setText(const QString& text);
+    bool copied() const { return copied_; }
+
+    void trigger(const Services& services) override;
+    void controlHidden() override { setCopied(false); }
+    QString operationName() const override { return QStringLiteral("copy"); }
+    ActionInfo describe(const SceneHost& host) const override;
+    QString problem(int index, const SceneHost& host, const QStringList& catalogue) const override;
+
+  signals:
+    void textChanged();
+    void copiedChanged();
+
+  private:
+    void setCopied(bool copied);
+    QString text_;
+    bool copied_ = false;
 };
 
 // A layer over the scene (a panel, a full-screen picture) that, while shown, is all a

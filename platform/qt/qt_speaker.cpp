@@ -36,6 +36,7 @@ class SpeechEngine : public QObject {
     }
 
   signals:
+    void started(quint64 reading);
     void ended(quint64 reading, bool noVoice);
 
   private:
@@ -54,6 +55,7 @@ class SpeechEngine : public QObject {
     void stateChanged(QTextToSpeech::State state) {
         if (reading_ == 0) return;
         if (state == QTextToSpeech::Speaking) {
+            if (!started_) emit started(reading_);
             started_ = true;
         } else if (state == QTextToSpeech::Error) {
             emit ended(std::exchange(reading_, 0), true);
@@ -78,14 +80,16 @@ QtSpeaker::~QtSpeaker() {
 }
 
 void QtSpeaker::say(const std::string& text, const std::string& language,
-                    std::function<void(SpeechEnd)> ended) {
+                    std::function<void()> started, std::function<void(SpeechEnd)> ended) {
     if (!engine_) {
         engine_ = new SpeechEngine;
         engine_->moveToThread(&thread_);
+        connect(engine_, &SpeechEngine::started, this, &QtSpeaker::readingStarted);
         connect(engine_, &SpeechEngine::ended, this, &QtSpeaker::readingEnded);
         connect(&thread_, &QThread::finished, engine_, &QObject::deleteLater);
         thread_.start();
     }
+    started_ = std::move(started);
     ended_ = std::move(ended);
     const quint64 reading = ++reading_;
     QMetaObject::invokeMethod(
@@ -96,12 +100,21 @@ void QtSpeaker::say(const std::string& text, const std::string& language,
 
 void QtSpeaker::stop() {
     ++reading_;
+    started_ = nullptr;
     ended_ = nullptr;
     if (engine_) QMetaObject::invokeMethod(engine_, [engine = engine_] { engine->stop(); });
 }
 
+void QtSpeaker::readingStarted(quint64 reading) {
+    if (reading != reading_ || !started_) return;
+    auto started = std::move(started_);
+    started_ = nullptr;
+    started();
+}
+
 void QtSpeaker::readingEnded(quint64 reading, bool noVoice) {
     if (reading != reading_ || !ended_) return;
+    started_ = nullptr;
     auto ended = std::move(ended_);
     ended_ = nullptr;
     ended(noVoice ? SpeechEnd::NoVoice : SpeechEnd::Finished);

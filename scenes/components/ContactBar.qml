@@ -4,8 +4,9 @@ import Guide
 
 // Under a topic's texts: a control for each telephone number they show ("Call
 // 0-7328-5111"), for the phone's dialer, and one for the place, for its maps app.
-// Where the device has no app for one, a note says so above them, where the visitor
-// who tapped is looking.
+// Where the device has no app for one, the panel's note says so (`note`) and offers
+// to copy what was refused (`refusedCopies`), laid over the panel so that no control
+// here moves.
 Column {
     id: bar
     required property LangTable t     // Lang.en, Lang.my or Lang.th
@@ -24,17 +25,28 @@ Column {
         if (find.refused && !notes.includes(find.refusedNote)) notes.push(find.refusedNote);
         return notes.join("\n");
     }
+    // What a refused control would have handed on, to copy instead: each with its text
+    // and the caption of its Copy control.
+    readonly property var refusedCopies: {
+        const copies = [];
+        for (let i = 0; i < calls.count; ++i) {
+            const call = calls.itemAt(i) as HandOffButton;
+            if (call !== null && call.refused)
+                copies.push({ text: call.copies, label: bar.t.copyText.arg(call.copies) });
+        }
+        if (find.refused) copies.push({ text: bar.place, label: bar.t.copyPlace });
+        return copies;
+    }
+    // Its shown controls, which the panel's note keeps clear of.
+    readonly property list<Item> controls: {
+        const shown = [];
+        for (let i = 0; i < calls.count; ++i) shown.push(calls.itemAt(i));
+        if (find.visible) shown.push(find);
+        return shown;
+    }
     spacing: Theme.inset
     visible: numbers.length > 0 || place !== ""
 
-    Label {
-        width: bar.width
-        visible: bar.note !== ""
-        text: bar.note
-        wrapMode: Text.Wrap
-        color: Theme.ink
-        font.pixelSize: Theme.small
-    }
     Flow {
         width: bar.width
         spacing: Theme.inset
@@ -44,6 +56,7 @@ Column {
             HandOffButton {
                 required property var modelData
                 url: modelData.url
+                copies: modelData.shown
                 text: bar.t.call.arg(modelData.shown)
                 refusedNote: bar.t.noDialer
             }
@@ -53,6 +66,7 @@ Column {
             visible: bar.place !== ""
             url: Contacts.mapSearch(bar.place)
             text: bar.t.findOnMap
+            copies: bar.place
             Accessible.name: bar.t.findOnMapName.arg(bar.place)
             refusedNote: bar.t.noMaps
         }

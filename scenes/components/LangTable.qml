@@ -20,11 +20,20 @@ QtObject {
     required property string stopListeningName
     required property string speaking
     required property string noVoice
+    // Where the device's voices are set up, under the no-voice note.
+    required property string voiceSetup
     required property string call
     required property string findOnMap
     required property string findOnMapName
     required property string noDialer
     required property string noMaps
+    // Copying a number or a name to the clipboard: the caption, the caption with the
+    // text (what a screen reader hears), and the caption once copied.
+    required property string copy
+    required property string copyText
+    required property string copied
+    // The caption of the control that copies a place's name.
+    required property string copyPlace
     // What a screen reader says for controls whose label is short or in another
     // language: in this language only, so that it is read with this voice. The lists
     // go by language: English, Malay, Thai.

@@ -4,13 +4,15 @@ import Guide
 import Guide.Platform
 
 // A topic's "Listen" control: reads the topic's shown texts aloud in the page's
-// language and stops at a second tap. Beside it, while it reads, a moving mark and
-// "Reading aloud…"; under it, where the device has no voice for the language, a note
-// that says so.
+// language and stops at a second tap. Its reading (`listen`) is what the panel's player
+// ("Reading aloud…", Stop) and no-voice note show, where they stay in view wherever the
+// topic is scrolled.
 Column {
     id: bar
     required property LangTable t     // Lang.en, Lang.my or Lang.th
     property alias reads: listen.reads
+    readonly property Listen listen: listen
+    readonly property ButtonBase control: control
     spacing: Theme.inset
 
     Row {
@@ -25,7 +27,7 @@ Column {
             height: implicitHeight
 
             Accessible.name: listen.speaking ? bar.t.stopListeningName : bar.t.listenName
-            Accessible.description: listen.noVoice ? bar.t.noVoice : ""
+            Accessible.description: listen.noVoice ? bar.t.noVoice + " " + bar.t.voiceSetup : ""
             focusRadius: control.height / 2
 
             Listen {
@@ -80,20 +82,5 @@ Column {
                 font.bold: true
             }
         }
-        Label {
-            anchors.verticalCenter: parent.verticalCenter
-            visible: listen.speaking
-            text: visible ? bar.t.speaking : ""
-            color: Theme.inkSoft
-            font.pixelSize: Theme.small
-        }
-    }
-    Label {
-        width: bar.width
-        visible: listen.noVoice
-        text: visible ? bar.t.noVoice : ""
-        wrapMode: Text.Wrap
-        color: Theme.ink
-        font.pixelSize: Theme.small
     }
 }

@@ -385,6 +385,17 @@ Rectangle {
                 t: page.t
                 place: modelData.place
                 picture: panel.shown ? Theme.images + panel.shown.source : ""
+                // Its picture opens the viewer at that picture, as its thumbnail does.
+                controller: pageController
+                pictureOperation: {
+                    if (panel.shown === null) return "";
+                    for (let k = 0; k < page.pictureCount; ++k) {
+                        if (page.pictureAt(k) === panel.shown) return "image" + (k + 1);
+                    }
+                    return "";
+                }
+                pictureCaption: panel.shown ? panel.shown.caption : ""
+
                 onVisibleChanged: {
                     if (visible) page.openPanel = panel;
                     else if (page.openPanel === panel) page.openPanel = null;

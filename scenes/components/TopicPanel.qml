@@ -3,7 +3,8 @@ import QtQuick
 import Guide
 import Guide.Platform
 
-// One topic's panel: its title, its picture and its text slots, scrolling.
+// One topic's panel: its title, its picture and its text slots, scrolling; laid over
+// it, its notes and, while it is read aloud, the player.
 //
 // What is made only while it shows is made by a Repeater of one or none, not a Loader:
 // Qt 6.4's Loader makes its item in a context of its own, where a component of a
@@ -20,12 +21,59 @@ Item {
     required property LangTable t     // Lang.en, Lang.my or Lang.th
     // The place to find on a map, as the topic's class names it; "" for none.
     required property string place
+    // The page's controller and its gallery operation that shows the topic's picture
+    // full screen ("image<k>"), with the picture's caption; "" for none.
+    property Controller controller
+    property string pictureOperation
+    property string pictureCaption
     // The texts its slots show, as the controller sets them.
     readonly property list<string> slotTexts: {
         const texts = [];
         for (let i = 0; i < slots.count; ++i)
             texts.push((slots.itemAt(i) as TextSlot).label.text);
         return texts;
+    }
+    // Room under the last controls, the same whether a note or the player shows, so that
+    // neither moves them: they are never flush with the window's edge, nor under the
+    // player once scrolled to the end.
+    readonly property real bottomRoom: {
+        const bar = players.count > 0 ? players.itemAt(0) as ReadingPlayer : null;
+        return Math.max(Theme.touch, bar !== null ? bar.implicitHeight : 0) + 2 * Theme.gap;
+    }
+    readonly property ListenBar listenBar: listenBars.count > 0 ? listenBars.itemAt(0) as ListenBar
+                                                                : null
+    readonly property ContactBar contactBar:
+        contactBars.count > 0 ? contactBars.itemAt(0) as ContactBar : null
+    readonly property real playerHeight: {
+        const bar = players.count > 0 ? players.itemAt(0) as ReadingPlayer : null;
+        return bar !== null && bar.visible ? bar.height + Theme.inset : 0;
+    }
+    // Where the notes lie: over the panel's bottom, or its top where at the bottom they
+    // would lie over more of its controls; placed as they appear and as scrolling ends.
+    property bool notesAtTop: false
+    function placeNotes(): void {
+        const note = notes.count > 0 ? notes.itemAt(0) as TopicNote : null;
+        if (note === null || !note.shown) return;
+        const bottom = panel.height - panel.playerHeight - Theme.inset;
+        const atBottom = panel.controlsWithin(bottom - note.height - Theme.inset, bottom);
+        const atTop = panel.controlsWithin(0, note.height + 2 * Theme.inset);
+        panel.notesAtTop = atTop < atBottom;
+    }
+    // How much of the topic's shown small controls (Listen, call and find; not its
+    // picture, which stays in reach where a note lies over a part of it) lies between
+    // `top` and `bottom` of the panel, in pixels of height.
+    function controlsWithin(top: real, bottom: real): real {
+        let controls = panel.contactBar !== null ? Array.from(panel.contactBar.controls) : [];
+        if (panel.listenBar !== null) controls.push(panel.listenBar.control);
+        let covered = 0;
+        for (const item of controls) {
+            if (item === null || !item.visible) continue;
+            const at = item.mapToItem(panel, 0, 0);
+            const from = Math.max(top, at.y, 0);
+            const to = Math.min(bottom, at.y + item.height, panel.height);
+            if (to > from) covered += to - from;
+        }
+        return covered;
     }
 
     // The text slot at `index`, for the page's controller.
@@ -36,9 +84,10 @@ Item {
     Flickable {
         id: flick
         anchors.fill: parent
-        contentHeight: column.height + Theme.margin
+        contentHeight: column.height + panel.bottomRoom
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        onMovementEnded: panel.placeNotes()
 
         // At a readable measure, centred on a wide window.
         Column {
@@ -60,9 +109,11 @@ Item {
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
-            // Its Listen control, and below its texts the ways to call and to find it:
-            // made while the panel is open, as a page holds a panel for every topic.
+            // Its Listen control, its picture and below its texts the ways to call and
+            // to find it: made while the panel is open, as a page holds a panel for
+            // every topic.
             Repeater {
+                id: listenBars
                 model: panel.visible ? 1 : 0
                 ListenBar {
                     width: column.width
@@ -70,14 +121,24 @@ Item {
                     reads: [titleLabel, texts]
                 }
             }
-            Image {
-                width: parent.width
-                height: visible ? Math.round(Math.min(width * 0.5, panel.height * 0.45)) : 0
-                visible: panel.picture != ""
-                // Drawn only while the panel is open: a page holds a panel for every topic.
-                source: panel.visible ? panel.picture : ""
-                sourceSize: Qt.size(720, 360) // qmllint disable type
-                fillMode: Image.PreserveAspectCrop
+            // A tap, Return or Space on the picture shows it full screen.
+            Repeater {
+                id: pictures
+                model: panel.visible && panel.picture != "" ? 1 : 0
+                ButtonBase {
+                    width: column.width
+                    height: Math.round(Math.min(width * 0.5, panel.height * 0.45))
+                    controller: panel.controller
+                    operation: panel.pictureOperation
+                    enabled: panel.pictureOperation !== ""
+                    Accessible.name: panel.t.picture + ": " + panel.pictureCaption
+                    Image {
+                        anchors.fill: parent
+                        source: panel.picture
+                        sourceSize: Qt.size(720, 360) // qmllint disable type
+                        fillMode: Image.PreserveAspectCrop
+                    }
+                }
             }
             Column {
                 id: texts
@@ -90,6 +151,7 @@ Item {
                 }
             }
             Repeater {
+                id: contactBars
                 model: panel.visible ? 1 : 0
                 ContactBar {
                     width: column.width
@@ -98,6 +160,37 @@ Item {
                     place: panel.place
                 }
             }
+        }
+    }
+
+    // Laid over the panel, in its column: the notes, and the player at the bottom.
+    Repeater {
+        id: notes
+        model: panel.visible ? 1 : 0
+        TopicNote {
+            width: column.width
+            x: column.x
+            y: panel.notesAtTop ? Theme.inset
+                                : panel.height - panel.playerHeight - height - Theme.inset
+            t: panel.t
+            noVoice: panel.listenBar !== null && panel.listenBar.listen.noVoice
+            refusals: panel.contactBar !== null ? panel.contactBar.note : ""
+            copies: panel.contactBar !== null ? panel.contactBar.refusedCopies : []
+            onShownChanged: panel.placeNotes()
+            onRefusalsChanged: panel.placeNotes()
+            onHeightChanged: panel.placeNotes()
+        }
+    }
+    Repeater {
+        id: players
+        model: panel.visible && panel.listenBar !== null ? 1 : 0
+        ReadingPlayer {
+            width: column.width
+            height: implicitHeight
+            x: column.x
+            y: panel.height - height - Theme.inset
+            t: panel.t
+            listen: panel.listenBar.listen
         }
     }
 }

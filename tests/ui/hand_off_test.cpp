@@ -85,9 +85,8 @@ TEST(HandOff, ATapHandsTheAddressOnOrSaysThereIsNoAppForIt) {
         EXPECT_EQ(ui_test::actionOf<HandOffAction>(handOff)->refused(), !c.handled);
         EXPECT_EQ(accessible(handOff, "description"), c.note);
         bool shown = false;
-        for (QQuickItem* item : handOff->parentItem()->parentItem()->childItems())
-            shown |= item->isVisible() && !c.note.isEmpty() &&
-                     item->property("text").toString() == c.note;
+        for (QQuickItem* item : ui_test::shownItems(s->window().contentItem(), "QQuickText"))
+            shown |= !c.note.isEmpty() && item->property("text").toString() == c.note;
         EXPECT_EQ(shown, !c.note.isEmpty());
     }
 }

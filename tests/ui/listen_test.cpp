@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <tuple>
 
 #include "devtools/stand_ins.h"
 #include "platform/narrator.h"
@@ -119,26 +120,35 @@ TEST(Listen, TheReadingEndsByItselfAndTheControlSaysSo) {
 }
 
 TEST(Listen, WithoutAVoiceForTheLanguageItSaysSoInThatLanguage) {
-    const std::pair<const char*, QString> cases[] = {
-        {"Ai2_CulturalEN", "No English voice is installed on this device."},
-        {"Ai2_CulturalMy", "Tiada suara bahasa Melayu yang dipasang pada peranti ini."},
-        {"Ai2_CulturalTh", "อุปกรณ์นี้ไม่มีเสียงอ่านภาษาไทย"},
+    // Each with where the device's voices are set up.
+    const std::tuple<const char*, QString, QString> cases[] = {
+        {"Ai2_CulturalEN", "No English voice is installed on this device.",
+         "A voice for reading aloud can be added in the device's text-to-speech settings."},
+        {"Ai2_CulturalMy", "Tiada suara bahasa Melayu yang dipasang pada peranti ini.",
+         "Suara untuk bacaan boleh ditambah dalam tetapan teks ke pertuturan pada peranti."},
+        {"Ai2_CulturalTh", "อุปกรณ์นี้ไม่มีเสียงอ่านภาษาไทย",
+         "เพิ่มเสียงอ่านได้ในการตั้งค่าการอ่านออกเสียงข้อความของอุปกรณ์"},
     };
-    for (const auto& [page, message] : cases) {
+    for (const auto& [page, message, setup] : cases) {
         SCOPED_TRACE(page);
         auto s = openTopic(page);
         speakerOf(*s).setVoices({});
         TapControl* listen = shownListen(*s);
+        const QString listenName = accessible(listen, "name");
         ASSERT_TRUE(s->tap(listen));
+        // Until the speaker answers it is not said to speak: no Stop, no "Reading aloud".
+        EXPECT_FALSE(listening(listen)->speaking());
+        EXPECT_EQ(accessible(listen, "name"), listenName);
         devtools::waitSeconds(*s, 0);
         EXPECT_TRUE(listening(listen)->noVoice());
         EXPECT_FALSE(listening(listen)->speaking());
-        EXPECT_EQ(accessible(listen, "description"), message);
-        // The note is shown beside the control, not only told to a screen reader.
-        bool shown = false;
-        for (QQuickItem* item : listen->parentItem()->parentItem()->childItems())
-            shown |= item->isVisible() && item->property("text").toString() == message;
-        EXPECT_TRUE(shown);
+        EXPECT_EQ(accessible(listen, "description"), message + " " + setup);
+        // The note is shown, not only told to a screen reader.
+        int shown = 0;
+        for (QQuickItem* item : ui_test::shownItems(s->window().contentItem(), "QQuickText"))
+            shown += item->property("text").toString() == message ||
+                     item->property("text").toString() == setup;
+        EXPECT_EQ(shown, 2);
         // Leaving the topic takes the note away with it.
         const platform::Narrator::Reader reader = listening(listen)->reader();
         s->tap(control(*s, "open", true));

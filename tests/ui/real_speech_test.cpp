@@ -101,8 +101,10 @@ TEST(RealSpeech, APageOfEachLanguageIsReadToTheEnd) {
         ASSERT_NE(listen, nullptr);
         EXPECT_EQ(listening(listen)->language(), page.language);
         ASSERT_TRUE(s->tap(listen));
-        EXPECT_TRUE(listening(listen)->speaking());
-        // The first reading also opens the engine, which lists every voice.
+        // It is said to speak once the engine does: the first reading also opens the
+        // engine, which lists every voice.
+        EXPECT_TRUE(waitFor(
+            listen, [&] { return !listening(listen)->starting(); }, 30));
         EXPECT_TRUE(waitFor(
             listen, [&] { return !listening(listen)->speaking(); }, 30));
         EXPECT_FALSE(listening(listen)->noVoice())

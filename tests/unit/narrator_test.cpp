@@ -12,17 +12,29 @@ using platform::Narrator;
 using platform::SpeechEnd;
 using State = Narrator::State;
 
-// A speaker that keeps what it is asked and ends a reading when the test says so.
+// A speaker that keeps what it is asked, begins at once unless told to wait, and ends a
+// reading when the test says so.
 class FakeSpeaker : public platform::Speaker {
   public:
-    void say(const std::string& text, const std::string& language,
+    void say(const std::string& text, const std::string& language, std::function<void()> started,
              std::function<void(SpeechEnd)> ended) override {
         said.push_back(language + ": " + text);
+        started_ = std::move(started);
         ended_ = std::move(ended);
+        if (beginsAtOnce) begin();
     }
     void stop() override {
         ++stops;
+        started_ = nullptr;
         ended_ = nullptr;
+    }
+    // The voice begins, as an engine says it has; false when nothing waits to begin.
+    bool begin() {
+        if (!started_) return false;
+        auto started = std::move(started_);
+        started_ = nullptr;
+        started();
+        return true;
     }
     // Ends the current reading as an engine would; false when nothing is being read.
     bool end(SpeechEnd how) {
@@ -34,8 +46,10 @@ class FakeSpeaker : public platform::Speaker {
     }
     std::vector<std::string> said;
     int stops = 0;
+    bool beginsAtOnce = true;
 
   private:
+    std::function<void()> started_;
     std::function<void(SpeechEnd)> ended_;
 };
 
@@ -70,36 +84,51 @@ TEST(Narrator, ReadsOneTopicAtATimeAndStopsOnTheSecondTap) {
     EXPECT_EQ(narrator.stateOf(a), State::Speaking);
     ASSERT_EQ(speaker.said, std::vector<std::string>{"en: Halabala."});
 
-    // Another topic takes the voice: the first hears that it is idle.
+    // Each hears that its voice began; another topic takes the voice: the first hears
+    // that it is idle.
+    EXPECT_EQ(first, 1);
     narrator.toggle(b, {"Hala-Bala"}, "ms", [&] { ++second; });
     EXPECT_EQ(narrator.stateOf(a), State::Idle);
     EXPECT_EQ(narrator.stateOf(b), State::Speaking);
-    EXPECT_EQ(first, 1);
+    EXPECT_EQ(first, 2);
 
     // Its own second tap stops it, without telling it what it did itself.
     narrator.toggle(b, {"Hala-Bala"}, "ms", [&] { ++second; });
     EXPECT_EQ(narrator.stateOf(b), State::Idle);
     EXPECT_EQ(speaker.stops, 1);
-    EXPECT_EQ(second, 0);
+    EXPECT_EQ(second, 1);
     EXPECT_FALSE(speaker.end(SpeechEnd::Finished));
 }
 
 TEST(Narrator, TellsTheReaderHowItEnded) {
     FakeSpeaker speaker;
+    speaker.beginsAtOnce = false;
     Narrator narrator(speaker);
     int changes = 0;
     const Narrator::Reader a = narrator.enroll();
+    // Without a voice it is never said to speak: it starts, then hears there is none.
     narrator.toggle(a, {"Betong"}, "th", [&] { ++changes; });
+    EXPECT_EQ(narrator.stateOf(a), State::Starting);
     ASSERT_TRUE(speaker.end(SpeechEnd::NoVoice));
     EXPECT_EQ(narrator.stateOf(a), State::NoVoice);
     EXPECT_EQ(changes, 1);
 
     // The message stays until the reader tries again; a voice may have come since.
     narrator.toggle(a, {"Betong"}, "th", [&] { ++changes; });
+    EXPECT_EQ(narrator.stateOf(a), State::Starting);
+    ASSERT_TRUE(speaker.begin());
     EXPECT_EQ(narrator.stateOf(a), State::Speaking);
+    EXPECT_EQ(changes, 2);
     ASSERT_TRUE(speaker.end(SpeechEnd::Finished));
     EXPECT_EQ(narrator.stateOf(a), State::Idle);
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(changes, 3);
+
+    // A second tap while it starts stops it, and its voice never begins.
+    narrator.toggle(a, {"Betong"}, "th", [&] { ++changes; });
+    narrator.toggle(a, {"Betong"}, "th", [&] { ++changes; });
+    EXPECT_EQ(narrator.stateOf(a), State::Idle);
+    EXPECT_FALSE(speaker.begin());
+    EXPECT_EQ(changes, 3);
 }
 
 TEST(Narrator, LeavingStopsTheVoice) {
@@ -118,9 +147,10 @@ TEST(Narrator, LeavingStopsTheVoice) {
         // The guide going to the background stops whoever reads, and tells it.
         int told = 0;
         narrator.toggle(b, {"Hot spring"}, "en", [&] { ++told; });
+        EXPECT_EQ(told, 1);  // its voice began
         narrator.stopAll();
         EXPECT_EQ(speaker.stops, 2);
-        EXPECT_EQ(told, 1);
+        EXPECT_EQ(told, 2);
         EXPECT_EQ(narrator.stateOf(b), State::Idle);
 
         narrator.toggle(a, {"Hot spring"}, "en", [] {});
@@ -132,8 +162,9 @@ TEST(Narrator, LeavingStopsTheVoice) {
 TEST(Narrator, AStaleEndChangesNothing) {
     // An engine that answers late: the end of a reading comes after the next began.
     struct LateSpeaker : platform::Speaker {
-        void say(const std::string&, const std::string&,
+        void say(const std::string&, const std::string&, std::function<void()> started,
                  std::function<void(SpeechEnd)> ended) override {
+            started();
             pending.push_back(std::move(ended));
         }
         void stop() override {}
@@ -157,12 +188,17 @@ TEST(SilentSpeaker, TakesItsTimeAndAnswersForMissingVoices) {
     standins::VirtualClock clock;
     standins::SilentSpeaker speaker(clock, {"en"});
     std::vector<SpeechEnd> ends;
-    speaker.say("0123456789", "en", [&](SpeechEnd end) { ends.push_back(end); });
+    int starts = 0;
+    speaker.say(
+        "0123456789", "en", [&] { ++starts; }, [&](SpeechEnd end) { ends.push_back(end); });
+    EXPECT_EQ(starts, 1);
     EXPECT_TRUE(speaker.speaking());
     EXPECT_FALSE(clock.runNextDue(0.4));
     EXPECT_TRUE(clock.runNextDue(0.5));
-    speaker.say("0123456789", "th", [&](SpeechEnd end) { ends.push_back(end); });
+    speaker.say(
+        "0123456789", "th", [&] { ++starts; }, [&](SpeechEnd end) { ends.push_back(end); });
     EXPECT_TRUE(clock.runNextDue(clock.now()));
+    EXPECT_EQ(starts, 1);
     EXPECT_EQ(ends, (std::vector<SpeechEnd>{SpeechEnd::Finished, SpeechEnd::NoVoice}));
     EXPECT_FALSE(speaker.speaking());
 }

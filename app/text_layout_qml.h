@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+namespace app {
+
+// How scene data draws a topic's text (pages/text_layout.h):
+//   TextLayout.drawn(text)  { label: "Feature", body: "It’s the wildest …" }
+// Both parts of the text byte for byte; the text itself is left as it is.
+class TextLayout : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+  public:
+    using QObject::QObject;
+    Q_INVOKABLE QVariantMap drawn(const QString& text) const;
+};
+
+}  // namespace app
