@@ -184,7 +184,7 @@ TEST(ThaiText, ThaiStandsBetweenTheLatinXHeightAndCapHeight) {
     };
     const qreal x = inkHeight(QStringLiteral("x"));
     const qreal cap = inkHeight(QStringLiteral("H"));
-    const qreal thai = inkHeight(QStringLiteral("น"));  // no no: a consonant without a head
+    const qreal thai = inkHeight(QStringLiteral("น"));  // no nu, at the consonants' height
     EXPECT_GT(thai, x + (cap - x) / 3) << "x " << x << ", H " << cap << ", น " << thai;
     EXPECT_LT(thai, cap) << "x " << x << ", H " << cap << ", น " << thai;
 
