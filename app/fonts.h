@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace app {
 
 // The guide's type is designed at 16 px body text; the scene's sizes follow the
@@ -11,9 +13,26 @@ inline constexpr int kDesignBodyPixels = 16;
 // platform with no such setting (offscreen, for the tools) it is 1.
 double systemTextScale();
 
-// Registers the bundled Noto Sans and Noto Sans Thai faces and makes them the
+// Registers the bundled Noto Sans and Guide Sans Thai faces and makes them the
 // application's font, Latin first with Thai as its fallback, at the design size
-// times `textScale`.
+// times `textScale`; the first call also gives the Thai line breaker the guide's
+// dictionary (useThaiDictionary).
 void useBundledFonts(double textScale = 1.0);
+
+// Where the guide's Thai line-break dictionary (thbrk.tri: libthai's own with the
+// names and compounds of the guide's texts) is: share/aiyerweng-guide beside or above
+// the program's folder (an install's <prefix>/bin and <prefix>/share; the build tree's
+// build/ and its build/tests/). Empty where none is.
+QString thaiDictionaryDir();
+
+// Points libthai, which Qt asks where a Thai line may break, at the guide's
+// dictionary, before any text is laid out: libthai reads $LIBTHAI_DICTDIR once, at
+// the first Thai line break of the process, which this call makes. The variable
+// is then put back as it was, so the apps the guide hands a number or a place to
+// do not inherit it. The guide's dictionary wins over a LIBTHAI_DICTDIR of the
+// caller's: its texts are tested with it. Warns, and leaves libthai on its own
+// dictionary, where the guide's is missing. Once a process; false where the guide's
+// dictionary was not found.
+bool useThaiDictionary();
 
 }  // namespace app

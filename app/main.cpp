@@ -1,8 +1,11 @@
 // The guide: a window on the splash scene. A desktop build also runs the tools on
 // the same scenes (see tools_main.cpp).
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QtQml/QQmlExtensionPlugin>
+#include <cstdio>
 
+#include "app/command_line.h"
 #include "app/fonts.h"
 #include "app/guide_classes.h"
 #include "app/scene_directory.h"
@@ -21,7 +24,28 @@ int main(int argc, char** argv) {
 #ifdef GUIDE_TOOLS
     const bool tool = wantsTool(argc, argv);
     if (tool) devtools::useToolRendering();
+#else
+    const bool tool = false;
 #endif
+    app::CommandLine line;
+    if (!tool) {
+        // Read before the application object, so that --help and a mistyped option
+        // need no display.
+        const QStringList arguments = app::argumentsOf(argc, argv);
+        const QString program =
+            arguments.isEmpty() ? QStringLiteral("guide") : QFileInfo(arguments[0]).fileName();
+        line = app::parseCommandLine(arguments);
+        if (line.outcome == app::CommandLine::Outcome::Help) {
+            std::fputs(qPrintable(app::usage(program)), stdout);
+            return 0;
+        }
+        if (line.outcome == app::CommandLine::Outcome::Error) {
+            std::fprintf(stderr, "%s: %s\n%s", qPrintable(program), qPrintable(line.error),
+                         qPrintable(app::usage(program).section(QLatin1Char('\n'), 0, 0)));
+            std::fprintf(stderr, "\n'%s --help' tells more.\n", qPrintable(program));
+            return app::kUsageError;
+        }
+    }
     // The guide stores nothing: Qt's own cache of compiled shaders stays off (the
     // shaders are built into Qt Quick and compile in a few milliseconds).
     QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
@@ -32,12 +56,19 @@ int main(int argc, char** argv) {
     if (tool) return runTool(QGuiApplication::arguments());
 #endif
 
-    app::useBundledFonts(app::systemTextScale());
-    platform::qt::Session session(guideClasses(), guideScenes(), platform::qt::platformDevices());
+    const app::WindowOptions& options = line.options;
+    app::useBundledFonts(options.textScale.value_or(app::systemTextScale()));
+    platform::qt::Session session(guideClasses(), guideScenes(), platform::qt::platformDevices(),
+                                  options.size.value_or(QSize(360, 640)));
     // The phone's back key leaves the app from the main menu, as phones do.
     QObject::connect(&session.backKeys(), &platform::qt::BackKeys::leaveRequested, &app,
                      &QCoreApplication::quit);
-    app::showWindow(session.window());
+    // A size asked for is a window of that size, on a phone's screen too.
+    if (options.size) {
+        session.window().show();
+    } else {
+        app::showWindow(session.window());
+    }
     session.start();
     return QGuiApplication::exec();
 }

@@ -111,6 +111,7 @@ for icon in "$share/icons/hicolor/scalable/apps/$package.svg" \
     "$share"/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256,512x512}/apps/"$package.png"; do
     [[ -s $icon ]] || fail "no icon $icon"
 done
+[[ -s $share/$package/thbrk.tri ]] || fail "no Thai line-break dictionary $share/$package/thbrk.tri"
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 read -r -a command <<<"$exec_line"
 echo "package-check: installed; the desktop entry starts: $exec_line"
