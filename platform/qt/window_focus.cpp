@@ -55,6 +55,7 @@ void WindowFocus::sceneShown(QQuickItem* root) {
 void WindowFocus::sceneGone() {
     root_ = nullptr;
     overlay_ = nullptr;
+    lastOverlay_ = nullptr;
     focusBeforeOverlay_ = nullptr;
     focusPending_ = false;
     hiddenFromReaders_.clear();
@@ -95,9 +96,17 @@ void WindowFocus::moveFocusForOverlay() {
         focusFirstControl(overlay_);
         return;
     }
-    auto* back = qobject_cast<TapControl*>(focusBeforeOverlay_.data());
+    auto* named = qobject_cast<TapControl*>(lastOverlay_ ? lastOverlay_->returnFocus() : nullptr);
+    auto* back = named && named->actionable()
+                     ? named
+                     : qobject_cast<TapControl*>(focusBeforeOverlay_.data());
+    lastOverlay_ = nullptr;
     if (back && back->actionable()) {
         back->forceActiveFocus(Qt::OtherFocusReason);
+        if (back == named) {
+            settleLayout(root_);
+            scrollIntoView(back);
+        }
     } else {
         focusFirstControl(root_);
     }
@@ -106,6 +115,7 @@ void WindowFocus::moveFocusForOverlay() {
 
 void WindowFocus::applyModality() {
     overlay_ = openOverlay();
+    if (overlay_) lastOverlay_ = overlay_;
     for (const QPointer<QQuickItem>& item : hiddenFromReaders_) {
         if (item) ignoredByReaders(item).write(false);
     }
