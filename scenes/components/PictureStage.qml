@@ -97,7 +97,8 @@ Item {
         model: stage.besideDirection !== 0 ? 1 : 0
         Image {
             objectName: "besidePicture"
-            x: stage.besideDirection * (stage.width + stage.besideGap) + pictureZoom.swipeShift
+            x: stage.besideDirection * (picture.paintedWidth + stage.besideGap)
+               + pictureZoom.swipeShift
             width: stage.width
             height: stage.height
             fillMode: Image.PreserveAspectFit

@@ -358,14 +358,13 @@ TEST(PictureViewer, MidSwipeThePictureBesideSlidesInAlongside) {
             EXPECT_NEAR(shown.left(), atRest.left() + c.move, 1)
                 << "the picture follows the finger";
             EXPECT_NEAR(in.height(), atRest.height(), 1) << "at the size it will be shown";
+            EXPECT_NEAR(beside->implicitWidth(), in.width(), 2) << "and decoded at that size";
             EXPECT_NEAR(in.top(), atRest.top(), 1);
             const QRectF window(QPointF(0, 0), size);
             EXPECT_TRUE(window.intersects(in)) << "in view";
-            // Apart by no more than a narrow gap and the black the windows's shape leaves
-            // beside the two pictures.
             const qreal apart = c.move < 0 ? in.left() - shown.right() : shown.left() - in.right();
             EXPECT_GT(apart, 0);
-            EXPECT_LT(apart, size.width() - atRest.width() + 40) << "alongside, not a screen away";
+            EXPECT_LT(apart, 40) << "alongside, not a screen away";
             const QUrl source = beside->property("source").toUrl();
             finger.release();
             EXPECT_EQ(shownPicture(*s), c.beside);
