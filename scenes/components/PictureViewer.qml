@@ -69,12 +69,12 @@ Scrim {
         }
     }
 
+    // Close is a solid control of its own: the shade only sets it off from the picture.
     Rectangle {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: close.height + 3 * Theme.margin
         gradient: Gradient {
             GradientStop { position: 0; color: viewer.shade }
-            GradientStop { position: 0.6; color: viewer.shade }
             GradientStop { position: 1; color: viewer.shadeGone }
         }
     }
