@@ -89,26 +89,34 @@ Scrim {
         textColor: Theme.ink
     }
 
+    // Solid from a margin above the caption down, so that every line of it reads.
     Rectangle {
+        id: bottomShade
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: bottomRow.height + 3 * Theme.margin
         gradient: Gradient {
             GradientStop { position: 0; color: viewer.shadeGone }
-            GradientStop { position: 0.4; color: viewer.shade }
+            GradientStop { position: Theme.margin / bottomShade.height; color: viewer.shade }
             GradientStop { position: 1; color: viewer.shade }
         }
     }
     Item {
         id: bottomRow
+        // The caption between ‹ and › where it fits there on one line; otherwise on a row
+        // of its own above them, where its words are not broken for want of room.
+        readonly property real besideRoom: width - 2 * (viewer.stepWidth + Theme.gap)
+        readonly property bool captionAbove: captionText.implicitWidth > besideRoom
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom
                   margins: Theme.margin }
-        height: Math.max(Theme.touch, captionText.implicitHeight)
+        height: captionAbove ? captionText.height + Theme.gap + Theme.touch
+                             : Math.max(Theme.touch, captionText.height)
         Repeater {
             id: previous
             // Made when the picture is shown: a page holds a viewer for every picture.
             model: viewer.visible && viewer.number > 1 ? 1 : 0
             TapButton {
-                anchors { left: bottomRow.left; verticalCenter: bottomRow.verticalCenter }
+                anchors.left: bottomRow.left
+                y: bottomRow.captionAbove ? bottomRow.height - height : (bottomRow.height - height) / 2
                 controller: viewer.controller
                 operation: "image" + (viewer.number - 1)
                 text: "‹"
@@ -120,8 +128,9 @@ Scrim {
         }
         Label {
             id: captionText
-            anchors { verticalCenter: parent.verticalCenter; horizontalCenter: parent.horizontalCenter }
-            width: parent.width - 2 * (viewer.stepWidth + Theme.gap)
+            x: bottomRow.captionAbove ? 0 : viewer.stepWidth + Theme.gap
+            y: bottomRow.captionAbove ? 0 : (bottomRow.height - height) / 2
+            width: bottomRow.captionAbove ? bottomRow.width : bottomRow.besideRoom
             Accessible.name: viewer.caption + ", "
                              + viewer.t.positionOf.arg(viewer.number).arg(viewer.count)
             // Laid out when the picture is shown, as its previous and next.
@@ -138,7 +147,8 @@ Scrim {
             id: next
             model: viewer.visible && viewer.number < viewer.count ? 1 : 0
             TapButton {
-                anchors { right: bottomRow.right; verticalCenter: bottomRow.verticalCenter }
+                anchors.right: bottomRow.right
+                y: bottomRow.captionAbove ? bottomRow.height - height : (bottomRow.height - height) / 2
                 controller: viewer.controller
                 operation: "image" + (viewer.number + 1)
                 text: "›"
