@@ -82,7 +82,7 @@ Item {
             model: pictureZoom.decodeStep > 1 ? 1 : 0
             Image {
                 anchors.fill: parent
-                    fillMode: Image.PreserveAspectFit
+                fillMode: Image.PreserveAspectFit
                 asynchronous: true
                 sourceSize: pictureZoom.sharpSourceSize // qmllint disable type
                 source: stage.source

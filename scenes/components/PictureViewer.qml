@@ -69,13 +69,32 @@ Scrim {
         }
     }
 
-    // Close is a solid control of its own: the shade only sets it off from the picture.
-    Rectangle {
-        anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: close.height + 3 * Theme.margin
-        gradient: Gradient {
-            GradientStop { position: 0; color: viewer.shade }
-            GradientStop { position: 1; color: viewer.shadeGone }
+    // The shades under the controls, made while the picture is shown.
+    Repeater {
+        model: viewer.visible ? 1 : 0
+        Item {
+            width: viewer.width
+            height: viewer.height
+            // Close is a solid control of its own: this shade only sets it off.
+            Rectangle {
+                anchors { left: parent.left; right: parent.right; top: parent.top }
+                height: close.height + 3 * Theme.margin
+                gradient: Gradient {
+                    GradientStop { position: 0; color: viewer.shade }
+                    GradientStop { position: 1; color: viewer.shadeGone }
+                }
+            }
+            // Solid from a margin above the caption down, so that every line of it reads.
+            Rectangle {
+                id: bottomShade
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                height: bottomRow.height + 3 * Theme.margin
+                gradient: Gradient {
+                    GradientStop { position: 0; color: viewer.shadeGone }
+                    GradientStop { position: Theme.margin / bottomShade.height; color: viewer.shade }
+                    GradientStop { position: 1; color: viewer.shade }
+                }
+            }
         }
     }
     TapButton {
@@ -89,17 +108,6 @@ Scrim {
         textColor: Theme.ink
     }
 
-    // Solid from a margin above the caption down, so that every line of it reads.
-    Rectangle {
-        id: bottomShade
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: bottomRow.height + 3 * Theme.margin
-        gradient: Gradient {
-            GradientStop { position: 0; color: viewer.shadeGone }
-            GradientStop { position: Theme.margin / bottomShade.height; color: viewer.shade }
-            GradientStop { position: 1; color: viewer.shade }
-        }
-    }
     Item {
         id: bottomRow
         // The caption between ‹ and › where it fits there on one line; otherwise on a row
