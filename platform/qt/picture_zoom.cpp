@@ -166,9 +166,9 @@ void PictureZoom::place(qreal zoom, qreal panX, qreal panY) {
         panY = 0;
     } else {
         const QSizeF fitted = fittedSize();
-        // Fitted pictures sit at the bottom of the canvas, centred across it.
+        // Fitted pictures sit in the middle of the canvas.
         const qreal left = canvasX_ + zoom * (canvasWidth_ - fitted.width()) / 2;
-        const qreal top = canvasY_ + zoom * (canvasHeight_ - fitted.height());
+        const qreal top = canvasY_ + zoom * (canvasHeight_ - fitted.height()) / 2;
         panX = bounded(panX, left, zoom * fitted.width(), stageWidth_);
         panY = bounded(panY, top, zoom * fitted.height(), stageHeight_);
     }

@@ -10,10 +10,10 @@
 namespace platform::qt {
 
 // The zoom, pan and swipe of a picture shown full screen, from the gestures made on
-// it. The picture is drawn on a stage: at zoom 1 fitted into a canvas (at the bottom
-// of it, centred across), zoomed with the canvas scaled by `zoom` from its top left
-// and moved by `panX`, `panY`. At zoom 1 a sideways drag moves the picture by
-// `swipeShift` and, far enough, steps to the picture beside it.
+// it. The picture is drawn on a stage: at zoom 1 fitted into a canvas and centred in
+// it, zoomed with the canvas scaled by `zoom` from its top left and moved by `panX`,
+// `panY`. At zoom 1 a sideways drag moves the picture by `swipeShift` and, far
+// enough, steps to the picture beside it.
 //
 // Scene data gives it the stage's and the canvas's geometry, the picture and its
 // decoded size, calls it from its gesture handlers, and binds the canvas's transform

@@ -62,6 +62,7 @@ void WindowFocus::sceneShown(QQuickItem* root, TapControl* focusOn) {
 void WindowFocus::sceneGone() {
     root_ = nullptr;
     overlay_ = nullptr;
+    lastOverlay_ = nullptr;
     focusBeforeOverlay_ = nullptr;
     focusPending_ = false;
     hiddenFromReaders_.clear();
@@ -102,9 +103,17 @@ void WindowFocus::moveFocusForOverlay() {
         focusFirstControl(overlay_);
         return;
     }
-    auto* back = qobject_cast<TapControl*>(focusBeforeOverlay_.data());
+    auto* named = qobject_cast<TapControl*>(lastOverlay_ ? lastOverlay_->returnFocus() : nullptr);
+    auto* back = named && named->actionable()
+                     ? named
+                     : qobject_cast<TapControl*>(focusBeforeOverlay_.data());
+    lastOverlay_ = nullptr;
     if (back && back->actionable()) {
         back->forceActiveFocus(Qt::OtherFocusReason);
+        if (back == named) {
+            settleLayout(root_);
+            scrollIntoView(back);
+        }
     } else {
         focusFirstControl(root_);
     }
@@ -113,6 +122,7 @@ void WindowFocus::moveFocusForOverlay() {
 
 void WindowFocus::applyModality() {
     overlay_ = openOverlay();
+    if (overlay_) lastOverlay_ = overlay_;
     for (const QPointer<QQuickItem>& item : hiddenFromReaders_) {
         if (item) ignoredByReaders(item).write(false);
     }

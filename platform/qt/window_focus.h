@@ -16,7 +16,8 @@ class TapControl;
 // language, tells a screen reader, and takes focus on its first control. An open
 // overlay (the last shown one in tree order) is all a visitor can reach: the controls
 // outside it are inert and what it covers is hidden from screen readers; focus moves
-// into it, and back to the control that opened it once it closes. A control that the
+// into it, and back to the control that opened it once it closes (or the one the
+// overlay names, the last shown where one took another's place). A control that the
 // keyboard moves focus to is brought into view.
 class WindowFocus : public QObject {
     Q_OBJECT
@@ -53,6 +54,7 @@ class WindowFocus : public QObject {
     QQuickItem* root_ = nullptr;
     QString windowTitle_;                      // the app's, for scenes without a title
     QPointer<Overlay> overlay_;                // the open overlay, as last applied
+    QPointer<Overlay> lastOverlay_;            // the one open before it closed
     QPointer<QQuickItem> focusBeforeOverlay_;  // where focus goes back when it closes
     bool focusPending_ = false;
     std::vector<QPointer<QQuickItem>> hiddenFromReaders_;

@@ -4,9 +4,10 @@ import Guide
 import Guide.Platform
 
 // Where the picture viewer draws and zooms its picture. At zoom 1 the picture is
-// fitted into `canvas`; zoomed, the canvas is scaled and moved, and whatever leaves
-// the stage is cut off. A pinch or a double tap zooms, a drag moves the zoomed
-// picture, and a sideways swipe at zoom 1 asks for the picture beside it (`swiped`).
+// fitted into `canvas`, the whole stage, and centred in it; zoomed, the canvas is
+// scaled and moved, and whatever leaves the stage is cut off. A pinch or a double tap
+// zooms, a drag moves the zoomed picture, and a sideways swipe at zoom 1 brings the
+// picture beside it in alongside and, far enough, asks for it (`swiped`).
 //
 // What is made only while it shows is made by a Repeater of one or none, not a Loader:
 // Qt 6.4's Loader makes its item in a context of its own, where a component of a
@@ -16,9 +17,23 @@ import Guide.Platform
 Item {
     id: stage
     required property url source
+    // The pictures a swipe brings in from the left and from the right, empty for none.
+    required property url previousSource
+    required property url nextSource
     required property bool hasPrevious
     required property bool hasNext
+    // The bands at the top and bottom that the viewer's controls lie in: a gesture
+    // starts between them, so that a tap on a control is never taken for a drag.
+    required property real controlsTop
+    required property real controlsBottom
     readonly property PictureZoom zoom: pictureZoom
+    // The picture that the swipe under way brings in: -1 the previous, +1 the next, 0 none.
+    readonly property int besideDirection: pictureZoom.swipeShift < 0 && stage.hasNext ? 1
+        : pictureZoom.swipeShift > 0 && stage.hasPrevious ? -1 : 0
+    readonly property url besideSource: stage.besideDirection > 0 ? stage.nextSource
+        : stage.besideDirection < 0 ? stage.previousSource : ""
+    // Between the picture and the one beside it while they slide.
+    readonly property int besideGap: 2 * Theme.margin
     // -1 for the picture before, +1 for the one after; sent once the gesture is over.
     signal swiped(int direction)
 
@@ -43,7 +58,7 @@ Item {
 
     Item {
         id: canvas
-        anchors { fill: parent; margins: Theme.margin; topMargin: Theme.touch + 2 * Theme.margin }
+        anchors.fill: parent
         transform: [
             Scale { xScale: pictureZoom.zoom; yScale: pictureZoom.zoom },
             Translate { x: pictureZoom.panX + pictureZoom.swipeShift; y: pictureZoom.panY }
@@ -52,7 +67,6 @@ Item {
         Image {
             id: picture
             anchors.fill: parent
-            verticalAlignment: Image.AlignBottom
             fillMode: Image.PreserveAspectFit
             sourceSize: pictureZoom.fittedSourceSize // qmllint disable type
             source: stage.source
@@ -68,7 +82,6 @@ Item {
             model: pictureZoom.decodeStep > 1 ? 1 : 0
             Image {
                 anchors.fill: parent
-                verticalAlignment: Image.AlignBottom
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
                 sourceSize: pictureZoom.sharpSourceSize // qmllint disable type
@@ -78,44 +91,69 @@ Item {
         }
     }
 
-    PinchHandler {
-        id: pinch
-        target: null
-        onActiveChanged: {
-            const centroid = pinch.centroid;
-            if (pinch.active)
-                pictureZoom.beginPinch(centroid.position.x, centroid.position.y);
-            else
-                pictureZoom.endPinch();
-        }
-        onUpdated: {
-            const centroid = pinch.centroid;
-            pictureZoom.updatePinch(pinch.activeScale, centroid.position.x, centroid.position.y);
+    // The picture beside, made while a swipe brings it in, and decoded to fit the size
+    // this one is shown at (a gallery's pictures have one shape).
+    Repeater {
+        model: stage.besideDirection !== 0 ? 1 : 0
+        Image {
+            objectName: "besidePicture"
+            x: stage.besideDirection * (picture.paintedWidth + stage.besideGap)
+               + pictureZoom.swipeShift
+            width: stage.width
+            height: stage.height
+            fillMode: Image.PreserveAspectFit
+            asynchronous: true
+            sourceSize: pictureZoom.fittedSourceSize // qmllint disable type
+            source: stage.besideSource
+            Accessible.ignored: true
         }
     }
-    DragHandler {
-        id: drag
-        target: null
-        // At zoom 1 only a sideways drag is a swipe.
-        yAxis.enabled: pictureZoom.zoomed
-        onActiveChanged: {
-            if (drag.active) {
-                pictureZoom.beginDrag();
-                return;
+
+    // Where the gestures start; they go on over the whole stage.
+    Item {
+        id: gestures
+        anchors { fill: parent; topMargin: stage.controlsTop; bottomMargin: stage.controlsBottom }
+
+        PinchHandler {
+            id: pinch
+            target: null
+            onActiveChanged: {
+                const centroid = pinch.centroid;
+                if (pinch.active)
+                    pictureZoom.beginPinch(centroid.position.x, gestures.y + centroid.position.y);
+                else
+                    pictureZoom.endPinch();
             }
-            const step = pictureZoom.endDrag();
-            // Once this gesture is over: the picture beside this one hides the viewer,
-            // and this stage goes with it.
-            if (step !== 0)
-                Qt.callLater(stage.swiped, step);
+            onUpdated: {
+                const centroid = pinch.centroid;
+                pictureZoom.updatePinch(pinch.activeScale, centroid.position.x,
+                                        gestures.y + centroid.position.y);
+            }
         }
-        onTranslationChanged: pictureZoom.dragTo(drag.activeTranslation.x,
-                                                 drag.activeTranslation.y)
-    }
-    TapHandler {
-        onDoubleTapped: (eventPoint) => {
-            const at = stage.mapFromItem(null, eventPoint.scenePosition);
-            pictureZoom.doubleTap(at.x, at.y);
+        DragHandler {
+            id: drag
+            target: null
+            // At zoom 1 only a sideways drag is a swipe.
+            yAxis.enabled: pictureZoom.zoomed
+            onActiveChanged: {
+                if (drag.active) {
+                    pictureZoom.beginDrag();
+                    return;
+                }
+                const step = pictureZoom.endDrag();
+                // Once this gesture is over: the picture beside this one hides the viewer,
+                // and this stage goes with it.
+                if (step !== 0)
+                    Qt.callLater(stage.swiped, step);
+            }
+            onTranslationChanged: pictureZoom.dragTo(drag.activeTranslation.x,
+                                                     drag.activeTranslation.y)
+        }
+        TapHandler {
+            onDoubleTapped: (eventPoint) => {
+                const at = stage.mapFromItem(null, eventPoint.scenePosition);
+                pictureZoom.doubleTap(at.x, at.y);
+            }
         }
     }
 }

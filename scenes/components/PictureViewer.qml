@@ -3,9 +3,12 @@ import QtQuick
 import Guide
 import Guide.Platform
 
-// One gallery picture, full screen, with its caption, the way to the pictures
-// beside it and a close control. A swipe on the picture goes to the picture beside it
+// One gallery picture on the whole screen, centred and as large as it fits, with a
+// close control laid over its top, and its caption, its position and the way to the
+// pictures beside it over its bottom, each on a shade that keeps it readable over any
+// picture. A swipe on the picture brings the one beside it in alongside and goes to it
 // through the same control as a tap on ‹ or ›. Left and Right keys step, + and - zoom.
+// Closed, focus goes back to `returnFocus`, the gallery's thumbnail of this picture.
 //
 // What is made only while it shows is made by a Repeater of one or none, not a Loader:
 // Qt 6.4's Loader makes its item in a context of its own, where a component of a
@@ -19,11 +22,17 @@ Scrim {
     required property int number          // from 1
     required property int count
     required property url source
+    // The pictures before and after this one, empty where there is none.
+    required property url previousSource
+    required property url nextSource
     required property string caption
     required property LangTable t     // Lang.en, Lang.my or Lang.th
     readonly property TapControl closeControl: close
-    // The previous and next controls, and the room each takes where it is not shown.
     readonly property int stepWidth: Theme.touch + 16
+    // The viewer's ground, mostly opaque under the controls and fading out towards
+    // the middle of the picture.
+    readonly property color shade: "#d9081f18"
+    readonly property color shadeGone: "#00081f18"
 
     color: Theme.viewer
 
@@ -42,47 +51,80 @@ Scrim {
     }
 
     // The picture, made while it is shown (a page holds a viewer for every picture), so
-    // that each opening shows it whole.
+    // that each opening shows it whole. It takes the whole viewer; the controls lie over it.
     Repeater {
         id: stage
         model: viewer.visible ? 1 : 0
         PictureStage {
-            anchors { left: viewer.left; right: viewer.right; top: viewer.top
-                      bottom: captionText.top }
+            width: viewer.width
+            height: viewer.height
             source: viewer.source
+            previousSource: viewer.previousSource
+            nextSource: viewer.nextSource
             hasPrevious: previous.count > 0
             hasNext: next.count > 0
+            controlsTop: close.height + 2 * Theme.margin
+            controlsBottom: bottomRow.height + 2 * Theme.margin
             onSwiped: (direction) => viewer.showBeside(direction)
         }
     }
-    Label {
-        id: captionText
-        Accessible.name: viewer.caption + ", "
-                         + viewer.t.positionOf.arg(viewer.number).arg(viewer.count)
-        anchors { left: parent.left; right: parent.right; bottom: controls.top; margins: Theme.margin }
-        // Laid out when the picture is shown, as its previous and next below.
-        text: viewer.visible ? viewer.caption + "   " + viewer.number + " / " + viewer.count : ""
-        wrapMode: Text.Wrap
-        horizontalAlignment: Text.AlignHCenter
-        color: Theme.onDark
-        font.pixelSize: Theme.body
-        font.bold: true
-    }
-    Row {
-        id: controls
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom
-                  bottomMargin: Theme.margin }
-        spacing: Theme.gap
+
+    // The shades under the controls, made while the picture is shown.
+    Repeater {
+        model: viewer.visible ? 1 : 0
         Item {
-            visible: viewer.number === 1
-            width: viewer.stepWidth
-            height: Theme.touch
+            width: viewer.width
+            height: viewer.height
+            // Close is a solid control of its own: this shade only sets it off.
+            Rectangle {
+                anchors { left: parent.left; right: parent.right; top: parent.top }
+                height: close.height + 3 * Theme.margin
+                gradient: Gradient {
+                    GradientStop { position: 0; color: viewer.shade }
+                    GradientStop { position: 1; color: viewer.shadeGone }
+                }
+            }
+            // Solid from a margin above the caption down, so that every line of it reads.
+            Rectangle {
+                id: bottomShade
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                height: bottomRow.height + 3 * Theme.margin
+                gradient: Gradient {
+                    GradientStop { position: 0; color: viewer.shadeGone }
+                    GradientStop { position: Theme.margin / bottomShade.height; color: viewer.shade }
+                    GradientStop { position: 1; color: viewer.shade }
+                }
+            }
         }
+    }
+    TapButton {
+        id: close
+        anchors { right: parent.right; top: parent.top; margins: Theme.margin }
+        width: Math.min(Math.max(implicitWidth, 100), viewer.width / 2)
+        controller: viewer.controller
+        operation: "closeImage"
+        text: viewer.t.close
+        fill: Theme.goldLight
+        textColor: Theme.ink
+    }
+
+    Item {
+        id: bottomRow
+        // The caption between ‹ and › where it fits there on one line; otherwise on a row
+        // of its own above them, where its words are not broken for want of room.
+        readonly property real besideRoom: width - 2 * (viewer.stepWidth + Theme.gap)
+        readonly property bool captionAbove: captionText.implicitWidth > besideRoom
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom
+                  margins: Theme.margin }
+        height: captionAbove ? captionText.height + Theme.gap + Theme.touch
+                             : Math.max(Theme.touch, captionText.height)
         Repeater {
             id: previous
             // Made when the picture is shown: a page holds a viewer for every picture.
             model: viewer.visible && viewer.number > 1 ? 1 : 0
             TapButton {
+                anchors.left: bottomRow.left
+                y: bottomRow.captionAbove ? bottomRow.height - height : (bottomRow.height - height) / 2
                 controller: viewer.controller
                 operation: "image" + (viewer.number - 1)
                 text: "‹"
@@ -92,24 +134,29 @@ Scrim {
                 Accessible.name: viewer.t.previous
             }
         }
-        TapButton {
-            id: close
-            controller: viewer.controller
-            operation: "closeImage"
-            text: viewer.t.close
-            fill: Theme.goldLight
-            textColor: Theme.ink
-            width: 140
-        }
-        Item {
-            visible: viewer.number === viewer.count
-            width: viewer.stepWidth
-            height: Theme.touch
+        Label {
+            id: captionText
+            x: bottomRow.captionAbove ? 0 : viewer.stepWidth + Theme.gap
+            y: bottomRow.captionAbove ? 0 : (bottomRow.height - height) / 2
+            width: bottomRow.captionAbove ? bottomRow.width : bottomRow.besideRoom
+            Accessible.name: viewer.caption + ", "
+                             + viewer.t.positionOf.arg(viewer.number).arg(viewer.count)
+            // Laid out when the picture is shown, as its previous and next.
+            // The position is kept on one line.
+            text: viewer.visible
+                  ? viewer.caption + "   " + viewer.number + "\u00a0/\u00a0" + viewer.count : ""
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.onDark
+            font.pixelSize: Theme.body
+            font.bold: true
         }
         Repeater {
             id: next
             model: viewer.visible && viewer.number < viewer.count ? 1 : 0
             TapButton {
+                anchors.right: bottomRow.right
+                y: bottomRow.captionAbove ? bottomRow.height - height : (bottomRow.height - height) / 2
                 controller: viewer.controller
                 operation: "image" + (viewer.number + 1)
                 text: "›"

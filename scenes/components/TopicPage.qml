@@ -254,6 +254,7 @@ Rectangle {
                         Accessible.role: Accessible.List
                         Accessible.name: page.t.pictures
                         Repeater {
+                            id: thumbCards
                             model: page.pictureCount
                             ButtonBase {
                                 id: thumbCard
@@ -456,8 +457,14 @@ Rectangle {
             number: index + 1
             count: page.pictureCount
             source: viewer.shown ? Theme.images + viewer.shown.source : ""
+            previousSource: viewer.index > 0 && page.pictureAt(viewer.index - 1)
+                            ? Theme.images + page.pictureAt(viewer.index - 1).source : ""
+            nextSource: viewer.index + 1 < page.pictureCount && page.pictureAt(viewer.index + 1)
+                        ? Theme.images + page.pictureAt(viewer.index + 1).source : ""
             caption: viewer.shown ? viewer.shown.caption : ""
             t: page.t
+            // Closed, focus goes to this picture's thumbnail.
+            returnFocus: thumbCards.count > viewer.index ? thumbCards.itemAt(viewer.index) : null
         }
     }
 }

@@ -2,10 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QThread>
 
+#include "app/fonts.h"
 #include "app/scene_directory.h"
 #include "test_support.h"
 
@@ -36,20 +39,36 @@ int shownPicture(Session& s) {
 // decoded for the zoom where it is ready.
 std::vector<QQuickItem*> shownImages(Session& s) {
     QQuickItem* viewer = s.focus().openOverlay();
-    return viewer ? ui_test::shownItems(viewer, "QQuickImage") : std::vector<QQuickItem*>();
+    std::vector<QQuickItem*> images;
+    if (viewer == nullptr) return images;
+    for (QQuickItem* image : ui_test::shownItems(viewer, "QQuickImage")) {
+        if (image->objectName() != "besidePicture") images.push_back(image);
+    }
+    return images;
+}
+
+// The picture that a swipe under way brings in beside the shown one, or null.
+QQuickItem* besidePicture(Session& s) {
+    QQuickItem* viewer = s.focus().openOverlay();
+    if (viewer == nullptr) return nullptr;
+    for (QQuickItem* image : ui_test::shownItems(viewer, "QQuickImage")) {
+        if (image->objectName() == "besidePicture") return image;
+    }
+    return nullptr;
+}
+
+// Where an image paints its picture, fitted and centred in its box, on the window.
+QRectF paintedOf(QQuickItem* image) {
+    const qreal w = image->property("paintedWidth").toReal();
+    const qreal h = image->property("paintedHeight").toReal();
+    return image->mapRectToScene(QRectF((image->width() - w) / 2, (image->height() - h) / 2, w, h));
 }
 
 // Where the picture is painted on the window (its letterbox left out).
 QRectF paintedRect(Session& s) {
     s.host().settle();
     QRectF united;
-    for (QQuickItem* image : shownImages(s)) {
-        const qreal w = image->property("paintedWidth").toReal();
-        const qreal h = image->property("paintedHeight").toReal();
-        // Centred across, at the bottom.
-        const QRectF local((image->width() - w) / 2, image->height() - h, w, h);
-        united |= image->mapRectToScene(local);
-    }
+    for (QQuickItem* image : shownImages(s)) united |= paintedOf(image);
     return united;
 }
 
@@ -77,12 +96,26 @@ class Finger {
     explicit Finger(Session& s) : s_(s) {}
 
     void drag(QPointF from, QPointF to) {
+        press(from);
+        moveTo(to);
+        release();
+    }
+    // A drag in its parts: down, moved on in steps, lifted where it came to.
+    void press(QPointF at) {
         time_ += 1000;
-        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        at_ = at;
+        send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    }
+    void moveTo(QPointF to) {
         constexpr int kSteps = 12;
+        const QPointF from = at_;
         for (int i = 1; i <= kSteps; ++i)
             send(QEvent::MouseMove, from + (to - from) * i / kSteps, Qt::NoButton);
-        send(QEvent::MouseButtonRelease, to, Qt::LeftButton);
+        at_ = to;
+        QCoreApplication::processEvents();
+    }
+    void release() {
+        send(QEvent::MouseButtonRelease, at_, Qt::LeftButton);
         finish();
     }
     void doubleTap(QPointF at) {
@@ -113,6 +146,7 @@ class Finger {
     Session& s_;
     ulong time_ = 10000;
     bool pressed_ = false;
+    QPointF at_;
 };
 
 // The control for `operation` that a visitor can tap: the open viewer's, not the
@@ -247,4 +281,155 @@ TEST(PictureViewer, KeysStepThroughTheSameControlsAndZoom) {
     EXPECT_NEAR(paintedRect(*s).width(), 2 * atRest.width(), 1);
     s->pressKey(Qt::Key_Minus);
     EXPECT_EQ(paintedRect(*s), atRest);
+}
+
+TEST(PictureViewer, ThePictureIsCentredAndAsLargeAsTheWindowAllowsWithTheControlsOverIt) {
+    struct Case {
+        QSize window;
+        double textScale;
+    };
+    const Case cases[] = {
+        {{360, 640}, 1},   {{320, 568}, 2},  {{640, 360}, 1},
+        {{640, 360}, 1.5}, {{1280, 800}, 1}, {{800, 1280}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.window.width() << "x" << c.window.height() << ", text x" << c.textScale);
+        const QFont standard = QGuiApplication::font();
+        app::useBundledFonts(c.textScale);
+        {
+            auto s = openPicture(2, c.window);
+            const QRectF window(QPointF(0, 0), c.window);
+            const QRectF painted = paintedRect(*s);
+            EXPECT_NEAR(painted.center().x(), window.center().x(), 1);
+            EXPECT_NEAR(painted.center().y(), window.center().y(), 1);
+            EXPECT_TRUE(window.adjusted(-1, -1, 1, 1).contains(painted));
+            // The gallery's pictures are wider than high (16:10): a portrait window's
+            // width, a landscape one's height.
+            const bool byWidth = c.window.width() * 10 < c.window.height() * 16;
+            EXPECT_NEAR(byWidth ? painted.width() : painted.height(),
+                        byWidth ? window.width() : window.height(), 1);
+
+            // Close, ‹, › and the caption lie over the picture's screen, not beside it.
+            for (const char* operation : {"closeImage", "image1", "image3"}) {
+                TapControl* control = viewerControl(*s, operation);
+                ASSERT_NE(control, nullptr) << operation;
+                EXPECT_TRUE(window.contains(control->mapRectToScene(control->boundingRect())))
+                    << operation;
+            }
+        }
+        QGuiApplication::setFont(standard);
+    }
+}
+
+TEST(PictureViewer, MidSwipeThePictureBesideSlidesInAlongside) {
+    struct Case {
+        const char* what;
+        int from;
+        qreal move;
+        int beside;  // the picture that comes in, 0 for none
+    };
+    const Case cases[] = {
+        {"left: the next from the right", 2, -120, 3},
+        {"right: the previous from the left", 2, 120, 1},
+        {"right from the first: none", 1, 120, 0},
+        {"left from the last: none", kPictures, -120, 0},
+    };
+    for (const QSize size : {QSize(360, 640), QSize(640, 360)}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << c.what << ", " << size.width() << "x" << size.height());
+            auto s = openPicture(c.from, size);
+            const QRectF atRest = paintedRect(*s);
+            Finger finger(*s);
+            finger.press(atRest.center());
+            finger.moveTo(atRest.center() + QPointF(c.move, 0));
+            QQuickItem* beside = besidePicture(*s);
+            if (c.beside == 0) {
+                EXPECT_EQ(beside, nullptr);
+                finger.release();
+                continue;
+            }
+            ASSERT_NE(beside, nullptr);
+            EXPECT_TRUE(waitFor([&] { return beside->property("status").toInt() == 1; }))
+                << "decoded";
+            const QRectF shown = paintedRect(*s);
+            const QRectF in = paintedOf(beside);
+            EXPECT_NEAR(shown.left(), atRest.left() + c.move, 1)
+                << "the picture follows the finger";
+            EXPECT_NEAR(in.height(), atRest.height(), 1) << "at the size it will be shown";
+            EXPECT_NEAR(beside->implicitWidth(), in.width(), 2) << "and decoded at that size";
+            EXPECT_NEAR(in.top(), atRest.top(), 1);
+            const QRectF window(QPointF(0, 0), size);
+            EXPECT_TRUE(window.intersects(in)) << "in view";
+            const qreal apart = c.move < 0 ? in.left() - shown.right() : shown.left() - in.right();
+            EXPECT_GT(apart, 0);
+            EXPECT_LT(apart, 40) << "alongside, not a screen away";
+            const QUrl source = beside->property("source").toUrl();
+            finger.release();
+            EXPECT_EQ(shownPicture(*s), c.beside);
+            ASSERT_FALSE(shownImages(*s).empty());
+            EXPECT_EQ(shownImages(*s).front()->property("source").toUrl(), source)
+                << "the picture that came in is the one shown";
+        }
+    }
+}
+
+TEST(PictureViewer, ClosedFocusIsOnTheThumbnailOfThePictureLastShown) {
+    enum Step { kSwipeLeft, kSwipeRight, kRightKey, kTapNext };
+    enum Close { kEscape, kTapClose };
+    struct Case {
+        const char* what;
+        int from;
+        std::vector<Step> steps;
+        Close close;
+        int thumbnail;
+    };
+    const Case cases[] = {
+        {"none: Escape", 2, {}, kEscape, 2},
+        {"swiped on: Escape", 3, {kSwipeLeft}, kEscape, 4},
+        {"swiped on: Close", 3, {kSwipeLeft}, kTapClose, 4},
+        {"swiped back: Escape", 3, {kSwipeRight}, kEscape, 2},
+        {"Right key twice: Escape", 1, {kRightKey, kRightKey}, kEscape, 3},
+        {"›, then a swipe: Close", 4, {kTapNext, kSwipeLeft}, kTapClose, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto s = openPicture(c.from);
+        Finger finger(*s);
+        for (const Step step : c.steps) {
+            const QPointF centre = paintedRect(*s).center();
+            const int before = shownPicture(*s);
+            switch (step) {
+                case kSwipeLeft:
+                    finger.drag(centre, centre + QPointF(-150, 0));
+                    break;
+                case kSwipeRight:
+                    finger.drag(centre, centre + QPointF(150, 0));
+                    break;
+                case kRightKey:
+                    s->pressKey(Qt::Key_Right);
+                    break;
+                case kTapNext:
+                    ASSERT_TRUE(s->tap(viewerControl(*s, "image" + QString::number(before + 1))));
+                    break;
+            }
+            QCoreApplication::processEvents();
+            ASSERT_NE(shownPicture(*s), before);
+        }
+        if (c.close == kEscape)
+            s->pressKey(Qt::Key_Escape);
+        else
+            ASSERT_TRUE(s->tap(viewerControl(*s, "closeImage")));
+        QCoreApplication::processEvents();
+        s->host().settle();
+        ASSERT_EQ(shownPicture(*s), 0);
+        auto* focused = qobject_cast<TapControl*>(s->window().activeFocusItem());
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->operation(), "image" + QString::number(c.thumbnail));
+        // As far into view as Tab brings a control: its centre.
+        const QRectF window(QPointF(0, 0), s->window().size());
+        EXPECT_TRUE(window.contains(focused->mapRectToScene(focused->boundingRect()).center()))
+            << "scrolled into view";
+    }
 }

@@ -14,8 +14,8 @@ namespace {
 // A stage of 400 × 600 with its canvas of 360 × 480 at (20, 100).
 constexpr QRectF kCanvas(20, 100, 360, 480);
 
-// A picture and how it is painted on the stage: fitted into the canvas at its bottom,
-// centred across, and zoomed 2 about its centre.
+// A picture and how it is painted on the stage: fitted into the canvas, centred in it,
+// and zoomed 2 about its centre.
 struct Shape {
     QSizeF picture;
     QSizeF fitted;
@@ -23,10 +23,10 @@ struct Shape {
     QRectF zoomed;
 };
 // Wider than the stage zoomed, but not as high: held within the stage's height.
-constexpr Shape kWide{{400, 300}, {360, 270}, {200, 445}, {-160, 60, 720, 540}};
+constexpr Shape kWide{{400, 300}, {360, 270}, {200, 340}, {-160, 60, 720, 540}};
 // Higher and wider than the stage zoomed.
 constexpr Shape kTall{{200, 400}, {240, 480}, {200, 340}, {-40, -140, 480, 960}};
-constexpr QRectF kWhole(20, 310, 360, 270);  // kWide at zoom 1
+constexpr QRectF kWhole(20, 205, 360, 270);  // kWide at zoom 1
 
 void layOut(PictureZoom& zoom, QSizeF picture = kWide.picture) {
     zoom.setStageWidth(400);
@@ -47,8 +47,8 @@ QRectF painted(const PictureZoom& zoom, QSizeF fitted = kWide.fitted) {
     const qreal z = zoom.zoom();
     return QRectF(
         kCanvas.x() + z * (kCanvas.width() - fitted.width()) / 2 + zoom.panX() + zoom.swipeShift(),
-        kCanvas.y() + z * (kCanvas.height() - fitted.height()) + zoom.panY(), z * fitted.width(),
-        z * fitted.height());
+        kCanvas.y() + z * (kCanvas.height() - fitted.height()) / 2 + zoom.panY(),
+        z * fitted.width(), z * fitted.height());
 }
 
 void expectRect(const QRectF& actual, const QRectF& expected) {
@@ -73,12 +73,12 @@ TEST(PictureZoom, APinchKeepsWhatIsUnderTheFingersThereWhileThePictureCoversTheS
         QRectF painted;
     };
     const Case cases[] = {
-        {"spread about a point", 1, {200, 500}, 3, {200, 500}, {-340, -70, 1080, 810}},
-        {"carried by the fingers", 1, {200, 500}, 3, {250, 450}, {-290, -120, 1080, 810}},
+        {"spread about a point", 1, {200, 400}, 3, {200, 400}, {-340, -185, 1080, 810}},
+        {"carried by the fingers", 1, {200, 400}, 3, {250, 420}, {-290, -165, 1080, 810}},
         // Zoomed 2 about the centre, held within the stage: (-160, 60) 720 × 540.
-        {"from a zoomed picture", 2, {200, 500}, 1.5, {200, 500}, {-340, -160, 1080, 810}},
-        {"near a corner: held covering the stage", 1, {25, 320}, 3, {25, 320}, {0, 0, 1080, 810}},
-        {"past the most it zooms", 1, {200, 500}, 10, {200, 500}, {-520, -260, 1440, 1080}},
+        {"from a zoomed picture", 2, {200, 400}, 1.5, {200, 400}, {-340, -110, 1080, 810}},
+        {"near a corner: held covering the stage", 1, {25, 210}, 3, {25, 210}, {0, 0, 1080, 810}},
+        {"past the most it zooms", 1, {200, 400}, 10, {200, 400}, {-520, -380, 1440, 1080}},
         {"pinched in below 1: whole", 1, {200, 500}, 0.5, {200, 500}, kWhole},
     };
     for (const Case& c : cases) {
