@@ -70,6 +70,9 @@ Rectangle {
         if (!topicOpen || topicScroll <= 0) {
             chromeFolded = false;
         } else if (!resized) {
+            // A move of under two pixels (the view settling on a whole pixel, or a scroll
+            // too small to tell) waits for the next, against the same start.
+            if (Math.abs(step) < 2) return;
             if (step > 0 && topicScroll > Theme.touch) chromeFolded = true;
             else if (step < 0) chromeFolded = false;
         }
@@ -410,7 +413,10 @@ Rectangle {
                     Item {
                         height: ways.height + 3 * Theme.margin
                         onHeightChanged: panel.view.bottomMargin = height
-                        Component.onCompleted: panel.view.bottomMargin = height
+                        Component.onCompleted: {
+                            panel.view.bottomMargin = height;
+                            panel.trailingControls = [areaWay, homeWay];
+                        }
                         Flow {
                             id: ways
                             // At the end of the scrolling text, not of the panel.
@@ -420,6 +426,7 @@ Rectangle {
                             width: page.topicWidth
                             spacing: Theme.gap
                             TapButton {
+                                id: areaWay
                                 width: Math.min(implicitWidth, page.topicWidth)
                                 controller: pageController
                                 operation: areaReturn.operation
@@ -431,6 +438,7 @@ Rectangle {
                                 Accessible.name: page.t.backTo.arg(page.areaName)
                             }
                             TapButton {
+                                id: homeWay
                                 width: Math.min(implicitWidth, page.topicWidth)
                                 controller: pageController
                                 operation: home.operation

@@ -48,6 +48,8 @@ Item {
         const bar = players.count > 0 ? players.itemAt(0) as ReadingPlayer : null;
         return bar !== null && bar.visible ? bar.height + Theme.inset : 0;
     }
+    // Controls that the page lays after the text, which the notes keep off as well.
+    property list<Item> trailingControls
     // Where the notes lie: over the panel's bottom, or its top where at the bottom they
     // would lie over more of its controls; placed as they appear and as scrolling ends.
     property bool notesAtTop: false
@@ -65,6 +67,8 @@ Item {
     function controlsWithin(top: real, bottom: real): real {
         let controls = panel.contactBar !== null ? Array.from(panel.contactBar.controls) : [];
         if (panel.listenBar !== null) controls.push(panel.listenBar.control);
+        for (let i = 0; i < panel.trailingControls.length; ++i)
+            controls.push(panel.trailingControls[i]);
         let covered = 0;
         for (const item of controls) {
             if (item === null || !item.visible) continue;

@@ -102,13 +102,18 @@ TEST(TopicChrome, FoldsAsTheTextScrollsOnAndComesBackAsItScrollsBack) {
                 EXPECT_FALSE(onWindow(s, control)) << control->operation().toStdString();
         }
 
-        scrollTo(s, text, 400);
+        // Down and back up within the text, however long it is: its end as it stands
+        // unfolded, whose view is the shortest.
+        const double reach = text->property("contentHeight").toDouble() +
+                             text->property("bottomMargin").toDouble() - text->height();
+        ASSERT_GT(0.6 * reach, open) << "the topic's text is too short to fold on";
+        scrollTo(s, text, 0.6 * reach);
         const double folded = chromeHeight(band);
         EXPECT_LE(folded, height / 6) << "the bars take " << folded << " of " << height;
         EXPECT_LT(folded, open);
         EXPECT_TRUE(onWindow(s, band));
 
-        scrollTo(s, text, 300);
+        scrollTo(s, text, 0.4 * reach);
         EXPECT_DOUBLE_EQ(chromeHeight(band), open) << "the bars did not come back";
 
         // Read on to the end: the bars stay folded there, and come back from there too.
