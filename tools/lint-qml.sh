@@ -117,8 +117,8 @@ probe scenes/components/TopicPage.qml 'operation: pageController.areaMenuOperati
     'operation: pageController.areaMenuOperatoin' areaMenuOperatoin
 probe scenes/components/CategoryTile.qml 'text: modelData.language.shortName' \
     'text: modelData.language.shortNme' shortNme
-probe scenes/components/VideoCaption.qml 'text: caption.current ? caption.current.subtitle' \
-    'text: caption.current ? caption.current.subtitel' subtitel
+probe scenes/components/VideoCaption.qml 'text: slide.modelData.subtitle' \
+    'text: slide.modelData.subtitel' subtitel
 probe scenes/components/TopicPanel.qml 'model: panel.topic.slotNames.length' \
     'model: panel.topic.slots.length' slots
 probe scenes/scenes/Ai1_NatureEN.qml 't: Lang.en' 't: Lang.eng' eng
