@@ -24,7 +24,7 @@ modules="$root/build/qml"
 # MediaPlayer.position is a qint64, and Qt 6.4's type descriptions have no qlonglong:
 # 'Type "qlonglong" of property "position" not found' for any binding that reads it.
 known_false_positives=(
-    "scenes/components/AreaCard.qml: sourceSize: Qt.size(208, 208)"
+    "scenes/components/AreaCard.qml: sourceSize: card.banner ? Qt.size(720, 400) : Qt.size(208, 208)"
     "scenes/components/AreaMenu.qml: sourceSize: Qt.size(720, 400)"
     "scenes/components/CategoryTile.qml: sourceSize: Qt.size(128, 128)"
     "scenes/components/MainMenu.qml: sourceSize: Qt.size(720, 640)"

@@ -93,9 +93,11 @@ Rectangle {
                 source: Theme.images + "hero_" + menu.area + ".svg"
                 sourceSize: Qt.size(720, 400) // qmllint disable type
                 fillMode: Image.PreserveAspectCrop
-                // The crop keeps the ground whole: what stands on it is never cut at the
-                // band's lower edge.
-                verticalAlignment: Image.AlignBottom
+                // A band that shows most of the picture's height shows its ground whole,
+                // so that what stands on it is not cut at the band's lower edge; a low
+                // band (a wide window) shows its middle, above them.
+                verticalAlignment: height >= 0.6 * width * 400 / 720 ? Image.AlignBottom
+                                                                     : Image.AlignVCenter
             }
             Grid {
                 id: grid
