@@ -18,6 +18,9 @@ Rectangle {
     readonly property alias languagePanel: languagePanel
     readonly property alias languageButton: languageButton
     readonly property bool wide: width > height
+    // Controls a menu adds at the top of the picture, at the end of the line (one or
+    // two, such as a search): they stand over the picture, clear of the titles.
+    property alias headerControls: headerRow.data
 
     color: Theme.mist
 
@@ -96,6 +99,12 @@ Rectangle {
                     color: Theme.onDarkSoft
                     font.pixelSize: Theme.body
                 }
+            }
+
+            Row {
+                id: headerRow
+                anchors { right: hero.right; top: hero.top; margins: Theme.inset }
+                spacing: Theme.inset
             }
 
             // The cards and controls, centred in their room; beside the picture they

@@ -62,15 +62,16 @@ Item {
                 // The others are laid out only to measure them.
                 visible: slide.current
 
-                Label {
+                WholeNameText {
                     width: parent.width
-                    text: slide.modelData.title
-                    wrapMode: Text.Wrap
+                    plainText: slide.modelData.title
+                    names: [caption.t.ai, caption.t.phu]
                     horizontalAlignment: caption.centred ? Text.AlignHCenter : Text.AlignLeft
                     color: Theme.onDark
-                    font.pixelSize: Theme.cardTitle
+                    pixelSize: Theme.cardTitle
                     font.bold: true
                     Accessible.role: Accessible.Heading
+                    Accessible.name: plainText
                 }
                 Label {
                     width: parent.width

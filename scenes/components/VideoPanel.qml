@@ -78,19 +78,20 @@ Scrim {
                     sourceComponent: VideoFilm {}
                 }
             }
-            Label {
+            WholeNameText {
                 id: heading
                 visible: panel.headingShown
                 x: panel.wide ? side.x : 0
                 y: panel.wide ? side.y : 0
                 width: panel.wide ? panel.sideWidth : content.width
-                text: panel.t.videoTitle
+                plainText: panel.t.videoTitle
+                names: [panel.t.ai, panel.t.phu]
                 color: Theme.onDark
-                wrapMode: Text.Wrap
                 horizontalAlignment: panel.wide ? Text.AlignLeft : Text.AlignHCenter
-                font.pixelSize: Theme.title
+                pixelSize: Theme.title
                 font.bold: true
                 Accessible.role: Accessible.Heading
+                Accessible.name: plainText
             }
             Column {
                 id: side

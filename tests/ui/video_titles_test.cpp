@@ -105,7 +105,8 @@ TEST(VideoTitles, EveryTitleFitsWithTwiceTheTextSizeOnANarrowPhone) {
             int found = 0;
             for (const QJsonValue value : devtools::shownTextsJson(s)) {
                 const QJsonObject t = value.toObject();
-                const QString text = t["text"].toString();
+                // Place names are drawn with no-break spaces, to keep them whole.
+                const QString text = t["text"].toString().replace(QChar(0x00A0), ' ');
                 // The menu's own cards say the areas' names too, under the panel, and its
                 // title (in Thai the first title's words) above it.
                 if (t["inControl"].toBool()) continue;
