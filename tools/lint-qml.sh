@@ -24,9 +24,9 @@ modules="$root/build/qml"
 # MediaPlayer.position is a qint64, and Qt 6.4's type descriptions have no qlonglong:
 # 'Type "qlonglong" of property "position" not found' for any binding that reads it.
 known_false_positives=(
-    "scenes/components/AreaCard.qml: sourceSize: Qt.size(208, 208)"
+    "scenes/components/AreaCard.qml: sourceSize: card.banner ? Qt.size(720, 400) : Qt.size(208, 208)"
     "scenes/components/AreaMenu.qml: sourceSize: Qt.size(720, 400)"
-    "scenes/components/CategoryTile.qml: sourceSize: Qt.size(88, 88)"
+    "scenes/components/CategoryTile.qml: sourceSize: Qt.size(128, 128)"
     "scenes/components/MainMenu.qml: sourceSize: Qt.size(720, 640)"
     "scenes/components/PictureStage.qml: sourceSize: pictureZoom.fittedSourceSize"
     "scenes/components/PictureStage.qml: sourceSize: pictureZoom.fittedSourceSize"
@@ -116,10 +116,10 @@ probe scenes/components/TopicPage.qml 'text: "‹  " + page.t.allTopics' \
     'text: "‹  " + Theme.marginn + page.t.allTopics' marginn
 probe scenes/components/TopicPage.qml 'operation: pageController.areaMenuOperation' \
     'operation: pageController.areaMenuOperatoin' areaMenuOperatoin
-probe scenes/components/CategoryTile.qml 'text: modelData.language.shortName' \
-    'text: modelData.language.shortNme' shortNme
-probe scenes/components/VideoCaption.qml 'text: caption.current ? caption.current.subtitle' \
-    'text: caption.current ? caption.current.subtitel' subtitel
+probe scenes/components/AreaMenu.qml 'text: menu.t.alsoInNames[other.language]' \
+    'text: menu.t.alsoInNamez[other.language]' alsoInNamez
+probe scenes/components/VideoCaption.qml 'text: slide.modelData.subtitle' \
+    'text: slide.modelData.subtitel' subtitel
 probe scenes/components/TopicPanel.qml 'model: panel.topic.slotNames.length' \
     'model: panel.topic.slots.length' slots
 probe scenes/scenes/Ai1_NatureEN.qml 't: Lang.en' 't: Lang.eng' eng

@@ -1,17 +1,20 @@
 import QtQuick
 import Guide
 
-// A large card on the main menu that opens one area.
+// A large card on the main menu that opens one area: its picture beside its name on a
+// phone; made higher than it needs (a tablet), the picture across its top.
 ButtonBase {
     id: card
-    property alias title: titleText.text
+    property alias title: titleText.plainText
     property alias place: placeText.text
     property alias picture: thumb.source
     // With large text on a narrow screen the words need the thumbnail's room.
     readonly property bool narrow: width < 300 * Theme.textScale
+    readonly property real naturalHeight: Math.max(100, texts.implicitHeight + 2 * Theme.margin)
+    readonly property bool banner: height >= naturalHeight + 100
 
-    implicitHeight: Math.max(100, texts.implicitHeight + 2 * Theme.margin)
-    Accessible.name: titleText.text + ", " + placeText.text
+    implicitHeight: naturalHeight
+    Accessible.name: titleText.plainText + ", " + placeText.text
 
     Rectangle {
         anchors.fill: parent
@@ -21,24 +24,29 @@ ButtonBase {
     }
     Image {
         id: thumb
-        anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: Theme.inset }
-        width: card.narrow ? 0 : 104
-        visible: !card.narrow
-        sourceSize: Qt.size(208, 208) // qmllint disable type
+        x: Theme.inset
+        y: Theme.inset
+        width: card.banner ? card.width - 2 * Theme.inset : card.narrow ? 0 : 104
+        height: card.banner ? card.height - texts.implicitHeight - 2 * Theme.margin - Theme.inset
+                            : card.height - 2 * Theme.inset
+        visible: card.banner || !card.narrow
+        sourceSize: card.banner ? Qt.size(720, 400) : Qt.size(208, 208) // qmllint disable type
         fillMode: Image.PreserveAspectCrop
+        verticalAlignment: Image.AlignBottom
         asynchronous: false
     }
     Column {
         id: texts
-        anchors { left: card.narrow ? parent.left : thumb.right; right: chevron.left
-                  verticalCenter: parent.verticalCenter; leftMargin: Theme.margin; rightMargin: 8 }
+        x: card.banner || card.narrow ? Theme.margin : thumb.x + thumb.width + Theme.margin
+        y: card.banner ? card.height - Theme.margin - height : Math.round((card.height - height) / 2)
+        width: chevron.x - 8 - x
         spacing: 4
-        Text {
+        WholeNameText {
             id: titleText
             width: parent.width
-            wrapMode: Text.Wrap
+            names: [titleText.plainText]
             color: Theme.ink
-            font.pixelSize: Theme.title
+            pixelSize: Theme.title
             font.bold: true
         }
         Text {
@@ -51,7 +59,9 @@ ButtonBase {
     }
     Text {
         id: chevron
-        anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.margin }
+        x: card.width - Theme.margin - width
+        y: card.banner ? texts.y + Math.round((texts.height - height) / 2)
+                       : Math.round((card.height - height) / 2)
         text: "›"
         color: Theme.forestLight
         font.pixelSize: Math.round(34 * Theme.textScale)

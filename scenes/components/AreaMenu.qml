@@ -3,8 +3,8 @@ import QtQuick
 import Guide
 import Guide.Platform
 
-// An area menu: its six categories, each also in the two other languages, and
-// the way to the main menus. The scene names the controllers; which of their
+// An area menu: its six categories first, then the same in the two other languages,
+// each with its main menu. The scene names the controllers; which of their
 // operations opens which page, the controllers' classes tell.
 Rectangle {
     id: menu
@@ -26,11 +26,21 @@ Rectangle {
     ]
 
     // Tiles of at least 150 px at standard text size; larger text, fewer columns.
-    readonly property int columns: Math.max(1, Math.min(3, Math.floor(width / (150 * Theme.textScale))))
-    // The tiles, the label and the main menus take the width less the margins, up to
-    // a grid's widest; on a wider window they stand centred.
+    // Upright, two columns of three rows fill a tall screen better than three of two.
+    readonly property int columns: {
+        const fit = Math.max(1, Math.min(3, Math.floor(width / (150 * Theme.textScale))));
+        return height > width ? Math.min(fit, 2) : fit;
+    }
+    readonly property int rows: Math.ceil(6 / menu.columns)
+    // The tiles and the other languages take the width less the margins, up to a
+    // grid's widest; on a wider window they stand centred.
     readonly property real contentWidth: Math.min(width - 2 * Theme.margin, Theme.gridWidth)
     readonly property real contentX: Math.round((width - contentWidth) / 2)
+    // The area's picture: a band, taller on a tall window (a tablet held upright), lower
+    // with larger text, so that the categories come first.
+    readonly property real heroHeight:
+        Math.round(Math.min(width * 0.42, Math.max(200, height * 0.25), height * 0.3)
+                   / Math.max(1, Theme.textScale))
 
     // The most text height any tile needs, given to all of them so that they line up.
     readonly property real tileTextRoom: {
@@ -40,6 +50,16 @@ Rectangle {
             if (tile) most = Math.max(most, tile.textNeed);
         }
         return most;
+    }
+    readonly property real tileWidth: (menu.contentWidth - (menu.columns - 1) * Theme.gap) / menu.columns
+    // On a large window the tiles grow to fill the first screen under the picture, up
+    // to a little less than square; on a phone they keep the height their texts need.
+    readonly property real tileHeight: {
+        const tile = tiles.count > 0 ? tiles.itemAt(0) as CategoryTile : null;
+        const natural = tile ? tile.naturalHeight : 0;
+        const room = (scroll.height - menu.heroHeight - 2 * Theme.gap - Theme.margin
+                      - (menu.rows - 1) * Theme.gap) / menu.rows;
+        return Math.round(Math.max(natural, Math.min(room, menu.tileWidth * 0.8)));
     }
 
     color: Theme.mist
@@ -55,8 +75,10 @@ Rectangle {
     }
 
     Flickable {
+        id: scroll
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
-        contentHeight: body.height + Theme.margin
+        // Room under the last controls, off the window's edge.
+        contentHeight: body.height + 2 * Theme.margin
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
@@ -67,12 +89,15 @@ Rectangle {
 
             Image {
                 width: parent.width
-                // A band, taller on a tall window (a tablet held upright).
-                height: Math.round(Math.min(width * 0.42, Math.max(200, menu.height * 0.25),
-                                            menu.height * 0.3))
+                height: menu.heroHeight
                 source: Theme.images + "hero_" + menu.area + ".svg"
                 sourceSize: Qt.size(720, 400) // qmllint disable type
                 fillMode: Image.PreserveAspectCrop
+                // A band that shows most of the picture's height shows its ground whole,
+                // so that what stands on it is not cut at the band's lower edge; a low
+                // band (a wide window) shows its middle, above them.
+                verticalAlignment: height >= 0.6 * width * 400 / 720 ? Image.AlignBottom
+                                                                     : Image.AlignVCenter
             }
             Grid {
                 id: grid
@@ -86,40 +111,67 @@ Rectangle {
                     CategoryTile {
                         required property int index
                         textRoom: menu.tileTextRoom
-                        width: (grid.width - (menu.columns - 1) * grid.spacing) / menu.columns
+                        width: menu.tileWidth
+                        height: menu.tileHeight
                         category: index + 1
                         area: menu.area
                         t: menu.t
-                        controller: menu.pages
-                        alternatives: [menu.alternatives[0], menu.alternatives[1]]
+                        pages: menu.pages
                     }
                 }
             }
-            Label {
-                x: menu.contentX
-                width: menu.contentWidth
-                text: menu.t.mainMenuIn
-                color: Theme.inkSoft
-                font.pixelSize: Theme.small
-                font.bold: true
-                topPadding: 8
-            }
-            ButtonGrid {
-                id: mainRow
-                x: menu.contentX
-                width: menu.contentWidth
-                spacing: 8
-                Repeater {
-                    model: menu.mainMenuChoices
-                    TapButton {
-                        required property LanguageRoute modelData
-                        width: mainRow.buttonWidth
-                        controller: menu.mainMenus
-                        operation: modelData.operation
-                        text: modelData.language.name
-                        fill: Theme.forest
-                        fontSize: Theme.small
-                        Accessible.name: menu.t.mainMenuInNames[modelData.language.index]
+            // The same places in the two other languages, under the categories and
+            // quieter than them: that language's main menu and its six categories.
+            Repeater {
+                model: menu.alternatives
+                Column {
+                    id: other
+                    required property LanguageRoute modelData
+                    readonly property int language: other.modelData.language.index
+                    x: menu.contentX
+                    width: menu.contentWidth
+                    topPadding: 8
+                    spacing: 8
+                    Label {
+                        width: parent.width
+                        text: menu.t.alsoInNames[other.language]
+                        wrapMode: Text.Wrap
+                        color: Theme.inkSoft
+                        font.pixelSize: Theme.small
+                        font.bold: true
+                    }
+                    Flow {
+                        id: links
+                        width: parent.width
+                        spacing: 8
+                        TapButton {
+                            width: Math.min(implicitWidth, links.width)
+                            controller: menu.mainMenus
+                            operation: menu.mainMenuChoices[other.language].operation
+                            text: menu.t.mainMenu
+                            fill: "transparent"
+                            outline: Theme.cardBorder
+                            textColor: Theme.forestLight
+                            fontSize: Theme.small
+                            Accessible.name: menu.t.mainMenuInNames[other.language]
+                        }
+                        Repeater {
+                            model: 6
+                            TapButton {
+                                required property int index
+                                width: Math.min(implicitWidth, links.width)
+                                controller: other.modelData.controller
+                                operation: other.modelData.controller.categoryOperation(
+                                               menu.area, other.modelData.language.code, index + 1)
+                                text: menu.t.categories[index]
+                                fill: "transparent"
+                                outline: Theme.cardBorder
+                                textColor: Theme.forestLight
+                                fontSize: Theme.small
+                                Accessible.name: menu.t.alsoInNames[other.language] + ": "
+                                                 + menu.t.categories[index]
+                            }
+                        }
                     }
                 }
             }

@@ -3,7 +3,9 @@ import QtQuick
 import Guide
 import Guide.Platform
 
-// The language chooser: a sheet over the main menu with the three languages.
+// The language chooser: a sheet over the main menu with the three languages, the
+// menu's own marked as chosen (and checked, for a screen reader). A tap beside the
+// sheet closes it, as its close control does.
 Scrim {
     id: panel
     title: panel.t.chooseLanguage
@@ -17,19 +19,31 @@ Scrim {
         LanguageRoute { language: Lang.th; operation: "Th" }
     ]
 
+    dismissControl: closeButton
+
     Rectangle {
         id: sheet
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
         width: Math.min(parent.width, 480)
-        height: content.implicitHeight + 2 * Theme.margin
+        height: content.implicitHeight + Theme.margin + 2 * Theme.gap
         radius: Theme.radius * 1.5
         color: Theme.card
+        // A tap on the sheet beside its controls does not close it.
+        MouseArea { anchors.fill: parent }
+        // The sheet's lower corners stand on the window's edge: square them.
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: sheet.radius
+            color: Theme.card
+        }
         Column {
             id: content
-            anchors { fill: parent; margins: Theme.margin }
-            spacing: Theme.gap
+            anchors { left: parent.left; right: parent.right; top: parent.top
+                      leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: Theme.margin }
+            spacing: 8
             Label {
                 width: parent.width
+                bottomPadding: 4
                 text: panel.t.chooseLanguage
                 wrapMode: Text.Wrap
                 color: Theme.ink
@@ -40,23 +54,65 @@ Scrim {
             }
             Repeater {
                 model: panel.choices
-                TapButton {
+                ButtonBase {
+                    id: choice
                     required property LanguageRoute modelData
+                    readonly property bool current: choice.modelData.language.index === panel.t.index
                     width: content.width
+                    implicitHeight: Math.max(Theme.touch, name.implicitHeight + Theme.gap)
                     controller: panel.languages
-                    operation: modelData.operation
-                    text: modelData.language.name
-                    fill: Theme.mist
-                    textColor: Theme.ink
+                    operation: choice.modelData.operation
+                    focusRadius: Theme.radius
+                    Accessible.name: choice.modelData.language.name
+                    Accessible.checkable: true
+                    Accessible.checked: choice.current
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: Theme.radius
+                        color: choice.pressed ? Theme.cardPressed
+                                              : choice.current ? Theme.band : Theme.mist
+                        border.color: choice.current ? Theme.forestLight : "transparent"
+                        border.width: 2
+                    }
+                    // A radio mark: a ring, filled for the chosen language.
+                    Rectangle {
+                        id: mark
+                        anchors { left: parent.left; leftMargin: Theme.margin
+                                  verticalCenter: parent.verticalCenter }
+                        width: Math.round(20 * Theme.textScale); height: width; radius: width / 2
+                        color: "transparent"
+                        border.color: choice.current ? Theme.forestLight : Theme.inkSoft
+                        border.width: 2
+                        Rectangle {
+                            anchors.centerIn: parent
+                            width: Math.round(mark.width / 2); height: width; radius: width / 2
+                            visible: choice.current
+                            color: Theme.forestLight
+                        }
+                    }
+                    Text {
+                        id: name
+                        anchors { left: mark.right; right: parent.right; leftMargin: Theme.gap
+                                  rightMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+                        text: choice.modelData.language.name
+                        wrapMode: Text.Wrap
+                        color: Theme.ink
+                        font.pixelSize: Theme.body
+                        font.bold: choice.current
+                    }
                 }
             }
+            // The way out, quieter than the choices.
             TapButton {
                 id: closeButton
-                width: content.width
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width, Math.max(implicitWidth, 160))
                 controller: panel.languages
                 operation: "loseLanguage"
                 text: panel.t.close
-                fill: Theme.forest
+                fill: "transparent"
+                textColor: Theme.forestLight
             }
         }
     }

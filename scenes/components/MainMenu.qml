@@ -18,8 +18,30 @@ Rectangle {
     readonly property alias languagePanel: languagePanel
     readonly property alias languageButton: languageButton
     readonly property bool wide: width > height
+    // Controls a menu adds at the top of the picture, at the end of the line (one or
+    // two, such as a search): they stand over the picture, clear of the titles.
+    property alias headerControls: headerRow.data
 
     color: Theme.mist
+
+    // The room the cards and controls take: beside the picture on a wide window, under
+    // it upright; a little wider upright on a tablet.
+    readonly property real room: (menu.wide ? menu.width * 0.55 : menu.width) - 2 * Theme.margin
+    readonly property real columnWidth:
+        Math.min(room, menu.wide ? Theme.cardColumn : Math.round(Theme.cardColumn * 1.3))
+    // Upright, the picture as a band over the cards: taller on a tall window.
+    readonly property real bandHeight:
+        Math.max(Math.round(Math.min(menu.width * 0.6, Math.max(300, menu.height * 0.4))),
+                 titles.height + 2 * Theme.margin + 24)
+    // What the window has left over the cards and controls at their own height, less
+    // the margins (one above the cards and two under them). On a tall window (a tablet)
+    // the cards take it, up to a picture across each; the rest, or all of it where
+    // it would give each card less than that, goes to the upright picture, so that the
+    // menu fills the window.
+    readonly property real spare: Math.max(0, menu.height - 3 * Theme.margin - cards.naturalHeight
+                                              - (menu.wide ? 0 : menu.bandHeight))
+    readonly property real cardGrowth: menu.spare / 2 >= 100
+                                       ? Math.min(menu.spare / 2, Math.round(menu.columnWidth * 0.45)) : 0
 
     Flickable {
         anchors.fill: parent
@@ -30,28 +52,28 @@ Rectangle {
         Item {
             id: layout
             width: parent.width
-            height: menu.wide ? Math.max(menu.height, cards.y + cards.height + Theme.margin)
-                              : cards.y + cards.height + Theme.margin
+            // Room under the last controls, off the window's edge.
+            height: Math.max(menu.height, cards.y + cards.height + 2 * Theme.margin)
 
             Image {
                 id: hero
                 anchors { left: parent.left; top: parent.top }
                 width: menu.wide ? parent.width * 0.45 : parent.width
-                // Upright, a band over the cards: taller on a tall window (a tablet).
                 height: menu.wide ? menu.height
-                                  : Math.max(Math.round(Math.min(parent.width * 0.6,
-                                                                 Math.max(300, menu.height * 0.4))),
-                                             titles.height + 2 * Theme.margin + 24)
+                                  : menu.bandHeight + menu.spare - 2 * menu.cardGrowth
                 source: Theme.images + "hero_main.svg"
                 sourceSize: Qt.size(720, 640) // qmllint disable type
                 fillMode: Image.PreserveAspectCrop
             }
+            // The shade darkens from clear to full a little above the titles, so that
+            // they are drawn on it whatever part of the picture shows behind them.
             Rectangle {
+                id: shade
                 anchors { left: hero.left; right: hero.right; bottom: hero.bottom }
-                height: titles.height + 2 * Theme.margin
+                height: titles.height + 2 * Theme.margin + 40
                 gradient: Gradient {
                     GradientStop { position: 0.0; color: Theme.shadeClear }
-                    GradientStop { position: 0.35; color: Theme.titleShade }
+                    GradientStop { position: 40 / shade.height; color: Theme.titleShade }
                     GradientStop { position: 1.0; color: Theme.titleShadeDeep }
                 }
             }
@@ -60,15 +82,15 @@ Rectangle {
                 anchors { left: hero.left; right: hero.right; bottom: hero.bottom
                           margins: Theme.margin }
                 spacing: 4
-                Label {
+                WholeNameText {
                     width: parent.width
-                    text: menu.t.guideTitle
-                    wrapMode: Text.Wrap
+                    plainText: menu.t.guideTitle
+                    names: [menu.t.ai, menu.t.phu]
                     color: Theme.onDark
-                    font.pixelSize: Theme.headline
+                    pixelSize: Theme.headline
                     font.bold: true
                     Accessible.role: Accessible.Heading
-                    Accessible.name: text
+                    Accessible.name: plainText
                 }
                 Label {
                     width: parent.width
@@ -79,22 +101,29 @@ Rectangle {
                 }
             }
 
-            // The cards and controls take the room beside or under the picture less the
-            // margins, up to a column's widest, centred in it; beside the picture they
+            Row {
+                id: headerRow
+                anchors { right: hero.right; top: hero.top; margins: Theme.inset }
+                spacing: Theme.inset
+            }
+
+            // The cards and controls, centred in their room; beside the picture they
             // stand in the middle of the height where they fit.
             Column {
                 id: cards
-                readonly property real room: (menu.wide ? parent.width - hero.width : parent.width)
-                                             - 2 * Theme.margin
+                readonly property real naturalHeight: aiCard.naturalHeight + phuCard.naturalHeight
+                                                      + menuButtons.height + 2 * Theme.gap
                 x: (menu.wide ? hero.width : 0) + Theme.margin
-                   + Math.round((room - width) / 2)
+                   + Math.round((menu.room - width) / 2)
                 y: menu.wide ? Math.max(Theme.margin, Math.round((menu.height - height) / 2))
                              : hero.height + Theme.margin
-                width: Math.min(room, Theme.cardColumn)
+                width: menu.columnWidth
                 spacing: Theme.gap
 
                 AreaCard {
+                    id: aiCard
                     width: parent.width
+                    height: naturalHeight + menu.cardGrowth
                     controller: menu.buttons
                     operation: menu.aiOperation
                     title: menu.t.ai
@@ -102,7 +131,9 @@ Rectangle {
                     picture: Theme.images + "hero_ai.svg"
                 }
                 AreaCard {
+                    id: phuCard
                     width: parent.width
+                    height: naturalHeight + menu.cardGrowth
                     controller: menu.buttons
                     operation: menu.phuOperation
                     title: menu.t.phu

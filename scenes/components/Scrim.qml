@@ -5,10 +5,12 @@ import Guide.Platform
 // A dimmed layer over the whole scene that holds a panel and takes every tap that
 // misses it, so nothing underneath is tapped by mistake. While it is shown it is all
 // that the keyboard and a screen reader reach (an Overlay): a dialog named `title`.
+// Where it names a `dismissControl`, a tap that misses the panel taps that control.
 Overlay {
     id: scrim
     property alias color: shade.color
     property string title
+    property TapControl dismissControl: null
 
     anchors.fill: parent
     Accessible.role: Accessible.Dialog
@@ -19,5 +21,8 @@ Overlay {
         anchors.fill: parent
         color: Theme.scrim
     }
-    MouseArea { anchors.fill: parent }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: if (scrim.dismissControl) scrim.dismissControl.activate()
+    }
 }

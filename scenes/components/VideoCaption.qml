@@ -1,15 +1,19 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Guide
 
-// The film's titles, drawn over the bottom of its picture in the menu's language: a
-// band with the title of the slide that `position` falls in and its subtitle under it.
-// The titles are the language's (`t.videoTitles`), one a slide, in order;
-// what shows follows from `position` (seconds into the film) alone. A screen reader reads
-// the title and the subtitle that show.
-Rectangle {
+// The film's titles in the menu's language, drawn beside or under its picture: the
+// title of the slide that `position` falls in and its subtitle under it. The titles
+// are the language's (`t.videoTitles`), one a slide, in order; what shows follows
+// from `position` (seconds into the film) alone. It is as high as the longest slide's
+// titles need, so that the picture keeps its place as the slides change. A screen
+// reader reads the title and the subtitle that show.
+Item {
     id: caption
     required property LangTable t     // Lang.en, Lang.my or Lang.th
     required property real position
+    // The lines centred (under the picture) or at their start (beside it).
+    property bool centred: false
 
     // The film shows each slide this long, as tools/make-video.sh makes it, and dips
     // to black over half a second as one slide ends and the next begins.
@@ -19,8 +23,6 @@ Rectangle {
     readonly property int index: caption.t.videoTitles.length === 0 ? 0
         : Math.max(0, Math.min(caption.t.videoTitles.length - 1,
                                Math.floor(caption.position / caption.slideSeconds)))
-    readonly property VideoTitle current:
-        caption.t.videoTitles.length > 0 ? caption.t.videoTitles[caption.index] : null
     // The words fade with the picture; the film's first words show from its start, so
     // that they are there while it is still opening.
     readonly property real shown: {
@@ -29,34 +31,57 @@ Rectangle {
         const fadingOut = (caption.slideSeconds - begun) / caption.fade;
         return Math.max(0, Math.min(1, fadingIn, fadingOut));
     }
+    readonly property real tallest: {
+        let most = 0;
+        for (let i = 0; i < slides.count; ++i) {
+            const slide = slides.itemAt(i);
+            if (slide) most = Math.max(most, slide.implicitHeight);
+        }
+        return most;
+    }
 
-    implicitHeight: words.implicitHeight + 2 * Theme.inset
-    color: Theme.titleShadeDeep
+    implicitHeight: caption.tallest
 
-    Column {
+    Item {
         id: words
-        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter
-                  leftMargin: Theme.gap; rightMargin: Theme.gap }
-        spacing: 2
+        anchors.fill: parent
         opacity: caption.shown
         // The player tells its position a few times a second: this smooths the steps.
         Behavior on opacity { NumberAnimation { duration: 100 } }
 
-        Label {
-            width: parent.width
-            text: caption.current ? caption.current.title : ""
-            wrapMode: Text.Wrap
-            color: Theme.onDark
-            font.pixelSize: Theme.cardTitle
-            font.bold: true
-            Accessible.role: Accessible.Heading
-        }
-        Label {
-            width: parent.width
-            text: caption.current ? caption.current.subtitle : ""
-            wrapMode: Text.Wrap
-            color: Theme.goldLight
-            font.pixelSize: Theme.small
+        Repeater {
+            id: slides
+            model: caption.t.videoTitles
+            Column {
+                id: slide
+                required property VideoTitle modelData
+                required property int index
+                readonly property bool current: slide.index === caption.index
+                width: caption.width
+                spacing: 2
+                // The others are laid out only to measure them.
+                visible: slide.current
+
+                WholeNameText {
+                    width: parent.width
+                    plainText: slide.modelData.title
+                    names: [caption.t.ai, caption.t.phu]
+                    horizontalAlignment: caption.centred ? Text.AlignHCenter : Text.AlignLeft
+                    color: Theme.onDark
+                    pixelSize: Theme.cardTitle
+                    font.bold: true
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: plainText
+                }
+                Label {
+                    width: parent.width
+                    text: slide.modelData.subtitle
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: caption.centred ? Text.AlignHCenter : Text.AlignLeft
+                    color: Theme.goldLight
+                    font.pixelSize: Theme.small
+                }
+            }
         }
     }
 }

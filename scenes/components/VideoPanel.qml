@@ -5,7 +5,9 @@ import QtQuick
 import Guide
 import Guide.Platform
 
-// The video panel: plays the guide's short film while it is shown.
+// The video panel: plays the guide's short film while it is shown, on a ground of its
+// own. Its titles never lie over the picture: under it on an upright screen, beside it
+// on a wide one; the heading shows where it leaves the picture most of its room.
 Scrim {
     id: panel
     title: panel.t.videoTitle
@@ -16,36 +18,56 @@ Scrim {
     // are those of this moment.
     property real position: film.item !== null ? (film.item as VideoFilm).seconds : 0
 
-    Column {
-        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter
-                  margins: Theme.margin }
-        spacing: Theme.gap
-        Label {
-            id: heading
-            width: parent.width
-            text: panel.t.videoTitle
-            color: Theme.onDark
-            wrapMode: Text.Wrap
-            horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: Theme.title
-            font.bold: true
-        }
-        Rectangle {
-            id: frame
-            // The film is 16:9; the picture takes the room the title and the close
-            // control leave, and its captions the room they need, with large text too.
-            readonly property real pictureHeight:
-                Math.max(0, Math.min(width * 9 / 16, panel.height - 2 * Theme.margin
-                                     - 2 * Theme.gap - heading.height - closeButton.height))
-            width: parent.width
-            height: Math.max(frame.pictureHeight, caption.height)
-            color: Theme.videoFrame
-            radius: 8
+    // The room within the margins; on a wide window the titles and the close control
+    // stand in a column beside the picture.
+    readonly property bool wide: width > height
+    readonly property real roomWidth: width - 2 * Theme.margin
+    readonly property real roomHeight: height - 2 * Theme.margin
+    readonly property real sideWidth:
+        Math.round(Math.min(roomWidth / 2, Math.max(roomWidth * 0.22, 220 * Theme.textScale)))
+    // What stands with the picture, the heading aside: above or beside it.
+    readonly property real titlesHeight: caption.height + Theme.gap + closeButton.height
+    readonly property real headingNeed: heading.implicitHeight + Theme.gap
+    // The film is 16:9: as wide as the room allows, as high as the titles leave.
+    readonly property real widest: panel.wide ? roomWidth - sideWidth - Theme.margin : roomWidth
+    readonly property real highest: panel.wide ? roomHeight
+                                               : roomHeight - titlesHeight - Theme.gap
+    readonly property bool headingShown:
+        (panel.wide ? roomHeight - titlesHeight >= headingNeed
+                    : highest - headingNeed >= 0.8 * Math.min(widest * 9 / 16, highest))
+    readonly property real pictureHeight:
+        Math.max(0, Math.floor(Math.min(widest * 9 / 16,
+                                        highest - (panel.headingShown && !panel.wide ? headingNeed : 0))))
+
+    color: Theme.viewer
+
+    // Scrolls only where even the titles beside the picture outgrow a low window.
+    Flickable {
+        anchors.fill: parent
+        contentHeight: Math.max(height, content.height + 2 * Theme.margin)
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Item {
+            id: content
+            x: Theme.margin
+            y: Math.max(Theme.margin, Math.round((panel.height - height) / 2))
+            width: panel.roomWidth
+            height: panel.wide ? Math.max(picture.height, side.height)
+                               : side.y + side.height
+
             Item {
                 id: picture
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-                width: frame.pictureHeight * 16 / 9
-                height: frame.pictureHeight
+                objectName: "film"
+                x: panel.wide ? 0 : Math.round((content.width - width) / 2)
+                y: panel.wide ? Math.round((content.height - height) / 2)
+                              : (panel.headingShown ? panel.headingNeed : 0)
+                width: Math.round(panel.pictureHeight * 16 / 9)
+                height: panel.pictureHeight
+                Rectangle {
+                    anchors.fill: parent
+                    color: Theme.videoFrame
+                }
                 // The player and its output live only while the panel is shown: the
                 // media framework starts when the film is asked for, and hiding the
                 // panel ends it.
@@ -56,22 +78,49 @@ Scrim {
                     sourceComponent: VideoFilm {}
                 }
             }
-            VideoCaption {
-                id: caption
-                anchors { left: picture.left; right: picture.right; bottom: parent.bottom }
-                t: panel.t
-                position: panel.position
+            WholeNameText {
+                id: heading
+                visible: panel.headingShown
+                x: panel.wide ? side.x : 0
+                y: panel.wide ? side.y : 0
+                width: panel.wide ? panel.sideWidth : content.width
+                plainText: panel.t.videoTitle
+                names: [panel.t.ai, panel.t.phu]
+                color: Theme.onDark
+                horizontalAlignment: panel.wide ? Text.AlignLeft : Text.AlignHCenter
+                pixelSize: Theme.title
+                font.bold: true
+                Accessible.role: Accessible.Heading
+                Accessible.name: plainText
             }
-        }
-        TapButton {
-            id: closeButton
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(parent.width, 240)
-            controller: panel.buttons
-            operation: "closeVDO"
-            text: panel.t.close
-            fill: Theme.goldLight
-            textColor: Theme.ink
+            Column {
+                id: side
+                x: panel.wide ? content.width - panel.sideWidth : 0
+                y: panel.wide ? Math.round((content.height - height) / 2)
+                              : picture.y + picture.height + Theme.gap
+                width: panel.wide ? panel.sideWidth : content.width
+                spacing: Theme.gap
+                // Beside the picture the heading leads the column.
+                topPadding: panel.wide && panel.headingShown ? panel.headingNeed : 0
+
+                VideoCaption {
+                    id: caption
+                    width: parent.width
+                    t: panel.t
+                    position: panel.position
+                    centred: !panel.wide
+                }
+                TapButton {
+                    id: closeButton
+                    x: panel.wide ? 0 : Math.round((parent.width - width) / 2)
+                    width: Math.min(parent.width, Math.max(implicitWidth, 200))
+                    controller: panel.buttons
+                    operation: "closeVDO"
+                    text: panel.t.close
+                    fill: Theme.goldLight
+                    textColor: Theme.ink
+                }
+            }
         }
     }
 }

@@ -28,13 +28,15 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; margins: 20 }
         y: Math.max(16, parent.height - 56 - height)
         spacing: 6
-        Label {
+        WholeNameText {
             width: parent.width
-            text: "Aiyerweng & Phu Khao Thong"
-            wrapMode: Text.Wrap
+            plainText: "Aiyerweng & Phu Khao Thong"
+            names: ["Phu Khao Thong"]
             color: Theme.onDark
-            font.pixelSize: Theme.headline
+            pixelSize: Theme.headline
             font.bold: true
+            Accessible.role: Accessible.Paragraph
+            Accessible.name: plainText
         }
         Label {
             width: parent.width

@@ -9,6 +9,7 @@
 #include "app/guide_classes.h"
 #include "app/scene_directory.h"
 #include "devtools/inspect.h"
+#include "platform/qt/qml_types.h"
 #include "test_support.h"
 
 using platform::qt::Session;
@@ -88,7 +89,7 @@ TEST(VideoTitles, ThePanelShowsAndReadsTheTitleOfTheMomentInTheMenusLanguage) {
     }
 }
 
-// Each title is drawn whole over its picture, with twice the text size on a narrow
+// Each title is drawn whole beside or under its picture, with twice the text size on a narrow
 // phone too: not cut off, not run out of the window, not hidden under anything.
 TEST(VideoTitles, EveryTitleFitsWithTwiceTheTextSizeOnANarrowPhone) {
     const QFont standard = QGuiApplication::font();
@@ -104,7 +105,8 @@ TEST(VideoTitles, EveryTitleFitsWithTwiceTheTextSizeOnANarrowPhone) {
             int found = 0;
             for (const QJsonValue value : devtools::shownTextsJson(s)) {
                 const QJsonObject t = value.toObject();
-                const QString text = t["text"].toString();
+                // Place names are drawn with no-break spaces, to keep them whole.
+                const QString text = t["text"].toString().replace(QChar(0x00A0), ' ');
                 // The menu's own cards say the areas' names too, under the panel, and its
                 // title (in Thai the first title's words) above it.
                 if (t["inControl"].toBool()) continue;
@@ -120,6 +122,55 @@ TEST(VideoTitles, EveryTitleFitsWithTwiceTheTextSizeOnANarrowPhone) {
                     << where(m) << ": \"" << text.toStdString() << "\" is covered";
             }
             EXPECT_EQ(found, 2) << where(m) << ": the title and the subtitle are shown";
+        }
+    }
+    QGuiApplication::setFont(standard);
+}
+
+// The film's picture on its own opaque ground, whole on the window, with no title,
+// heading or control over it, and not shrunk to a stamp to make room for them: on
+// phones upright and sideways, with the text up to twice its size.
+TEST(VideoTitles, NothingLiesOverTheFilmAtAnyTextSize) {
+    struct Case {
+        QSize window;
+        double textScale;
+    };
+    const Case cases[] = {{{320, 568}, 2.0}, {{320, 568}, 1.5}, {{360, 640}, 2.0},
+                          {{360, 640}, 1.0}, {{640, 360}, 1.0}, {{640, 360}, 2.0}};
+    const QFont standard = QGuiApplication::font();
+    for (const Case& c : cases) {
+        app::useBundledFonts(c.textScale);
+        Session s(guideClasses(), guideScenes(), devtools::standIns(), c.window);
+        s.window().show();
+        for (const char* scene : {"Main_EN", "Main_My", "Main_TH"}) {
+            SCOPED_TRACE(testing::Message() << scene << " at " << c.window.width() << "x"
+                                            << c.window.height() << ", text x" << c.textScale);
+            watchAt(s, {scene, 0, "", ""});
+            QQuickItem* panel = s.focus().openOverlay();
+            ASSERT_NE(panel, nullptr);
+            EXPECT_EQ(panel->property("color").value<QColor>().alpha(), 255)
+                << "the menu shows through the panel";
+            auto* film = panel->findChild<QQuickItem*>(QStringLiteral("film"));
+            ASSERT_NE(film, nullptr);
+            const QRectF picture = film->mapRectToScene(QRectF(QPointF(), film->size()));
+            EXPECT_TRUE(QRectF(QPointF(), QSizeF(c.window)).contains(picture)) << "off the window";
+            EXPECT_GE(picture.width(), 0.45 * c.window.width()) << "the film is a stamp";
+            EXPECT_NEAR(picture.width() / picture.height(), 16.0 / 9.0, 0.02);
+            // The panel is opaque: only its own texts and controls can lie over the film.
+            for (QQuickItem* text : ui_test::shownItems(panel, "QQuickText")) {
+                const QRectF r = text->mapRectToScene(
+                    QRectF(0, 0, std::max(text->width(), text->property("contentWidth").toReal()),
+                           std::max(text->height(), text->property("contentHeight").toReal())));
+                EXPECT_FALSE(r.intersects(picture))
+                    << "\"" << text->property("text").toString().toStdString()
+                    << "\" lies over the film";
+            }
+            for (platform::qt::TapControl* control : s.host().controls()) {
+                if (!control->actionable()) continue;
+                const QRectF r = control->mapRectToScene(QRectF(QPointF(), control->size()));
+                EXPECT_FALSE(r.intersects(picture))
+                    << control->operation().toStdString() << " lies over the film";
+            }
         }
     }
     QGuiApplication::setFont(standard);
