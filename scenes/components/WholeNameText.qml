@@ -10,7 +10,8 @@ Text {
     property string plainText
     property list<string> names
     required property int pixelSize
-    // The widest of the names (the first two) at `pixelSize`.
+    // The widest of the names (the first two) at `pixelSize`, in the application's
+    // families (a family named here would leave Thai to the system's fallback face).
     readonly property real widestName: Math.max(first.advanceWidth, second.advanceWidth)
 
     text: {
@@ -29,14 +30,12 @@ Text {
 
     TextMetrics {
         id: first
-        font.family: label.font.family
         font.bold: label.font.bold
         font.pixelSize: label.pixelSize
         text: label.names.length > 0 ? label.names[0] : ""
     }
     TextMetrics {
         id: second
-        font.family: label.font.family
         font.bold: label.font.bold
         font.pixelSize: label.pixelSize
         text: label.names.length > 1 ? label.names[1] : ""
