@@ -70,7 +70,8 @@ QtObject {
 
     // Where the module's pictures are: a picture's file name follows it.
     readonly property string images: "qrc:/qt/qml/Guide/images/"
-    // A picture's thumbnail, rendered at build time as a JPEG that covers 276 x 188.
+    // A picture's thumbnail, rendered at build time as a JPEG that covers the gallery's
+    // 138 x 94 at one device pixel a point, with @2x and @3x variants for denser screens.
     function thumbnail(picture: string): string {
         return images + "thumbs/" + picture.replace(/\.[^.]*$/, "") + ".jpg";
     }
