@@ -15,6 +15,8 @@
 // Usage: guide_bench [--runs N] [--rounds N] [--cold-runs N] [--switches N]
 //                    [--actions N] [--seed N] [--core N | --unpin]
 //        guide_bench --visit [--actions N] [--seed N]     the visit alone
+//        guide_bench --switch guide|bare [--rounds N] [--scenes A,B]   one switch run, for
+//                    a profiler (unpinned: pin it with taskset)
 #include <linux/perf_event.h>
 #include <sched.h>
 #include <sys/ioctl.h>
@@ -287,8 +289,10 @@ int visitChild(long long actions, std::uint64_t seed) {
 // One kind's switches through every scene, `rounds` times after a warm-up round;
 // prints each scene's median time in ms and median instructions (-1 without a counter),
 // after a first line "#counter ok" or "#counter <why not>".
-int switchingChild(const QString& which, int rounds) {
-    const auto directory = guideScenes();
+// With `only`, switches through those scenes alone (for a profiler).
+int switchingChild(const QString& which, int rounds, const QStringList& only) {
+    auto directory = guideScenes();
+    if (!only.isEmpty()) directory.catalogue = only;
     std::map<QString, std::vector<double>> times, instructions;
     std::unique_ptr<platform::qt::Session> session;
     std::unique_ptr<BareLoader> loader;
@@ -599,13 +603,18 @@ int main(int argc, char** argv) {
     const QCommandLineOption core("core", "The core to pin to (default: the last allowed).", "N",
                                   "-1");
     const QCommandLineOption unpin("unpin", "Do not pin to one core.");
-    parser.addOptions(
-        {rounds, runs, coldRuns, switches, actions, seed, core, unpin, sw, cold, mem, visitRun});
+    const QCommandLineOption scenes("scenes",
+                                    "(child, --switch) only these scenes, comma-separated.", "A,B");
+    parser.addOptions({rounds, runs, coldRuns, switches, actions, seed, core, unpin, sw, scenes,
+                       cold, mem, visitRun});
     parser.process(app);
     // Children inherit the parent's core.
     if (parser.isSet(cold)) return coldStartChild(parser.value(cold));
     if (parser.isSet(mem)) return memoryChild(parser.value(mem), parser.value(switches).toInt());
-    if (parser.isSet(sw)) return switchingChild(parser.value(sw), parser.value(rounds).toInt());
+    if (parser.isSet(sw)) {
+        return switchingChild(parser.value(sw), parser.value(rounds).toInt(),
+                              parser.value(scenes).split(',', Qt::SkipEmptyParts));
+    }
 
     QString where = QStringLiteral("unpinned");
     if (!parser.isSet(unpin)) {
