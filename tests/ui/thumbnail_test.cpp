@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QUrl>
 
+#include "app/fonts.h"
 #include "app/guide_classes.h"
 #include "app/scene_directory.h"
 #include "platform/qt/session.h"
@@ -63,7 +65,7 @@ void expectSharp(const QString& scene, QQuickItem* thumbnail) {
 
 }  // namespace
 
-TEST(Thumbnails, EveryShownThumbnailIsSharpAtTwoAndThreeDevicePixelsAPoint) {
+TEST(Thumbnails, EveryShownThumbnailIsSharpAtOneTwoAndThreeDevicePixelsAPoint) {
     Session session(guideClasses(), guideScenes(), devtools::standIns(), QSize(360, 640));
     session.window().show();
     int thumbnails = 0;
@@ -78,4 +80,43 @@ TEST(Thumbnails, EveryShownThumbnailIsSharpAtTwoAndThreeDevicePixelsAPoint) {
         }
     }
     EXPECT_GT(thumbnails, 0) << "no thumbnail shown";
+}
+
+// Larger text widens the gallery's thumbnails (their height stays): the picture each is
+// given still holds at least the pixels it is shown with, at standard text and at twice
+// that, and at standard text it is the one-pixel variant.
+TEST(Thumbnails, EachIsGivenAPictureThatCoversItAtItsTextSize) {
+    const QFont standard = QGuiApplication::font();
+    for (const double textScale : {1.0, 2.0}) {
+        SCOPED_TRACE(testing::Message() << "text x" << textScale);
+        app::useBundledFonts(textScale);
+        {
+            Session session(guideClasses(), guideScenes(), devtools::standIns(), QSize(360, 640));
+            session.window().show();
+            int thumbnails = 0;
+            for (const QString& scene :
+                 {QStringLiteral("Ai1_NatureEN"), QStringLiteral("Phu5_ServiceTh")}) {
+                ASSERT_TRUE(session.host().open(scene));
+                session.host().settle();
+                for (QQuickItem* image :
+                     ui_test::shownItems(session.window().contentItem(), "QQuickImage")) {
+                    if (!isThumbnail(image)) continue;
+                    ++thumbnails;
+                    const QString source = sourceOf(image);
+                    const QSize pixels =
+                        pixelSize(QLatin1Char(':') + source.mid(source.indexOf(QLatin1Char('/'))));
+                    SCOPED_TRACE(testing::Message()
+                                 << scene.toStdString() << ": " << source.toStdString());
+                    ASSERT_TRUE(pixels.isValid());
+                    EXPECT_GE(pixels.width(), image->width());
+                    EXPECT_GE(pixels.height(), image->height());
+                    if (textScale == 1.0) {
+                        EXPECT_FALSE(source.contains(QLatin1Char('@')));
+                    }
+                }
+            }
+            EXPECT_GT(thumbnails, 0) << "no thumbnail shown";
+        }
+        QGuiApplication::setFont(standard);
+    }
 }
