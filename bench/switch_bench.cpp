@@ -2,14 +2,27 @@
 // software renderer (or, with QT_QPA_PLATFORM=xcb under Xvfb, in a window on OpenGL):
 //   scene switch   our open (request -> destroyed, built, bound, started) + first frame,
 //                  against a bare QQmlComponent load + first frame, alternating, per scene;
+//   pages, menus   each page's switch + first frame against the median menu's (ours);
+//   instructions   user-space instructions per switch, ours and bare, where the kernel
+//                  offers a hardware counter (they hold from run to run where times do not);
 //   cold start     process start to the splash's first frame, against a bare window;
 //   peak memory    VmHWM after visiting every scene, against the bare loader;
 //   a visit        VmHWM over a visitor's mix of actions (the soak's: taps on topics,
 //                  pictures, zoom, listen, the film, returns; waits, back keys, opens),
 //                  and its growth per thousand actions.
+// The benchmark pins itself and every process it starts to one core (the last one it may
+// run on, or --core N), so that ours and bare share it; --unpin lets the scheduler choose.
 // Usage: guide_bench [--runs N] [--rounds N] [--cold-runs N] [--switches N]
-//                    [--actions N] [--seed N]
+//                    [--actions N] [--seed N] [--core N | --unpin]
 //        guide_bench --visit [--actions N] [--seed N]     the visit alone
+//        guide_bench --switch guide|bare [--rounds N] [--scenes A,B]   one switch run, for
+//                    a profiler (unpinned: pin it with taskset)
+#include <linux/perf_event.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -23,9 +36,13 @@
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <vector>
 
 #include "app/fonts.h"
@@ -36,6 +53,7 @@
 #include "devtools/stand_ins.h"
 #include "platform/qt/qml_types.h"
 #include "platform/qt/session.h"
+#include "shell/scene_catalogue.h"
 
 Q_IMPORT_QML_PLUGIN(GuidePlugin)
 Q_IMPORT_QML_PLUGIN(Guide_PlatformPlugin)
@@ -43,10 +61,95 @@ Q_IMPORT_QML_PLUGIN(Guide_PlatformPlugin)
 namespace {
 
 double median(std::vector<double> values) {
+    if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
+
+// "median (min–max)" of a few runs' values.
+QString spread(const std::vector<double>& values, const char* format = "%.3f") {
+    if (values.empty()) return QStringLiteral("-");
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    return QString::asprintf(format, median(values)) + QStringLiteral(" (") +
+           QString::asprintf(format, *low) + QStringLiteral("–") +
+           QString::asprintf(format, *high) + QStringLiteral(")");
+}
+
+// The CPU as /proc/cpuinfo names it.
+QString cpuName() {
+    QFile info(QStringLiteral("/proc/cpuinfo"));
+    if (!info.open(QIODevice::ReadOnly)) return QStringLiteral("unknown");
+    for (const QByteArray& line : info.readAll().split('\n')) {
+        if (line.startsWith("model name"))
+            return QString::fromUtf8(line.mid(line.indexOf(':') + 1).trimmed());
+    }
+    return QStringLiteral("unknown");
+}
+
+// Pins this process (and so every thread and process it starts later) to `core`, or to
+// the last core it may run on where `core` is negative. Returns the core, or -1.
+int pinToOneCore(int core) {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return -1;
+    if (core < 0) {
+        for (int c = CPU_SETSIZE - 1; c >= 0; --c) {
+            if (CPU_ISSET(c, &allowed)) {
+                core = c;
+                break;
+            }
+        }
+    }
+    if (core < 0) return -1;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(core, &one);
+    return sched_setaffinity(0, sizeof one, &one) == 0 ? core : -1;
+}
+
+// The user-space instructions that the calling thread retires, from the kernel's
+// hardware counter; unavailable where the kernel offers none (a virtual machine without
+// a PMU, or perf_event_paranoid above 2).
+class InstructionCounter {
+  public:
+    InstructionCounter() {
+        perf_event_attr attr{};
+        attr.size = sizeof attr;
+        attr.type = PERF_TYPE_HARDWARE;
+        attr.config = PERF_COUNT_HW_INSTRUCTIONS;
+        attr.disabled = 1;
+        attr.exclude_kernel = 1;
+        attr.exclude_hv = 1;
+        fd_ = static_cast<int>(syscall(SYS_perf_event_open, &attr, 0, -1, -1, 0));
+        if (fd_ < 0) problem_ = QString::fromUtf8(std::strerror(errno));
+    }
+    ~InstructionCounter() {
+        if (fd_ >= 0) close(fd_);
+    }
+    InstructionCounter(const InstructionCounter&) = delete;
+    InstructionCounter& operator=(const InstructionCounter&) = delete;
+
+    bool available() const { return fd_ >= 0; }
+    // Why it is not, as perf_event_open said.
+    const QString& problem() const { return problem_; }
+    void start() {
+        if (fd_ < 0) return;
+        ioctl(fd_, PERF_EVENT_IOC_RESET, 0);
+        ioctl(fd_, PERF_EVENT_IOC_ENABLE, 0);
+    }
+    // Instructions since start(); -1 where there is no counter.
+    double stop() {
+        if (fd_ < 0) return -1;
+        ioctl(fd_, PERF_EVENT_IOC_DISABLE, 0);
+        long long count = 0;
+        return read(fd_, &count, sizeof count) == sizeof count ? double(count) : -1;
+    }
+
+  private:
+    int fd_ = -1;
+    QString problem_;
+};
 
 // Draws the window's next frame and returns once it is on screen: with the software
 // renderer, the frame grabbed; on OpenGL, the window's own frame up to its swap.
@@ -100,7 +203,9 @@ class BareLoader {
     QQuickItem* item_ = nullptr;
 };
 
-int coldStart(const QString& which) {
+// ---- What the child processes measure ----
+
+int coldStartChild(const QString& which) {
     if (which == "guide") {
         app::useBundledFonts();
         platform::qt::Session session(guideClasses(), guideScenes(), devtools::standIns());
@@ -117,7 +222,7 @@ int coldStart(const QString& which) {
     return 0;
 }
 
-int memory(const QString& which, int switches) {
+int memoryChild(const QString& which, int switches) {
     const auto directory = guideScenes();
     long afterEveryScene = 0;
     long after100 = 0;
@@ -153,7 +258,7 @@ constexpr long long kVisitBase = 5000;
 
 // A visitor's mix of `actions` from the soak, on the guide, in this process: prints the
 // peak RSS after the first kVisitBase actions and after the last, and its growth between.
-int visit(long long actions, std::uint64_t seed) {
+int visitChild(long long actions, std::uint64_t seed) {
     app::useBundledFonts();
     platform::qt::Session session(guideClasses(), guideScenes(), devtools::standIns());
     session.window().show();
@@ -181,6 +286,67 @@ int visit(long long actions, std::uint64_t seed) {
     return report.warnings.isEmpty() ? 0 : 1;
 }
 
+// One kind's switches through every scene, `rounds` times after a warm-up round;
+// prints each scene's median time in ms and median instructions (-1 without a counter),
+// after a first line "#counter ok" or "#counter <why not>".
+// With `only`, switches through those scenes alone (for a profiler).
+int switchingChild(const QString& which, int rounds, const QStringList& only) {
+    auto directory = guideScenes();
+    if (!only.isEmpty()) directory.catalogue = only;
+    std::map<QString, std::vector<double>> times, instructions;
+    std::unique_ptr<platform::qt::Session> session;
+    std::unique_ptr<BareLoader> loader;
+    // Both draw their texts in the same bundled fonts, so that only the platform differs.
+    app::useBundledFonts();
+    if (which == "guide") {
+        session = std::make_unique<platform::qt::Session>(guideClasses(), directory,
+                                                          devtools::standIns());
+        session->window().show();
+    } else {
+        loader = std::make_unique<BareLoader>();
+    }
+    InstructionCounter counter;
+    QElapsedTimer timer;
+    for (int round = 0; round <= rounds; ++round) {
+        for (const QString& name : directory.catalogue) {
+            counter.start();
+            timer.start();
+            if (session) {
+                if (name == directory.startScene) {
+                    session->start();
+                } else {
+                    session->requestOpen(name);
+                }
+                firstFrame(session->window());
+            } else {
+                loader->load(QUrl(directory.urlPrefix + name + ".qml"));
+                loader->frame();
+            }
+            const double ms = timer.nsecsElapsed() / 1e6;
+            const double count = counter.stop();
+            if (round > 0) {
+                times[name].push_back(ms);
+                instructions[name].push_back(count);
+            }
+        }
+    }
+    std::printf("#counter %s\n", counter.available() ? "ok" : qPrintable(counter.problem()));
+    for (const QString& name : directory.catalogue) {
+        std::printf("%s\t%.4f\t%.0f\n", qPrintable(name), median(times[name]),
+                    median(instructions[name]));
+    }
+    return 0;
+}
+
+// ---- The parent: starts the children and reports ----
+
+QList<QByteArray> childOutput(const QStringList& args) {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), args);
+    child.waitForFinished(600000);
+    return child.readAllStandardOutput().trimmed().split('\n');
+}
+
 double timeChild(const QStringList& args) {
     QProcess child;
     child.setProgram(QCoreApplication::applicationFilePath());
@@ -196,51 +362,223 @@ double timeChild(const QStringList& args) {
     return ms;
 }
 
-QList<QByteArray> childOutput(const QStringList& args) {
-    QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), args);
-    child.waitForFinished(600000);
-    return child.readAllStandardOutput().trimmed().split('\n');
-}
+// One kind's switch runs: per run, each scene's median time and instructions.
+struct SwitchRuns {
+    std::vector<std::map<QString, double>> ms;            // one map a run
+    std::vector<std::map<QString, double>> instructions;  // -1 where not counted
+    QString counter = QStringLiteral("not run");          // "ok", or why not
+    // A scene's median over the runs.
+    double medianMs(const QString& scene) const { return medianOf(ms, scene); }
+    double medianInstructions(const QString& scene) const { return medianOf(instructions, scene); }
 
-// One kind's switches through every scene, `rounds` times after a warm-up round;
-// prints each scene's median in ms.
-int switching(const QString& which, int rounds) {
-    const auto directory = guideScenes();
-    std::map<QString, std::vector<double>> times;
-    std::unique_ptr<platform::qt::Session> session;
-    std::unique_ptr<BareLoader> loader;
-    // Both draw their texts in the same bundled fonts, so that only the platform differs.
-    app::useBundledFonts();
-    if (which == "guide") {
-        session = std::make_unique<platform::qt::Session>(guideClasses(), directory,
-                                                          devtools::standIns());
-        session->window().show();
-    } else {
-        loader = std::make_unique<BareLoader>();
+  private:
+    static double medianOf(const std::vector<std::map<QString, double>>& runs,
+                           const QString& scene) {
+        std::vector<double> values;
+        for (const auto& run : runs) {
+            if (auto it = run.find(scene); it != run.end()) values.push_back(it->second);
+        }
+        return median(values);
     }
-    QElapsedTimer timer;
-    for (int round = 0; round <= rounds; ++round) {
-        for (const QString& name : directory.catalogue) {
-            timer.start();
-            if (session) {
-                if (name == directory.startScene) {
-                    session->start();
-                } else {
-                    session->requestOpen(name);
+};
+
+struct Switches {
+    SwitchRuns ours, bare;
+};
+
+// Each kind switches in a process of its own, so that neither finds pictures that the
+// other decoded in Qt's process-wide image cache; the runs alternate.
+Switches measureSwitches(int runs, const QString& rounds) {
+    Switches out;
+    for (int run = 0; run < runs; ++run) {
+        for (const char* which : {"guide", "bare"}) {
+            SwitchRuns& target = QByteArray(which) == "guide" ? out.ours : out.bare;
+            auto& ms = target.ms.emplace_back();
+            auto& instructions = target.instructions.emplace_back();
+            for (const QByteArray& line : childOutput({"--switch", which, "--rounds", rounds})) {
+                if (line.startsWith("#counter ")) {
+                    target.counter = QString::fromUtf8(line.mid(9));
+                    continue;
                 }
-                firstFrame(session->window());
-            } else {
-                loader->load(QUrl(directory.urlPrefix + name + ".qml"));
-                loader->frame();
+                const auto words = line.split('\t');
+                if (words.size() != 3) continue;
+                const QString scene = QString::fromUtf8(words[0]);
+                ms[scene] = words[1].toDouble();
+                instructions[scene] = words[2].toDouble();
             }
-            if (round > 0) times[name].push_back(timer.nsecsElapsed() / 1e6);
         }
     }
-    for (const QString& name : directory.catalogue) {
-        std::printf("%s\t%.4f\n", qPrintable(name), median(times[name]));
+    return out;
+}
+
+// Ours against bare Qt Quick, scene by scene.
+void reportAgainstBare(const Switches& s, const QStringList& catalogue) {
+    std::printf("%-24s %10s %10s %7s\n", "scene", "ours ms", "bare ms", "ratio");
+    std::vector<double> ratios;
+    QString worst;
+    double worstRatio = 0;
+    for (const QString& name : catalogue) {
+        const double o = s.ours.medianMs(name), b = s.bare.medianMs(name);
+        const double r = o / b;
+        ratios.push_back(r);
+        if (r > worstRatio) {
+            worstRatio = r;
+            worst = name;
+        }
+        std::printf("%-24s %10.2f %10.2f %7.3f\n", qPrintable(name), o, b, r);
     }
-    return 0;
+    std::printf("\nscene switch: median ratio %.3f, worst %.3f (%s)\n", median(ratios), worstRatio,
+                qPrintable(worst));
+    // The median ratio of each run on its own, as a measure of the spread.
+    std::vector<double> perRun;
+    for (std::size_t run = 0; run < s.ours.ms.size() && run < s.bare.ms.size(); ++run) {
+        std::vector<double> r;
+        for (const QString& name : catalogue)
+            r.push_back(s.ours.ms[run].at(name) / s.bare.ms[run].at(name));
+        perRun.push_back(median(r));
+    }
+    std::printf("median ratio against bare, over the runs: %s\n", qPrintable(spread(perRun)));
+}
+
+bool isPage(const QString& scene) {
+    for (const auto& area : shell::kCategoryPages)
+        for (const auto& language : area)
+            for (std::string_view page : language)
+                if (scene == QLatin1String(page.data(), static_cast<qsizetype>(page.size())))
+                    return true;
+    return false;
+}
+
+// The main and area menus, and the category pages, of the catalogue (not the splash).
+struct SceneKinds {
+    QStringList menus, pages;
+};
+
+SceneKinds sceneKinds(const QStringList& catalogue) {
+    SceneKinds kinds;
+    for (const QString& name : catalogue) {
+        if (name ==
+            QLatin1String(shell::kSplashScene.data(), qsizetype(shell::kSplashScene.size())))
+            continue;
+        (isPage(name) ? kinds.pages : kinds.menus) << name;
+    }
+    return kinds;
+}
+
+// Our pages against our menus: every page's switch and first frame against the median
+// menu's, the median page against the median menu; in all runs together and run by run.
+void reportPagesAgainstMenus(const SwitchRuns& ours, const QStringList& catalogue) {
+    constexpr double kMostPerPage = 1.25;
+    const SceneKinds kinds = sceneKinds(catalogue);
+    auto medianOver = [](const QStringList& scenes, auto&& value) {
+        std::vector<double> values;
+        for (const QString& name : scenes) values.push_back(value(name));
+        return median(values);
+    };
+    const double menu = medianOver(kinds.menus, [&](const QString& n) { return ours.medianMs(n); });
+    const double page = medianOver(kinds.pages, [&](const QString& n) { return ours.medianMs(n); });
+    std::vector<std::pair<double, QString>> byRatio;
+    for (const QString& name : kinds.pages) byRatio.emplace_back(ours.medianMs(name) / menu, name);
+    std::sort(byRatio.begin(), byRatio.end(), std::greater<>());
+
+    std::printf(
+        "\npages against menus (ours): median menu %.2f ms (%lld menus), median page "
+        "%.2f ms (%lld pages)\n",
+        menu, static_cast<long long>(kinds.menus.size()), page,
+        static_cast<long long>(kinds.pages.size()));
+    std::printf("%-24s %10s %7s\n", "page", "ms", "/ menu");
+    for (const auto& [ratio, name] : byRatio)
+        std::printf("%-24s %10.2f %7.3f\n", qPrintable(name), ours.medianMs(name), ratio);
+    std::printf("median page / median menu %.3f; slowest pages %s %.3f, %s %.3f, %s %.3f\n",
+                page / menu, qPrintable(byRatio[0].second), byRatio[0].first,
+                qPrintable(byRatio[1].second), byRatio[1].first, qPrintable(byRatio[2].second),
+                byRatio[2].first);
+
+    std::vector<double> slowestPerRun, medianPerRun;
+    for (const auto& run : ours.ms) {
+        const double m = medianOver(kinds.menus, [&](const QString& n) { return run.at(n); });
+        double slowest = 0;
+        for (const QString& name : kinds.pages) slowest = std::max(slowest, run.at(name) / m);
+        slowestPerRun.push_back(slowest);
+        medianPerRun.push_back(
+            medianOver(kinds.pages, [&](const QString& n) { return run.at(n); }) / m);
+    }
+    std::printf("over the runs: slowest page / median menu %s, median page / median menu %s\n",
+                qPrintable(spread(slowestPerRun)), qPrintable(spread(medianPerRun)));
+    const bool everyPage = byRatio[0].first <= kMostPerPage;
+    const bool medianPage = page <= menu;
+    std::printf("every page <= %.2f x the median menu: %s; median page <= median menu: %s\n",
+                kMostPerPage, everyPage ? "yes" : "NO", medianPage ? "yes" : "NO");
+}
+
+QByteArray perfParanoid() {
+    QFile setting(QStringLiteral("/proc/sys/kernel/perf_event_paranoid"));
+    return setting.open(QIODevice::ReadOnly) ? setting.readAll().trimmed() : "unknown";
+}
+
+// Instructions per switch and first frame, ours and bare, where they were counted.
+void reportInstructions(const Switches& s, const QStringList& catalogue) {
+    if (s.ours.counter != QLatin1String("ok") || s.bare.counter != QLatin1String("ok")) {
+        std::printf(
+            "\ninstructions per switch: not counted, the kernel gives no hardware "
+            "counter here (perf_event_open: %s; perf_event_paranoid %s)\n",
+            qPrintable(s.ours.counter != QLatin1String("ok") ? s.ours.counter : s.bare.counter),
+            perfParanoid().constData());
+        return;
+    }
+    const SceneKinds kinds = sceneKinds(catalogue);
+    std::vector<double> ratios, menus, pages;
+    for (const QString& name : catalogue)
+        ratios.push_back(s.ours.medianInstructions(name) / s.bare.medianInstructions(name));
+    for (const QString& name : kinds.menus) menus.push_back(s.ours.medianInstructions(name));
+    for (const QString& name : kinds.pages) pages.push_back(s.ours.medianInstructions(name));
+    std::vector<double> oursAll, bareAll;
+    for (const QString& name : catalogue) {
+        oursAll.push_back(s.ours.medianInstructions(name));
+        bareAll.push_back(s.bare.medianInstructions(name));
+    }
+    std::printf(
+        "\ninstructions per switch and first frame (user space, millions): ours median "
+        "%.2f, bare median %.2f, median ratio %.3f; median menu %.2f, median page %.2f, "
+        "slowest page %.2f (page / menu %.3f)\n",
+        median(oursAll) / 1e6, median(bareAll) / 1e6, median(ratios), median(menus) / 1e6,
+        median(pages) / 1e6, *std::max_element(pages.begin(), pages.end()) / 1e6,
+        median(pages) / median(menus));
+}
+
+void measureColdStart(int runs) {
+    std::vector<double> ours, bare;
+    for (int i = 0; i < runs; ++i) {
+        ours.push_back(timeChild({"--cold", "guide"}));
+        bare.push_back(timeChild({"--cold", "bare"}));
+    }
+    std::printf(
+        "\ncold start to the splash's first frame: ours %.1f ms, bare %.1f ms, ratio %.3f\n",
+        median(ours), median(bare), median(ours) / median(bare));
+}
+
+void measureMemory(const QString& count) {
+    const auto ours = childOutput({"--memory", "guide", "--switches", count}).value(0).split(' ');
+    const auto bare = childOutput({"--memory", "bare", "--switches", count}).value(0).split(' ');
+    if (ours.size() != 3 || bare.size() != 3) {
+        std::printf("peak RSS: a memory run failed\n");
+        return;
+    }
+    std::printf("peak RSS after every scene once: ours %ld KiB, bare %ld KiB, ratio %.3f\n",
+                ours[0].toLong(), bare[0].toLong(),
+                double(ours[0].toLong()) / double(bare[0].toLong()));
+    std::printf("peak RSS after %s switches: ours %ld KiB, bare %ld KiB, ratio %.3f\n",
+                qPrintable(count), ours[2].toLong(), bare[2].toLong(),
+                double(ours[2].toLong()) / double(bare[2].toLong()));
+    std::printf("growth from switch 100 to %s: ours %ld KiB, bare %ld KiB\n", qPrintable(count),
+                ours[2].toLong() - ours[1].toLong(), bare[2].toLong() - bare[1].toLong());
+}
+
+// In a process of its own, as each run above: Qt's caches are per process.
+void measureVisit(const QString& actions, const QString& seed) {
+    for (const QByteArray& line : childOutput({"--visit", "--actions", actions, "--seed", seed})) {
+        if (!line.startsWith("CPU ")) std::printf("%s\n", line.constData());  // said above
+    }
 }
 
 }  // namespace
@@ -262,73 +600,48 @@ int main(int argc, char** argv) {
                                      "25000");
     const QCommandLineOption seed("seed", "The visit's random seed.", "N", "11");
     const QCommandLineOption visitRun("visit", "Only the visit's memory run.");
-    parser.addOptions({rounds, runs, coldRuns, switches, actions, seed, sw, cold, mem, visitRun});
+    const QCommandLineOption core("core", "The core to pin to (default: the last allowed).", "N",
+                                  "-1");
+    const QCommandLineOption unpin("unpin", "Do not pin to one core.");
+    const QCommandLineOption scenes("scenes",
+                                    "(child, --switch) only these scenes, comma-separated.", "A,B");
+    parser.addOptions({rounds, runs, coldRuns, switches, actions, seed, core, unpin, sw, scenes,
+                       cold, mem, visitRun});
     parser.process(app);
-    if (parser.isSet(cold)) return coldStart(parser.value(cold));
-    if (parser.isSet(mem)) return memory(parser.value(mem), parser.value(switches).toInt());
-    if (parser.isSet(visitRun))
-        return visit(parser.value(actions).toLongLong(), parser.value(seed).toULongLong());
-    if (parser.isSet(sw)) return switching(parser.value(sw), parser.value(rounds).toInt());
+    // Children inherit the parent's core.
+    if (parser.isSet(cold)) return coldStartChild(parser.value(cold));
+    if (parser.isSet(mem)) return memoryChild(parser.value(mem), parser.value(switches).toInt());
+    if (parser.isSet(sw)) {
+        return switchingChild(parser.value(sw), parser.value(rounds).toInt(),
+                              parser.value(scenes).split(',', Qt::SkipEmptyParts));
+    }
 
-    // Each kind switches in a process of its own, so that neither finds pictures that
-    // the other decoded in Qt's process-wide image cache; the runs alternate.
-    const auto directory = guideScenes();
-    std::map<QString, std::vector<double>> ours, bare;
-    for (int run = 0; run < parser.value(runs).toInt(); ++run) {
-        for (const char* which : {"guide", "bare"}) {
-            const auto lines = childOutput({"--switch", which, "--rounds", parser.value(rounds)});
-            for (const QByteArray& line : lines) {
-                const auto words = line.split('\t');
-                if (words.size() != 2) continue;
-                auto& target = QByteArray(which) == "guide" ? ours : bare;
-                target[QString::fromUtf8(words[0])].push_back(words[1].toDouble());
-            }
+    QString where = QStringLiteral("unpinned");
+    if (!parser.isSet(unpin)) {
+        const int pinned = pinToOneCore(parser.value(core).toInt());
+        if (pinned < 0) {
+            std::fprintf(stderr, "guide_bench: cannot pin to core %s\n",
+                         qPrintable(parser.value(core)));
+            return 2;
         }
+        where = QStringLiteral("pinned to core %1").arg(pinned);
     }
-    std::printf("%-24s %10s %10s %7s\n", "scene", "ours ms", "bare ms", "ratio");
-    std::vector<double> ratios;
-    QString worst;
-    double worstRatio = 0;
-    for (const QString& name : directory.catalogue) {
-        const double o = median(ours[name]), b = median(bare[name]);
-        const double r = o / b;
-        ratios.push_back(r);
-        if (r > worstRatio) {
-            worstRatio = r;
-            worst = name;
-        }
-        std::printf("%-24s %10.2f %10.2f %7.3f\n", qPrintable(name), o, b, r);
-    }
-    std::printf("\nscene switch: median ratio %.3f, worst %.3f (%s)\n", median(ratios), worstRatio,
-                qPrintable(worst));
-
-    std::vector<double> coldOurs, coldBare;
-    for (int i = 0; i < parser.value(coldRuns).toInt(); ++i) {
-        coldOurs.push_back(timeChild({"--cold", "guide"}));
-        coldBare.push_back(timeChild({"--cold", "bare"}));
-    }
-    std::printf("cold start to the splash's first frame: ours %.1f ms, bare %.1f ms, ratio %.3f\n",
-                median(coldOurs), median(coldBare), median(coldOurs) / median(coldBare));
-
-    const QString count = parser.value(switches);
-    const auto memOurs =
-        childOutput({"--memory", "guide", "--switches", count}).value(0).split(' ');
-    const auto memBare = childOutput({"--memory", "bare", "--switches", count}).value(0).split(' ');
-    if (memOurs.size() == 3 && memBare.size() == 3) {
-        std::printf("peak RSS after every scene once: ours %ld KiB, bare %ld KiB, ratio %.3f\n",
-                    memOurs[0].toLong(), memBare[0].toLong(),
-                    double(memOurs[0].toLong()) / double(memBare[0].toLong()));
-        std::printf("peak RSS after %s switches: ours %ld KiB, bare %ld KiB, ratio %.3f\n",
-                    qPrintable(count), memOurs[2].toLong(), memBare[2].toLong(),
-                    double(memOurs[2].toLong()) / double(memBare[2].toLong()));
-        std::printf("growth from switch 100 to %s: ours %ld KiB, bare %ld KiB\n", qPrintable(count),
-                    memOurs[2].toLong() - memOurs[1].toLong(),
-                    memBare[2].toLong() - memBare[1].toLong());
+    std::printf("CPU \"%s\", %ld cores online, %s\n", qPrintable(cpuName()),
+                sysconf(_SC_NPROCESSORS_ONLN), qPrintable(where));
+    std::fflush(stdout);
+    if (parser.isSet(visitRun)) {
+        return visitChild(parser.value(actions).toLongLong(), parser.value(seed).toULongLong());
     }
 
-    // In a process of its own, as each run above: Qt's caches are per process.
-    for (const QByteArray& line :
-         childOutput({"--visit", "--actions", parser.value(actions), "--seed", parser.value(seed)}))
-        std::printf("%s\n", line.constData());
+    const QStringList catalogue = guideScenes().catalogue;
+    const Switches s = measureSwitches(parser.value(runs).toInt(), parser.value(rounds));
+    reportAgainstBare(s, catalogue);
+    reportPagesAgainstMenus(s.ours, catalogue);
+    reportInstructions(s, catalogue);
+    std::fflush(stdout);
+    measureColdStart(parser.value(coldRuns).toInt());
+    measureMemory(parser.value(switches));
+    std::fflush(stdout);
+    measureVisit(parser.value(actions), parser.value(seed));
     return 0;
 }

@@ -1,19 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QUrl>
 
+#include "app/fonts.h"
 #include "app/guide_classes.h"
 #include "app/scene_directory.h"
 #include "platform/qt/session.h"
 #include "test_support.h"
 
-// The gallery's and the topic cards' thumbnails are sharp on a phone: each shown
-// thumbnail holds at least two pixels a point, and its @3x variant, which Qt Quick
-// picks on screens of more than two device pixels a point, holds three.
+// The gallery's and the topic cards' thumbnails are sharp at every density and no
+// larger than it needs: each shown thumbnail holds at least one pixel a point, its @2x
+// variant (which Qt Quick picks on screens of more than one device pixel a point) two,
+// and its @3x variant (more than two) three; and the first is no larger than one pixel a
+// point needs, so that such a screen decodes no more than it shows.
 
 namespace {
 
@@ -32,29 +36,36 @@ bool isThumbnail(QQuickItem* image) {
     return sourceOf(image).contains(QLatin1String("/images/thumbs/"));
 }
 
-// The thumbnail and its @3x variant have the pixels to show it sharp at two and at
-// three device pixels a point.
+QString variant(const QString& base, const char* density) {
+    QString name = base;
+    name.insert(name.lastIndexOf(QLatin1Char('.')), QLatin1String(density));
+    return name;
+}
+
+// The thumbnail and its @2x and @3x variants have the pixels to show it sharp at one,
+// two and three device pixels a point, and the first no more than one needs.
 void expectSharp(const QString& scene, QQuickItem* thumbnail) {
     const QString source = sourceOf(thumbnail);
     const QString base = QLatin1Char(':') + source.mid(source.indexOf(QLatin1Char('/')));
-    QString dense = base;
-    dense.insert(dense.lastIndexOf(QLatin1Char('.')), QLatin1String("@3x"));
     const QSizeF shown(thumbnail->width(), thumbnail->height());
     SCOPED_TRACE(testing::Message() << scene.toStdString() << ": " << base.toStdString()
                                     << " shown at " << shown.width() << " x " << shown.height());
-    const QSize pixels = pixelSize(base);
-    const QSize densePixels = pixelSize(dense);
-    ASSERT_TRUE(pixels.isValid());
-    ASSERT_TRUE(densePixels.isValid()) << "no @3x variant";
-    EXPECT_GE(pixels.width(), 2 * shown.width());
-    EXPECT_GE(pixels.height(), 2 * shown.height());
-    EXPECT_GE(densePixels.width(), 3 * shown.width());
-    EXPECT_GE(densePixels.height(), 3 * shown.height());
+    const QSize pixels[] = {pixelSize(base), pixelSize(variant(base, "@2x")),
+                            pixelSize(variant(base, "@3x"))};
+    for (int density = 1; density <= 3; ++density) {
+        const QSize& at = pixels[density - 1];
+        ASSERT_TRUE(at.isValid()) << "no variant for " << density << " device pixels a point";
+        EXPECT_GE(at.width(), density * shown.width()) << density << " device pixels a point";
+        EXPECT_GE(at.height(), density * shown.height()) << density << " device pixels a point";
+    }
+    // Half the @2x variant, give or take the pixel that covering rounds up.
+    EXPECT_LE(2 * pixels[0].width(), pixels[1].width() + 2) << "larger than one pixel a point";
+    EXPECT_LE(2 * pixels[0].height(), pixels[1].height() + 2) << "larger than one pixel a point";
 }
 
 }  // namespace
 
-TEST(Thumbnails, EveryShownThumbnailIsSharpAtTwoAndThreeDevicePixelsAPoint) {
+TEST(Thumbnails, EveryShownThumbnailIsSharpAtOneTwoAndThreeDevicePixelsAPoint) {
     Session session(guideClasses(), guideScenes(), devtools::standIns(), QSize(360, 640));
     session.window().show();
     int thumbnails = 0;
@@ -69,4 +80,43 @@ TEST(Thumbnails, EveryShownThumbnailIsSharpAtTwoAndThreeDevicePixelsAPoint) {
         }
     }
     EXPECT_GT(thumbnails, 0) << "no thumbnail shown";
+}
+
+// Larger text widens the gallery's thumbnails (their height stays): the picture each is
+// given still holds at least the pixels it is shown with, at standard text and at twice
+// that, and at standard text it is the one-pixel variant.
+TEST(Thumbnails, EachIsGivenAPictureThatCoversItAtItsTextSize) {
+    const QFont standard = QGuiApplication::font();
+    for (const double textScale : {1.0, 2.0}) {
+        SCOPED_TRACE(testing::Message() << "text x" << textScale);
+        app::useBundledFonts(textScale);
+        {
+            Session session(guideClasses(), guideScenes(), devtools::standIns(), QSize(360, 640));
+            session.window().show();
+            int thumbnails = 0;
+            for (const QString& scene :
+                 {QStringLiteral("Ai1_NatureEN"), QStringLiteral("Phu5_ServiceTh")}) {
+                ASSERT_TRUE(session.host().open(scene));
+                session.host().settle();
+                for (QQuickItem* image :
+                     ui_test::shownItems(session.window().contentItem(), "QQuickImage")) {
+                    if (!isThumbnail(image)) continue;
+                    ++thumbnails;
+                    const QString source = sourceOf(image);
+                    const QSize pixels =
+                        pixelSize(QLatin1Char(':') + source.mid(source.indexOf(QLatin1Char('/'))));
+                    SCOPED_TRACE(testing::Message()
+                                 << scene.toStdString() << ": " << source.toStdString());
+                    ASSERT_TRUE(pixels.isValid());
+                    EXPECT_GE(pixels.width(), image->width());
+                    EXPECT_GE(pixels.height(), image->height());
+                    if (textScale == 1.0) {
+                        EXPECT_FALSE(source.contains(QLatin1Char('@')));
+                    }
+                }
+            }
+            EXPECT_GT(thumbnails, 0) << "no thumbnail shown";
+        }
+        QGuiApplication::setFont(standard);
+    }
 }
