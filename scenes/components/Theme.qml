@@ -70,14 +70,13 @@ QtObject {
 
     // Where the module's pictures are: a picture's file name follows it.
     readonly property string images: "qrc:/qt/qml/Guide/images/"
-    // How many device pixels a point a gallery thumbnail needs: the screen's, and more
-    // where larger text widens the thumbnails (their height stays).
-    readonly property real thumbnailDensity: Screen.devicePixelRatio * Math.max(1, textScale)
     // A picture's thumbnail, rendered at build time as a JPEG that covers the gallery's
     // 138 x 94 at one, two (@2x) or three (@3x) device pixels a point: the least that
-    // the thumbnail needs, so that a page decodes no more than it shows.
-    function thumbnail(picture: string): string {
-        const variant = thumbnailDensity > 2 ? "@3x" : thumbnailDensity > 1 ? "@2x" : "";
+    // covers `shownWidth` points on this screen, so that a page decodes no more than it
+    // shows (larger text and wide windows widen the gallery's pictures).
+    function thumbnail(picture: string, shownWidth: real): string {
+        const density = Screen.devicePixelRatio * shownWidth / 138;
+        const variant = density > 2 ? "@3x" : density > 1 ? "@2x" : "";
         return images + "thumbs/" + picture.replace(/\.[^.]*$/, "") + variant + ".jpg";
     }
 }

@@ -283,7 +283,7 @@ Rectangle {
                                     width: parent.width - 12
                                     height: Math.round(width * 0.68)
                                     source: thumbCard.picture
-                                            ? Theme.thumbnail(thumbCard.picture.source) : ""
+                                            ? Theme.thumbnail(thumbCard.picture.source, width) : ""
                                     fillMode: Image.PreserveAspectCrop
                                 }
                                 Text {
@@ -347,8 +347,9 @@ Rectangle {
                                 width: 72; height: 56
                                 visible: topicCard.picture !== null
                                 // The gallery's thumbnail: one image in Qt's cache for both.
-                                source: topicCard.picture ? Theme.thumbnail(topicCard.picture.source)
-                                                          : ""
+                                source: topicCard.picture
+                                        ? Theme.thumbnail(topicCard.picture.source, page.thumbWidth - 12)
+                                        : ""
                                 fillMode: Image.PreserveAspectCrop
                             }
                             Text {
