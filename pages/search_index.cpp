@@ -72,11 +72,15 @@ bool isSpace(char32_t c) {
            c == 0x200B;
 }
 
+bool isToneMark(char32_t c) {
+    return c >= 0x0E48 && c <= 0x0E4B;
+}
+
 // How one code point is searched: nothing (a mark that does not count), a space, or
 // the letter it is folded to.
-std::optional<char32_t> foldChar(char32_t c) {
-    if (c >= 0x300 && c <= 0x36F) return std::nullopt;    // combining accents
-    if (c >= 0x0E48 && c <= 0x0E4B) return std::nullopt;  // Thai tone marks
+std::optional<char32_t> foldChar(char32_t c, bool tones) {
+    if (c >= 0x300 && c <= 0x36F) return std::nullopt;  // combining accents
+    if (isToneMark(c)) return tones ? std::optional<char32_t>(c) : std::nullopt;
     if (isSpace(c)) return U' ';
     if (c >= U'A' && c <= U'Z') return c + 32;
     if (c == 0x2018 || c == 0x2019) return U'\'';
@@ -98,27 +102,53 @@ bool isDigit(char32_t c) {
 }
 
 // Folds `text`, each folded code point with where it came from; runs of spaces are one.
-void fold(const std::u32string& text, std::u32string& folded, std::vector<std::size_t>& origin) {
+void fold(const std::u32string& text, bool tones, std::u32string& folded,
+          std::vector<std::size_t>& origin) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
         // Thai's sara am written as its two parts (nikhahit, sara aa, perhaps with a
-        // tone mark between them) is one letter.
+        // tone mark between them) is one letter, after its tone mark.
         if (c == 0x0E4D) {
             std::size_t j = i + 1;
-            while (j < text.size() && text[j] >= 0x0E48 && text[j] <= 0x0E4B) ++j;
+            while (j < text.size() && isToneMark(text[j])) ++j;
             if (j < text.size() && text[j] == 0x0E32) {
+                for (std::size_t k = i + 1; tones && k < j; ++k) {
+                    folded.push_back(text[k]);
+                    origin.push_back(k);
+                }
                 folded.push_back(0x0E33);
                 origin.push_back(i);
                 i = j;
                 continue;
             }
         }
-        const auto f = foldChar(c);
+        const auto f = foldChar(c, tones);
         if (!f) continue;
         if (*f == U' ' && !folded.empty() && folded.back() == U' ') continue;
         folded.push_back(*f);
         origin.push_back(i);
     }
+}
+
+bool hasToneMark(const std::u32string& s) {
+    return std::any_of(s.begin(), s.end(), isToneMark);
+}
+
+FoldedText::Layer layerOf(const std::u32string& text, bool tones,
+                          const std::vector<std::size_t>& starts) {
+    FoldedText::Layer layer;
+    fold(text, tones, layer.folded, layer.origin);
+    layer.wordStart.assign(layer.folded.size(), false);
+    // A folded letter starts a word where a word of the text starts at it, or at a mark
+    // dropped just before it.
+    auto start = starts.begin();
+    for (std::size_t i = 0; i < layer.folded.size(); ++i) {
+        const std::size_t prev = i == 0 ? 0 : layer.origin[i - 1] + 1;
+        while (start != starts.end() && *start < prev) ++start;
+        if (start != starts.end() && *start <= layer.origin[i] && layer.folded[i] != U' ')
+            layer.wordStart[i] = true;
+    }
+    return layer;
 }
 
 std::vector<FoldedText::Digits> numbersIn(const std::u32string& text) {
@@ -155,12 +185,20 @@ struct Match {
     std::size_t begin = 0, end = 0;  // in the text's code points
 };
 
+// Marks that the folding drops, which belong to the letter before them.
+bool isDroppedMark(char32_t c) {
+    return (c >= 0x300 && c <= 0x36F) || isToneMark(c);
+}
+
 // The first place `term` starts a word of `t`, as a span of the text as shown.
 std::optional<Match> findWordStart(const FoldedText& t, const std::u32string& term) {
-    if (term.empty() || term.size() > t.folded.size()) return std::nullopt;
-    for (std::size_t i = 0; i + term.size() <= t.folded.size(); ++i) {
-        if (!t.wordStart[i] || t.folded.compare(i, term.size(), term) != 0) continue;
-        return Match{-1, t.origin[i], t.origin[i + term.size() - 1] + 1};
+    const FoldedText::Layer& layer = hasToneMark(term) ? t.toned : t.bare;
+    if (term.empty() || term.size() > layer.folded.size()) return std::nullopt;
+    for (std::size_t i = 0; i + term.size() <= layer.folded.size(); ++i) {
+        if (!layer.wordStart[i] || layer.folded.compare(i, term.size(), term) != 0) continue;
+        std::size_t end = layer.origin[i + term.size() - 1] + 1;
+        while (end < t.text.size() && isDroppedMark(t.text[end])) ++end;
+        return Match{-1, layer.origin[i], end};
     }
     return std::nullopt;
 }
@@ -262,26 +300,18 @@ std::string_view languageOfScene(std::string_view scene) {
 FoldedText foldText(std::string_view utf8, const platform::WordBreaker& breaker) {
     FoldedText t;
     t.text = decodeUtf8(utf8);
-    fold(t.text, t.folded, t.origin);
     t.starts = breaker.wordStarts(t.text);
-    t.wordStart.assign(t.folded.size(), false);
-    // A folded letter starts a word where a word of the text starts at it, or at a mark
-    // dropped just before it.
-    auto start = t.starts.begin();
-    for (std::size_t i = 0; i < t.folded.size(); ++i) {
-        const std::size_t prev = i == 0 ? 0 : t.origin[i - 1] + 1;
-        while (start != t.starts.end() && *start < prev) ++start;
-        if (start != t.starts.end() && *start <= t.origin[i] && t.folded[i] != U' ')
-            t.wordStart[i] = true;
-    }
+    t.toned = layerOf(t.text, true, t.starts);
+    t.bare = layerOf(t.text, false, t.starts);
     t.numbers = numbersIn(t.text);
     return t;
 }
 
 std::u32string foldQuery(std::string_view utf8) {
+    const std::u32string text = decodeUtf8(utf8);
     std::u32string folded;
     std::vector<std::size_t> origin;
-    fold(decodeUtf8(utf8), folded, origin);
+    fold(text, hasToneMark(text), folded, origin);
     return folded;
 }
 

@@ -18,16 +18,21 @@ struct IndexedPage {
     std::string_view language;
 };
 
-// One text made searchable: folded (lower case, accents and Thai tone marks dropped,
-// every run of spaces and line breaks one space), where each folded code point came
-// from in the text, where its words start, and its runs of digits (a telephone
-// number's groups joined by hyphens make one run) with their digits alone.
+// One text made searchable, folded two ways (lower case, accents dropped, every run of
+// spaces and line breaks one space): with Thai tone marks, and without them. Each
+// keeps where its code points came from in the text and where its words start. And
+// the text's runs of digits (a telephone number's groups joined by hyphens make one
+// run) with their digits alone.
 struct FoldedText {
-    std::u32string text;  // the text as shown, as code points
-    std::u32string folded;
-    std::vector<std::size_t> origin;  // folded index -> text index
+    struct Layer {
+        std::u32string folded;
+        std::vector<std::size_t> origin;  // folded index -> text index
+        std::vector<bool> wordStart;      // per folded index
+    };
+    std::u32string text;              // the text as shown, as code points
     std::vector<std::size_t> starts;  // where the text's words start, in the text
-    std::vector<bool> wordStart;      // per folded index
+    Layer toned;
+    Layer bare;
     struct Digits {
         std::u32string digits;
         std::vector<std::size_t> origin;  // digit index -> text index
@@ -36,7 +41,8 @@ struct FoldedText {
 };
 
 FoldedText foldText(std::string_view utf8, const platform::WordBreaker& breaker);
-// A query folded the same way (no word starts needed).
+// A query folded the same way: without tone marks where it has none (it then finds
+// words with or without them), with them where it has any (it then finds those alone).
 std::u32string foldQuery(std::string_view utf8);
 
 // A found topic: its page class and topic, how well it matched, and a short piece of

@@ -74,6 +74,7 @@ Rectangle {
                 sourceSize: Qt.size(720, 400) // qmllint disable type
                 fillMode: Image.PreserveAspectCrop
             }
+            MenuTools { id: tools; x: menu.contentX; width: menu.contentWidth; t: menu.t; cover: menu }
             Grid {
                 id: grid
                 x: menu.contentX
@@ -126,5 +127,5 @@ Rectangle {
         }
     }
 
-    BackKey { targets: [header.homeControl] }
+    BackKey { targets: [tools.searchClose, tools.emergencyClose, header.homeControl] }
 }

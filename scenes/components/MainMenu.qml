@@ -93,6 +93,7 @@ Rectangle {
                 width: Math.min(room, Theme.cardColumn)
                 spacing: Theme.gap
 
+                MenuTools { id: tools; width: parent.width; t: menu.t; cover: menu }
                 AreaCard {
                     width: parent.width
                     controller: menu.buttons
@@ -150,7 +151,7 @@ Rectangle {
 
     // Back closes an open panel; otherwise it leaves the app.
     BackKey {
-        targets: [videoPanel.closeControl, languagePanel.closeControl]
+        targets: [videoPanel.closeControl, languagePanel.closeControl, tools.searchClose, tools.emergencyClose]
         leaves: true
     }
 }

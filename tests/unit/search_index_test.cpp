@@ -148,9 +148,11 @@ TEST(SearchIndex, SnippetMarksTheMatchAsShown) {
 TEST(SearchIndex, FoldsCaseAccentsAndThaiMarks) {
     const SpaceBreaker breaker;
     const pages::FoldedText text = pages::foldText("Café It’s\r\n  ÉTÉ น้ำตก", breaker);
-    EXPECT_EQ(text.folded, U"cafe it's ete นำตก");
-    EXPECT_EQ(pages::foldQuery("นํ้าตก"), U"นำตก");  // nikhahit + sara aa, tone mark between
-    EXPECT_EQ(pages::foldQuery("น้ำตก"), pages::foldQuery("นำตก"));
+    EXPECT_EQ(text.bare.folded, U"cafe it's ete นำตก");
+    EXPECT_EQ(text.toned.folded, U"cafe it's ete น้ำตก");
+    // Nikhahit and sara aa, the tone mark between them: sara am after the tone mark.
+    EXPECT_EQ(pages::foldQuery("นํ้าตก"), U"น้ำตก");
+    EXPECT_EQ(pages::foldQuery("นําตก"), U"นำตก");
     EXPECT_EQ(pages::foldQuery("Đ ŁÓDŹ"), U"d lodz");
 }
 

@@ -1,0 +1,97 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Guide
+import Guide.Platform
+
+// Thailand's emergency numbers and the two subdistrict offices', each with a Call
+// control (handed to the phone's dialer, as a topic's are) and a Copy control.
+Scrim {
+    id: panel
+    title: panel.tt.emergencyTitle
+    required property LangTable t     // Lang.en, Lang.my or Lang.th
+    required property ToolTable tt
+    readonly property TapControl closeControl: closeButton
+    // The labels of the national numbers, by the kind EmergencyNumbers gives them.
+    readonly property var kindNames: ({ touristPolice: panel.tt.touristPolice,
+                                        medical: panel.tt.medical, police: panel.tt.police,
+                                        fire: panel.tt.fire })
+
+    Rectangle {
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; bottom: parent.bottom
+                  topMargin: Theme.inset }
+        width: Math.min(parent.width, Theme.cardColumn + 2 * Theme.margin)
+        radius: Theme.radius
+        color: Theme.mist
+
+        Flickable {
+            anchors.fill: parent
+            contentHeight: content.height + 2 * Theme.margin
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            Column {
+                id: content
+                x: Theme.margin
+                y: Theme.margin
+                width: parent.width - 2 * Theme.margin
+                spacing: Theme.inset
+
+                Item {
+                    width: parent.width
+                    height: Math.max(heading.height, closeButton.height)
+                    Label {
+                        id: heading
+                        anchors { left: parent.left; right: closeButton.left
+                                  rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+                        text: panel.tt.emergencyTitle
+                        wrapMode: Text.Wrap
+                        color: Theme.emergency
+                        font.pixelSize: Theme.title
+                        font.bold: true
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
+                    }
+                    TapButton {
+                        id: closeButton
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        action: ShowPanel { panel: panel; shown: false }
+                        text: panel.t.close
+                        fill: Theme.forest
+                        fontSize: Theme.small
+                    }
+                }
+                Label {
+                    width: parent.width
+                    text: panel.tt.emergencyNote
+                    wrapMode: Text.Wrap
+                    color: Theme.ink
+                    font.pixelSize: Theme.small
+                }
+                Repeater {
+                    model: EmergencyNumbers.national
+                    EmergencyEntry {
+                        required property var modelData
+                        width: content.width
+                        t: panel.t
+                        tt: panel.tt
+                        label: panel.kindNames[modelData.kind]
+                        shown: modelData.shown
+                        url: modelData.url
+                    }
+                }
+                Repeater {
+                    model: EmergencyNumbers.offices
+                    EmergencyEntry {
+                        required property var modelData
+                        width: content.width
+                        t: panel.t
+                        tt: panel.tt
+                        label: modelData.area === "ai" ? panel.tt.aiOffice : panel.tt.phuOffice
+                        shown: modelData.shown
+                        url: modelData.url
+                    }
+                }
+            }
+        }
+    }
+}
