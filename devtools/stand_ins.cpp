@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "standins/recorded_apps.h"
+#include "standins/recorded_clipboard.h"
 #include "standins/silent_speaker.h"
 #include "standins/virtual_clock.h"
 
@@ -18,6 +19,7 @@ platform::qt::Devices standIns() {
     devices.speaker = std::make_unique<standins::SilentSpeaker>(*clock);
     devices.clock = std::move(clock);
     devices.apps = std::make_unique<standins::RecordedApps>();
+    devices.clipboard = std::make_unique<standins::RecordedClipboard>();
     return devices;
 }
 

@@ -6,7 +6,8 @@ namespace devtools {
 
 // The devices the tools and tests run the guide on: a virtual clock, which moves only
 // when told to; a silent speaker on it (standins::SilentSpeaker); external apps that
-// keep what they are handed and have none (standins::RecordedApps).
+// keep what they are handed and have none (standins::RecordedApps); a clipboard that
+// keeps what it is given (standins::RecordedClipboard).
 platform::qt::Devices standIns();
 
 // Lets time pass in the session, running the timed steps that fall due and the switches

@@ -349,6 +349,34 @@ QString HandOffAction::problem(int index, const SceneHost&, const QStringList&) 
     return url_.isEmpty() ? QStringLiteral("control %1 hands nothing on").arg(index) : QString();
 }
 
+void CopyAction::setText(const QString& text) {
+    if (text == text_) return;
+    text_ = text;
+    setCopied(false);
+    emit textChanged();
+}
+
+void CopyAction::setCopied(bool copied) {
+    if (copied == copied_) return;
+    copied_ = copied;
+    emit copiedChanged();
+}
+
+void CopyAction::trigger(const Services& services) {
+    if (services.clipboard == nullptr || text_.isEmpty()) return;
+    services.clipboard->copy(text_.toStdString());
+    setCopied(true);
+}
+
+ActionInfo CopyAction::describe(const SceneHost&) const {
+    // Every text is copied the same way.
+    return {{}, operationName(), "copy", "copy", {{"copies", text_}, {"copied", copied_}}};
+}
+
+QString CopyAction::problem(int index, const SceneHost&, const QStringList&) const {
+    return text_.isEmpty() ? QStringLiteral("control %1 copies nothing").arg(index) : QString();
+}
+
 Overlay::Overlay(QQuickItem* parent) : QQuickItem(parent) {}
 
 void Overlay::classBegin() {

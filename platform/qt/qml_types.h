@@ -129,7 +129,7 @@ class TapControl;
 // kind once, and a tour's path names the tap.
 struct ActionInfo {
     QString controller;  // the class it calls (or the scene links' controller); empty for none
-    QString operation;   // the operation's name, or "open", "listen", "handOff"
+    QString operation;   // the operation's name, or "open", "listen", "handOff", "copy"
     QString kind;        // the same kind does the same wherever it is tapped
     QString label;       // a tap on it in a path's label
     QJsonObject state;   // what the driver lists besides (a link's scene, a reading's state)
@@ -137,12 +137,14 @@ struct ActionInfo {
 
 // What a control does when tapped, held by the one visual control (TapControl, and
 // ButtonBase.qml over it): an operation of a controller of its scene, a link to a
-// scene, reading a topic aloud, or handing an address to the visitor's own apps. Each
+// scene, reading a topic aloud, handing an address to the visitor's own apps, or
+// copying a text to the clipboard. Each
 // describes itself to the tools and names the faults of its own binding.
 class ControlAction : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("a control's action is an Operation, a SceneLink, a Listen or a HandOff")
+    QML_UNCREATABLE(
+        "a control's action is an Operation, a SceneLink, a Listen, a HandOff or a Copy")
 
   public:
     using QObject::QObject;
@@ -353,6 +355,38 @@ class HandOffAction : public platform::qt::ControlAction {
     void setRefused(bool refused);
     QString url_;
     bool refused_ = false;
+};
+
+// Puts `text` on the device's clipboard, byte for byte, for the visitor to paste into
+// another app (a telephone number where no app takes calls, a place's name). `copied`
+// is true from a tap until the control is hidden or its text changes.
+class CopyAction : public platform::qt::ControlAction {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Copy)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(bool copied READ copied NOTIFY copiedChanged)
+
+  public:
+    using ControlAction::ControlAction;
+
+    QString text() const { return text_; }
+    void setText(const QString& text);
+    bool copied() const { return copied_; }
+
+    void trigger(const Services& services) override;
+    void controlHidden() override { setCopied(false); }
+    QString operationName() const override { return QStringLiteral("copy"); }
+    ActionInfo describe(const SceneHost& host) const override;
+    QString problem(int index, const SceneHost& host, const QStringList& catalogue) const override;
+
+  signals:
+    void textChanged();
+    void copiedChanged();
+
+  private:
+    void setCopied(bool copied);
+    QString text_;
+    bool copied_ = false;
 };
 
 // A layer over the scene (a panel, a full-screen picture) that, while shown, is all a

@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 
 #include "platform/class_registry.h"
+#include "platform/clipboard.h"
 #include "platform/dispatcher.h"
 #include "platform/external_apps.h"
 #include "platform/narrator.h"
@@ -15,13 +16,14 @@ class SceneHost;
 class WindowFocus;
 
 // What the scenes of one engine are handed: the controller classes they may name, the
-// dispatcher, the narrator, the visitor's own apps, and the window's scene host, input
-// mode and focus. A bare engine (the benchmark's) is given the classes alone.
+// dispatcher, the narrator, the visitor's own apps, the clipboard, and the window's scene
+// host, input mode and focus. A bare engine (the benchmark's) is given the classes alone.
 struct Services {
     const ClassRegistry* classes = nullptr;
     Dispatcher* dispatcher = nullptr;
     Narrator* narrator = nullptr;
     ExternalApps* apps = nullptr;
+    Clipboard* clipboard = nullptr;
     SceneHost* host = nullptr;
     InputMode* input = nullptr;
     WindowFocus* focus = nullptr;

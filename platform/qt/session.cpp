@@ -11,6 +11,7 @@
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_speaker.h"
 #include "platform/qt/scroll.h"
+#include "platform/qt/system_clipboard.h"
 
 Q_LOGGING_CATEGORY(lcPlatform, "platform")
 
@@ -21,6 +22,7 @@ Devices platformDevices() {
     devices.clock = std::make_unique<QtClock>();
     devices.speaker = std::make_unique<QtSpeaker>();
     devices.apps = std::make_unique<DesktopServicesApps>();
+    devices.clipboard = std::make_unique<SystemClipboard>();
     return devices;
 }
 
@@ -47,7 +49,7 @@ Session::Session(const ClassRegistry& registry, SceneDirectory directory, Device
                                         directory_.urlPrefix);
     host_->setSceneOpener(directory_.open, directory_.linkController);
     engine_->provide({&registry, dispatcher_.get(), narrator_.get(), devices_.apps.get(),
-                      host_.get(), inputMode_.get(), focus_.get()});
+                      devices_.clipboard.get(), host_.get(), inputMode_.get(), focus_.get()});
 
     SceneHost* host = host_.get();
     WindowFocus* focus = focus_.get();

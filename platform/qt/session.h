@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/class_registry.h"
+#include "platform/clipboard.h"
 #include "platform/dispatcher.h"
 #include "platform/external_apps.h"
 #include "platform/narrator.h"
@@ -39,16 +40,17 @@ struct SceneDirectory {
 };
 
 // What a session runs on, which whoever makes it chooses: the clock that timed
-// routines wait on, the voice that reads aloud, the visitor's own apps. The app gives
-// the platform's own (platformDevices); the tools and tests give stand-ins.
+// routines wait on, the voice that reads aloud, the visitor's own apps, the clipboard. The app
+// gives the platform's own (platformDevices); the tools and tests give stand-ins.
 struct Devices {
     std::unique_ptr<Clock> clock;
     std::unique_ptr<Speaker> speaker;  // may use the clock: destroyed before it
     std::unique_ptr<ExternalApps> apps;
+    std::unique_ptr<Clipboard> clipboard;
 };
 
 // The platform's own: Qt's timers, Qt's speech engine (opened at the first reading),
-// the system's handlers for "tel:" and "geo:" addresses.
+// the system's handlers for "tel:" and "geo:" addresses, the system's clipboard.
 Devices platformDevices();
 
 // One window running the guide's scenes: the engine, the clock, the dispatcher, the
@@ -77,6 +79,8 @@ class Session {
     Speaker& speaker() { return *devices_.speaker; }
     // The visitor's own apps (the dialer, the maps app).
     ExternalApps& externalApps() { return *devices_.apps; }
+    // Where a Copy control puts its text.
+    Clipboard& clipboard() { return *devices_.clipboard; }
 
     void start();
     // Asks for a scene as an operation would; false when the name matched no scene.

@@ -20,6 +20,9 @@ QtObject {
         findOnMapName: "Find %1 on a map"
         noDialer: "This device has no app for calls."
         noMaps: "This device has no maps app."
+        copy: "Copy"
+        copyText: "Copy %1"
+        copied: "Copied"
         backTo: "Back to %1"
         picture: "Picture"
         alsoInNames: ["Also in English", "Also in Malay", "Also in Thai"]
@@ -84,6 +87,9 @@ QtObject {
         findOnMapName: "Cari %1 di peta"
         noDialer: "Peranti ini tidak mempunyai aplikasi untuk membuat panggilan."
         noMaps: "Peranti ini tidak mempunyai aplikasi peta."
+        copy: "Salin"
+        copyText: "Salin %1"
+        copied: "Disalin"
         backTo: "Kembali ke %1"
         picture: "Gambar"
         alsoInNames: [
@@ -155,6 +161,9 @@ QtObject {
         findOnMapName: "ดู%1บนแผนที่"
         noDialer: "อุปกรณ์นี้ไม่มีแอปสำหรับโทรออก"
         noMaps: "อุปกรณ์นี้ไม่มีแอปแผนที่"
+        copy: "คัดลอก"
+        copyText: "คัดลอก %1"
+        copied: "คัดลอกแล้ว"
         backTo: "กลับไปที่%1"
         picture: "ภาพ"
         alsoInNames: ["เปิดเป็นภาษาอังกฤษ", "เปิดเป็นภาษามลายู", "เปิดเป็นภาษาไทย"]

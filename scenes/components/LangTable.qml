@@ -25,6 +25,11 @@ QtObject {
     required property string findOnMapName
     required property string noDialer
     required property string noMaps
+    // Copying a number or a name to the clipboard: the caption, the caption with the
+    // text (what a screen reader hears), and the caption once copied.
+    required property string copy
+    required property string copyText
+    required property string copied
     // What a screen reader says for controls whose label is short or in another
     // language: in this language only, so that it is read with this voice. The lists
     // go by language: English, Malay, Thai.
