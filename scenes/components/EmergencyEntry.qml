@@ -6,8 +6,7 @@ import Guide
 Rectangle {
     id: entry
     required property LangTable t
-    required property ToolTable tt
-    required property string label
+        required property string label
     required property string shown    // the number as a visitor reads it
     required property string url      // "tel:…"
 
@@ -39,7 +38,10 @@ Rectangle {
                 text: entry.t.call.arg(entry.shown)
                 refusedNote: entry.t.noDialer
             }
-            // The Copy control (the number to the clipboard) comes with the topics' own.
+            CopyButton {
+                t: entry.t
+                copies: entry.shown
+            }
         }
         Label {
             width: parent.width

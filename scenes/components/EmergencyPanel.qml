@@ -73,7 +73,6 @@ Scrim {
                         required property var modelData
                         width: content.width
                         t: panel.t
-                        tt: panel.tt
                         label: panel.kindNames[modelData.kind]
                         shown: modelData.shown
                         url: modelData.url
@@ -85,7 +84,6 @@ Scrim {
                         required property var modelData
                         width: content.width
                         t: panel.t
-                        tt: panel.tt
                         label: modelData.area === "ai" ? panel.tt.aiOffice : panel.tt.phuOffice
                         shown: modelData.shown
                         url: modelData.url

@@ -68,7 +68,8 @@ Scrim {
             }
             Rectangle {
                 width: parent.width
-                height: Math.max(Theme.touch, field.implicitHeight + Theme.gap)
+                height: Math.max(Theme.touch, Math.max(field.implicitHeight, hint.implicitHeight)
+                                              + Theme.gap)
                 radius: Theme.radius
                 color: Theme.card
                 border.color: field.activeFocus ? Theme.forest : Theme.forestLight
@@ -87,11 +88,14 @@ Scrim {
                     Accessible.description: panel.tt.searchHint
                     Accessible.editable: true
                     Accessible.searchEdit: true
+                    // The hint wraps rather than be cut off with large text.
                     Label {
-                        anchors.fill: parent
+                        id: hint
+                        anchors { left: parent.left; right: parent.right
+                                  verticalCenter: parent.verticalCenter }
                         visible: field.text === ""
                         text: panel.tt.searchHint
-                        elide: Text.ElideRight
+                        wrapMode: Text.Wrap
                         color: Theme.inkSoft
                         font.pixelSize: Theme.body
                         Accessible.ignored: true

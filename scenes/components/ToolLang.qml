@@ -22,8 +22,6 @@ QtObject {
             fire: "Fire"
             aiOffice: "Aiyerweng Subdistrict Administration Organization"
             phuOffice: "Phu Khao Thong Subdistrict Administrative Organization"
-            copy: "Copy"
-            copyName: "Copy %1"
         },
         ToolTable {
             search: "Cari"
@@ -43,8 +41,6 @@ QtObject {
             fire: "Bomba"
             aiOffice: "Pentadbiran Subdaerah Aiyer Weng"
             phuOffice: "Pentadbiran Subdaerah Phu Khao Thong"
-            copy: "Salin"
-            copyName: "Salin %1"
         },
         ToolTable {
             search: "ค้นหา"
@@ -64,8 +60,6 @@ QtObject {
             fire: "ดับเพลิง"
             aiOffice: "องค์การบริหารส่วนตำบลอัยเยอร์เวง"
             phuOffice: "องค์การบริหารส่วนตำบลภูเขาทอง"
-            copy: "คัดลอก"
-            copyName: "คัดลอก %1"
         }
     ]
 }

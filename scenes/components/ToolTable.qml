@@ -20,6 +20,4 @@ QtObject {
     required property string fire
     required property string aiOffice
     required property string phuOffice
-    required property string copy
-    required property string copyName         // %1: the number
 }
