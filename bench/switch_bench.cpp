@@ -10,6 +10,7 @@
 // Usage: guide_bench [--runs N] [--rounds N] [--cold-runs N] [--switches N]
 //                    [--actions N] [--seed N]
 //        guide_bench --visit [--actions N] [--seed N]     the visit alone
+#include "bench/search_bench.h"
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -263,7 +264,10 @@ int main(int argc, char** argv) {
     const QCommandLineOption seed("seed", "The visit's random seed.", "N", "11");
     const QCommandLineOption visitRun("visit", "Only the visit's memory run.");
     parser.addOptions({rounds, runs, coldRuns, switches, actions, seed, sw, cold, mem, visitRun});
+    const QCommandLineOption searchOnly("search", "Only the search's index and keystrokes.");
+    parser.addOption(searchOnly);
     parser.process(app);
+    if (parser.isSet(searchOnly)) return searchBench(), 0;
     if (parser.isSet(cold)) return coldStart(parser.value(cold));
     if (parser.isSet(mem)) return memory(parser.value(mem), parser.value(switches).toInt());
     if (parser.isSet(visitRun))
@@ -330,5 +334,6 @@ int main(int argc, char** argv) {
     for (const QByteArray& line :
          childOutput({"--visit", "--actions", parser.value(actions), "--seed", parser.value(seed)}))
         std::printf("%s\n", line.constData());
+    searchBench();
     return 0;
 }
