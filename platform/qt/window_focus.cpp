@@ -49,7 +49,11 @@ void WindowFocus::sceneShown(QQuickItem* root) {
         QAccessibleEvent event(&window_, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
-    if (overlay_ == nullptr) focusFirstControl(root_);
+    if (overlay_ == nullptr) {
+        focusFirstControl(root_);
+    } else {
+        focusIntoOverlay();  // a scene shown again with its panel open (back to a search)
+    }
 }
 
 void WindowFocus::sceneGone() {
@@ -67,6 +71,18 @@ void WindowFocus::focusFirstControl(QQuickItem* within) {
             return;
         }
     }
+}
+
+void WindowFocus::focusIntoOverlay() {
+    // A panel with a text field (a search) is opened to type in it: focus, and the
+    // on-screen keyboard, go there.
+    for (QQuickItem* item : overlay_->findChildren<QQuickItem*>()) {
+        if (item->inherits("QQuickTextInput") && item->isVisible() && item->isEnabled()) {
+            item->forceActiveFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    focusFirstControl(overlay_);
 }
 
 Overlay* WindowFocus::openOverlay() const {
@@ -92,7 +108,7 @@ void WindowFocus::moveFocusForOverlay() {
     if (!focusPending_ || root_ == nullptr) return;
     focusPending_ = false;
     if (overlay_) {
-        focusFirstControl(overlay_);
+        focusIntoOverlay();
         return;
     }
     auto* back = qobject_cast<TapControl*>(focusBeforeOverlay_.data());

@@ -82,7 +82,7 @@ Scrim {
                     color: Theme.ink
                     font.pixelSize: Theme.body
                     clip: true
-                    focus: panel.visible
+                    activeFocusOnTab: true
                     Accessible.role: Accessible.EditableText
                     Accessible.name: panel.tt.searchField
                     Accessible.description: panel.tt.searchHint

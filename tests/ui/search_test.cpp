@@ -114,6 +114,8 @@ TEST(Search, AResultOpensItsTopicAndBackReturnsToTheResults) {
         EXPECT_FALSE(panel->isVisible());
         ASSERT_TRUE(s->tap(showPanelControl(*s, "searchPanel")));
         EXPECT_TRUE(panel->isVisible());
+        // Focus, and the on-screen keyboard, go to the field.
+        EXPECT_TRUE(field(*s)->hasActiveFocus());
         EXPECT_EQ(ui_test::accessible(field(*s), "name"), QString::fromUtf8(c.fieldName));
         type(*s, QString::fromUtf8(c.query));
         const auto results = shownResults(*s);
@@ -133,6 +135,7 @@ TEST(Search, AResultOpensItsTopicAndBackReturnsToTheResults) {
         panel = s->host().root()->findChild<QQuickItem*>("searchPanel");
         EXPECT_TRUE(panel->isVisible());
         EXPECT_EQ(field(*s)->property("text").toString(), QString::fromUtf8(c.query));
+        EXPECT_TRUE(field(*s)->hasActiveFocus());
         EXPECT_EQ(shownResults(*s).size(), 3u);
         // Back again closes the panel; the menu stays.
         s->pressKey(Qt::Key_Escape);
