@@ -68,7 +68,8 @@ Scrim {
                     font.pixelSize: Theme.small
                 }
                 Repeater {
-                    model: EmergencyNumbers.national
+                    // Made while the panel is shown: a menu has enough controls.
+                    model: panel.visible ? EmergencyNumbers.national : []
                     EmergencyEntry {
                         required property var modelData
                         width: content.width
@@ -79,7 +80,7 @@ Scrim {
                     }
                 }
                 Repeater {
-                    model: EmergencyNumbers.offices
+                    model: panel.visible ? EmergencyNumbers.offices : []
                     EmergencyEntry {
                         required property var modelData
                         width: content.width
