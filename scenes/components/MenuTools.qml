@@ -2,9 +2,9 @@ import QtQuick
 import Guide
 import Guide.Platform
 
-// The menus' Search and Emergency controls, side by side, and the two panels they
-// open, laid over `cover` (the menu).
-Row {
+// The menus' Search and Emergency controls, side by side where they fit, and the two
+// panels they open, laid over `cover` (the menu).
+ButtonGrid {
     id: tools
     required property LangTable t     // Lang.en, Lang.my or Lang.th
     required property Item cover
@@ -16,7 +16,7 @@ Row {
 
     TapButton {
         id: searchButton
-        width: (tools.width - tools.spacing) / 2
+        width: tools.buttonWidth
         action: ShowPanel { panel: searchPanel }
         text: "⌕ " + tools.tt.search
         Accessible.name: tools.tt.search
@@ -26,7 +26,7 @@ Row {
         fontSize: Theme.small
     }
     TapButton {
-        width: (tools.width - tools.spacing) / 2
+        width: tools.buttonWidth
         action: ShowPanel { panel: emergencyPanel }
         text: tools.tt.emergency
         fill: Theme.emergency

@@ -42,13 +42,18 @@ Scrim {
             anchors { left: parent.left; right: parent.right; top: parent.top
                       margins: Theme.margin }
             spacing: Theme.inset
+            // The title beside the close control; under it where the title would have too
+            // little room (large text on a narrow phone).
             Item {
+                id: head
+                readonly property bool stacked: width - closeButton.width - Theme.gap < 200 * Theme.textScale
                 width: parent.width
-                height: Math.max(heading.height, closeButton.height)
+                height: stacked ? closeButton.height + Theme.inset + heading.height
+                                : Math.max(heading.height, closeButton.height)
                 Label {
                     id: heading
-                    anchors { left: parent.left; right: closeButton.left; rightMargin: Theme.gap
-                              verticalCenter: parent.verticalCenter }
+                    y: head.stacked ? closeButton.height + Theme.inset : (head.height - height) / 2
+                    width: head.stacked ? head.width : head.width - closeButton.width - Theme.gap
                     text: panel.tt.searchTitle
                     wrapMode: Text.Wrap
                     color: Theme.ink
@@ -59,7 +64,8 @@ Scrim {
                 }
                 TapButton {
                     id: closeButton
-                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                    anchors.right: parent.right
+                    y: head.stacked ? 0 : (head.height - height) / 2
                     action: ShowPanel { panel: panel; shown: false }
                     text: panel.t.close
                     fill: Theme.forest
@@ -68,7 +74,8 @@ Scrim {
             }
             Rectangle {
                 width: parent.width
-                height: Math.max(Theme.touch, Math.max(field.implicitHeight, hint.implicitHeight)
+                height: Math.max(Theme.touch, Math.max(field.implicitHeight,
+                                                       hint.visible ? hint.implicitHeight : 0)
                                               + Theme.gap)
                 radius: Theme.radius
                 color: Theme.card
