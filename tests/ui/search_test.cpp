@@ -4,9 +4,12 @@
 #include <QInputMethodEvent>
 #include <QQuickItem>
 
+#include "devtools/search_shots.h"
 #include "pages/search_index.h"
 #include "platform/qt/panel_actions.h"
 #include "platform/qt/qt_word_breaker.h"
+#include "standins/recorded_apps.h"
+#include "standins/recorded_clipboard.h"
 #include "test_support.h"
 
 using platform::qt::Session;
@@ -88,6 +91,10 @@ TapControl* showPanelControl(Session& s, const char* panel) {
     return nullptr;
 }
 
+bool typeSearchFor(Session& s, const char* query) {
+    return devtools::typeSearch(s, QString::fromUtf8(query));
+}
+
 }  // namespace
 
 // From a menu: the panel's field, results after each key in the menu's language, a
@@ -155,4 +162,65 @@ TEST(Search, NoResultsSaysSoInThePanelsLanguage) {
     for (QQuickItem* text : ui_test::shownItems(s->host().root(), "QQuickText"))
         said |= text->property("text").toString() == QStringLiteral("ไม่พบผลการค้นหา “qqqq”");
     EXPECT_TRUE(said);
+}
+
+// The emergency panel, in each language: Thailand's four national numbers and the two
+// offices' telephone numbers (their faxes left out), each called through the dialer
+// and copied as shown.
+TEST(Search, EmergencyPanelCallsAndCopiesEachNumber) {
+    struct Case {
+        const char* menu;
+        QString firstCall;
+    };
+    const Case cases[] = {{"Main_EN", "Call 1155"},
+                          {"AiMainMy", "Hubungi 1155"},
+                          {"PhuMainTh", QString::fromUtf8("โทร 1155")}};
+    const std::vector<std::string> urls = {"tel:1155",     "tel:1669",      "tel:191",
+                                           "tel:199",      "tel:073285111", "tel:073709725",
+                                           "tel:073709726"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menu);
+        auto s = ui_test::makeSession();
+        ASSERT_TRUE(s->requestOpen(c.menu));
+        ASSERT_TRUE(s->tap(showPanelControl(*s, "emergencyPanel")));
+        const auto calls = ui_test::shownControls<platform::qt::HandOffAction>(*s);
+        const auto copies = ui_test::shownControls<platform::qt::CopyAction>(*s);
+        ASSERT_EQ(calls.size(), urls.size());
+        ASSERT_EQ(copies.size(), urls.size());
+        EXPECT_EQ(ui_test::accessible(calls.front(), "name"), c.firstCall);
+        auto& apps = dynamic_cast<standins::RecordedApps&>(s->externalApps());
+        auto& clipboard = dynamic_cast<standins::RecordedClipboard&>(s->clipboard());
+        for (std::size_t i = 0; i < urls.size(); ++i) {
+            ASSERT_TRUE(s->tap(calls[i]));
+            ASSERT_TRUE(s->tap(copies[i]));
+        }
+        EXPECT_EQ(apps.opened, urls);
+        EXPECT_EQ(clipboard.copied,
+                  (std::vector<std::string>{"1155", "1669", "191", "199", "0-7328-5111",
+                                            "073-709725", "073-709726"}));
+        // Back closes the panel, as it does the language panel.
+        s->pressKey(Qt::Key_Escape);
+        EXPECT_EQ(s->host().sceneName(), c.menu);
+        EXPECT_TRUE(ui_test::shownControls<platform::qt::HandOffAction>(*s).empty());
+    }
+}
+
+// The way back to the results holds only while the visitor stays on the page the
+// result opened: from its area menu, back goes on as it always does.
+TEST(Search, LeavingTheResultsPageEndsTheWayBack) {
+    auto s = ui_test::makeSession();
+    ASSERT_TRUE(s->requestOpen("Main_EN"));
+    ASSERT_TRUE(typeSearchFor(*s, "hot spring"));
+    ASSERT_TRUE(s->tap(shownResults(*s).front()));
+    ASSERT_EQ(s->host().sceneName(), "Ai1_NatureEN");
+    ASSERT_TRUE(s->tap(ui_test::control(*s, "gotoMainAiEN", true)));
+    ASSERT_EQ(s->host().sceneName(), "AiMainEN");
+    // The same page again, from its area menu: back goes to the area menu.
+    ASSERT_TRUE(s->requestOpen("Ai1_NatureEN"));
+    s->pressKey(Qt::Key_Escape);
+    EXPECT_EQ(s->host().sceneName(), "AiMainEN");
+    s->pressKey(Qt::Key_Escape);
+    EXPECT_EQ(s->host().sceneName(), "Main_EN");
+    QQuickItem* panel = s->host().root()->findChild<QQuickItem*>("searchPanel");
+    EXPECT_FALSE(panel->isVisible());
 }
