@@ -1,11 +1,13 @@
 // The guide: a window on the splash scene. A desktop build also runs the tools on
 // the same scenes (see tools_main.cpp).
 #include <QGuiApplication>
+#include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "app/fonts.h"
 #include "app/guide_classes.h"
 #include "app/scene_directory.h"
+#include "app/search_qml.h"
 #include "app/session_bus.h"
 #include "app/window_mode.h"
 #include "platform/qt/session.h"
@@ -39,5 +41,7 @@ int main(int argc, char** argv) {
                      &QCoreApplication::quit);
     app::showWindow(session.window());
     session.start();
+    // The search's index is built while the splash shows, not in a menu's switch.
+    QTimer::singleShot(0, &app, &app::prepareSearch);
     return QGuiApplication::exec();
 }

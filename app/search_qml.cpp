@@ -24,6 +24,10 @@ QString qs(std::string_view s) {
 
 }  // namespace
 
+void prepareSearch() {
+    guideIndex();
+}
+
 void Search::setLanguage(const QString& language) {
     if (language == language_) return;
     language_ = language;

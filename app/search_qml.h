@@ -13,7 +13,8 @@ namespace app {
 //   { caption, area: "ai"|"phu", category: 1…6, scene, className, operation,
 //     before, match, after (the piece of text around the match, on one line),
 //     marked (the same as styled text, the match in bold) }
-// The index is built from the page classes' tables at the first search.
+// The index is built from the page classes' tables once: by prepareSearch, or else as
+// the first Search is given its language.
 class Search : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -43,6 +44,9 @@ class Search : public QObject {
     QString query_;
     QVariantList results_;
 };
+
+// Builds the search's index, if it is not yet built.
+void prepareSearch();
 
 // The numbers a visitor in trouble calls: Thailand's national ones and the two
 // subdistrict offices' as the guide's texts give them.

@@ -1,6 +1,7 @@
 #include "pages/search_index.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "pages/page_classes.h"
@@ -322,12 +323,17 @@ SearchIndex::SearchIndex(std::vector<IndexedPage> pages, const platform::WordBre
         if (a.page->area != b.page->area) return a.page->area < b.page->area;
         return a.page->category < b.page->category;
     });
+    std::map<std::string_view, const FoldedText*> folded;
     for (const IndexedPage& page : pages_) {
         for (std::size_t k = 0; k < page.page->topics.size(); ++k) {
             const Topic& topic = page.page->topics[k];
             Entry entry{&page, k, foldText(topic.caption, breaker), {}};
-            for (std::size_t s = 0; s < topic.slotCount(); ++s)
-                entry.texts.push_back(foldText(topic.texts[s].text, breaker));
+            for (std::size_t s = 0; s < topic.slotCount(); ++s) {
+                const std::string_view text = topic.texts[s].text;
+                auto [at, added] = folded.try_emplace(text, nullptr);
+                if (added) at->second = &texts_.emplace_back(foldText(text, breaker));
+                entry.texts.push_back(at->second);
+            }
             entries_.push_back(std::move(entry));
         }
     }
@@ -349,7 +355,7 @@ std::vector<SearchHit> SearchIndex::search(std::string_view language,
     // The first text of the topic that holds `term`, and where.
     auto findInTexts = [&](const Entry& entry, const std::u32string& term) -> std::optional<Match> {
         for (std::size_t k = 0; k < entry.texts.size(); ++k) {
-            if (auto m = find(entry.texts[k], term)) {
+            if (auto m = find(*entry.texts[k], term)) {
                 m->text = static_cast<int>(k);
                 return m;
             }
@@ -383,10 +389,10 @@ std::vector<SearchHit> SearchIndex::search(std::string_view language,
         }
         SearchHit hit{entry.page, entry.topic, score, {}, {}, {}};
         if (at) {
-            cutSnippet(entry.texts[static_cast<std::size_t>(at->text)], *at, hit);
+            cutSnippet(*entry.texts[static_cast<std::size_t>(at->text)], *at, hit);
         } else if (!entry.texts.empty()) {
             // Found in the caption alone: the piece is the topic's first text's beginning.
-            const FoldedText& t = entry.texts.front();
+            const FoldedText& t = *entry.texts.front();
             cutSnippet(t, Match{0, 0, 0}, hit);
         }
         hits.push_back(std::move(hit));

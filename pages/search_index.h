@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,10 +75,12 @@ class SearchIndex {
         const IndexedPage* page;
         std::size_t topic;
         FoldedText caption;
-        std::vector<FoldedText> texts;
+        std::vector<const FoldedText*> texts;
     };
     std::vector<IndexedPage> pages_;
     std::vector<Entry> entries_;  // in the guide's order
+    // Each text once: many topics show one constant (an office's contact text).
+    std::deque<FoldedText> texts_;
 };
 
 // The guide's own page classes, in the guide's order.
