@@ -2,6 +2,7 @@
 // the same scenes (see tools_main.cpp).
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 #include <cstdio>
 
@@ -9,6 +10,7 @@
 #include "app/fonts.h"
 #include "app/guide_classes.h"
 #include "app/scene_directory.h"
+#include "app/search_qml.h"
 #include "app/session_bus.h"
 #include "app/window_mode.h"
 #include "platform/qt/session.h"
@@ -70,5 +72,7 @@ int main(int argc, char** argv) {
         app::showWindow(session.window());
     }
     session.start();
+    // The search's index is built while the splash shows, not in a menu's switch.
+    QTimer::singleShot(0, &app, &app::prepareSearch);
     return QGuiApplication::exec();
 }

@@ -15,6 +15,7 @@
 // Usage: guide_bench [--runs N] [--rounds N] [--cold-runs N] [--switches N]
 //                    [--actions N] [--seed N] [--core N | --unpin]
 //        guide_bench --visit [--actions N] [--seed N]     the visit alone
+//        guide_bench --search                              the search's index and keystrokes
 //        guide_bench --switch guide|bare [--rounds N] [--scenes A,B]   one switch run, for
 //                    a profiler (unpinned: pin it with taskset)
 #include <linux/perf_event.h>
@@ -23,6 +24,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include "bench/search_bench.h"
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -607,7 +609,10 @@ int main(int argc, char** argv) {
                                     "(child, --switch) only these scenes, comma-separated.", "A,B");
     parser.addOptions({rounds, runs, coldRuns, switches, actions, seed, core, unpin, sw, scenes,
                        cold, mem, visitRun});
+    const QCommandLineOption searchOnly("search", "Only the search's index and keystrokes.");
+    parser.addOption(searchOnly);
     parser.process(app);
+    if (parser.isSet(searchOnly)) return searchBench(), 0;
     // Children inherit the parent's core.
     if (parser.isSet(cold)) return coldStartChild(parser.value(cold));
     if (parser.isSet(mem)) return memoryChild(parser.value(mem), parser.value(switches).toInt());
@@ -643,5 +648,6 @@ int main(int argc, char** argv) {
     measureMemory(parser.value(switches));
     std::fflush(stdout);
     measureVisit(parser.value(actions), parser.value(seed));
+    searchBench();
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QKeyEvent>
 #include <cstdio>
 
 #include "devtools/inspect.h"
@@ -234,6 +235,24 @@ QJsonObject Driver::key(const QString& name) {
     return out;
 }
 
+QJsonObject Driver::type(const QString& text) {
+    QQuickItem* field = session_.window().activeFocusItem();
+    if (field == nullptr || !field->inherits("QQuickTextInput"))
+        return answer(false, "no text field has focus");
+    // A key a character, as a keyboard types it.
+    for (char32_t c : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&c, 1);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+        QCoreApplication::sendEvent(&session_.window(), &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
+        QCoreApplication::sendEvent(&session_.window(), &release);
+    }
+    session_.host().settle();
+    QJsonObject out = answer(true);
+    out.insert("text", field->property("text").toString());
+    return out;
+}
+
 QJsonObject Driver::back(const QString&) {
     const bool stays = session_.backKeys().back();
     session_.host().performPendingSwitch();
@@ -254,7 +273,7 @@ QByteArray Driver::handle(const QString& line) {
         {"load", &Driver::load},   {"call", &Driver::call},     {"controls", &Driver::controls},
         {"tap", &Driver::tap},     {"texts", &Driver::texts},   {"state", &Driver::state},
         {"wait", &Driver::wait},   {"shot", &Driver::shot},     {"key", &Driver::key},
-        {"back", &Driver::back},   {"quit", &Driver::quit},
+        {"back", &Driver::back},   {"quit", &Driver::quit},     {"type", &Driver::type},
     };
     const QString trimmed = line.trimmed();
     const qsizetype space = trimmed.indexOf(QLatin1Char(' '));

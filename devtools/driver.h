@@ -46,6 +46,8 @@ class Driver : public QObject {
     QJsonObject wait(const QString& argument);
     QJsonObject shot(const QString& path);
     QJsonObject key(const QString& name);
+    // Types the text into the focused text field (the search's), a key a character.
+    QJsonObject type(const QString& text);
     QJsonObject back(const QString&);
     QJsonObject quit(const QString&);
 

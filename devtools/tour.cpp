@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "devtools/crawl.h"
+#include "devtools/search_shots.h"
 #include "standins/silent_speaker.h"
 
 namespace devtools {
@@ -33,6 +34,10 @@ QStringList writeTour(Session& session, const QString& dir) {
             },
             [](const TapPath&, const QString&) {});
     }
+    // The menus' search with results and with none, and the emergency numbers.
+    shootSearches(session, [&](const QString& scene, const QString& label) {
+        shoot(catalogue.indexOf(scene), label);
+    });
     // Each scene as a keyboard user first sees it: one Tab on, with the focus mark.
     // Last, because from the first key on controls mark their focus until a tap.
     for (qsizetype i = 0; i < catalogue.size(); ++i) {

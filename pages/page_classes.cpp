@@ -98,4 +98,8 @@ const Page* pageOf(std::string_view className) {
     return found;
 }
 
+void forEachPageTable(const std::function<void(std::string_view, const Page&)>& each) {
+    forEachPage([&]<class C>(C*, const char* name) { each(name, C::kPage); });
+}
+
 }  // namespace pages

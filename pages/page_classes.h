@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "pages/topic_page.h"
@@ -12,5 +13,8 @@ void registerPageClasses(platform::ClassRegistry& registry);
 
 // The table of the page class of that name; null for any other name.
 const Page* pageOf(std::string_view className);
+
+// Calls `each` with every page class's name and table, in registration order.
+void forEachPageTable(const std::function<void(std::string_view, const Page&)>& each);
 
 }  // namespace pages

@@ -3,12 +3,13 @@
 # (xcb, OpenGL through Mesa, Qt's own render loop) under strace, as a user who has
 # never run it (fresh home, cache and runtime folders, no D-Bus session: the guide
 # itself keeps libdbus from starting one), and taps through it as a visitor would: the
-# splash, the video, an area menu, a page, a topic read aloud and handed to a maps app,
-# a picture zoomed and the ones beside it. Fails on any file the guide or Qt opens for
-# writing, on any socket apart from the graphics driver's, the media framework's and
-# the speech server's local socket, which it lists apart, and on any process left
-# running once the guide has quit. The speech server (tools/speech-server.sh) runs
-# outside the trace, as a phone's speech service does.
+# splash, the video, a search typed and two of its results, an area menu, a page, a
+# topic read aloud and handed to a maps app, a picture zoomed and the ones beside it.
+# Fails on any file the guide or Qt opens for writing, on any socket apart from the
+# graphics driver's, the media framework's and the speech server's local socket, which
+# it lists apart, and on any process left running once the guide has quit. The speech
+# server (tools/speech-server.sh) runs outside the trace, as a phone's speech service
+# does.
 # `tools/trace-window.sh [TRACE_FILE]`
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -53,6 +54,16 @@ send("wait 8")                                   # the splash moves on by itself
 tap(operation("OpenVDO"), "to open the video")
 send("wait 3")                                   # the film plays
 tap(operation("closeVDO"), "to close the video")
+tap(named("Search"), "to search")                # typed, a key a character
+if send("type waterfall")["text"] != "waterfall":
+    sys.exit("trace-window: the search field did not take the typed word")
+tap(named("Chaloemprakiat Waterfall"), "for a search result")
+send("back")                                     # back to the results
+send("wait 0.5")
+tap(named("Laong Rung Waterfall"), "for another result")
+send("back")
+send("wait 0.5")
+send("back")                                     # the search panel closes
 tap(operation("goToAiMainEn"), "for Aiyerweng")
 tap(named("Nature"), "for Nature")
 tap(named("Halabala Forest"), "for the first topic")

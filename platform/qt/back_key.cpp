@@ -39,6 +39,7 @@ BackKeys::BackKeys(QWindow& window) : window_(window) {
 }
 
 bool BackKeys::back() {
+    if (first_ && first_()) return true;
     return key_ == nullptr || key_->press();
 }
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QVariantList>
 #include <QWindow>
+#include <functional>
 
 namespace platform::qt {
 
@@ -53,6 +54,9 @@ class BackKeys : public QObject {
     explicit BackKeys(QWindow& window);
 
     void setScene(BackKey* key) { key_ = key; }
+    // Asked first on every back: true where it went back itself (from a page a search
+    // result opened, back to the results).
+    void setFirst(std::function<bool()> first) { first_ = std::move(first); }
     // The back key pressed in the running scene: false where it asks to leave the app
     // (the phone's back key then leaves; the caller decides what leaving is).
     bool back();
@@ -66,6 +70,7 @@ class BackKeys : public QObject {
 
     QWindow& window_;
     QPointer<BackKey> key_;
+    std::function<bool()> first_;
 };
 
 }  // namespace platform::qt

@@ -53,6 +53,12 @@ Session::Session(const ClassRegistry& registry, SceneDirectory directory, Device
 
     SceneHost* host = host_.get();
     WindowFocus* focus = focus_.get();
+    // Back from a page that a search result opened goes back to the results, once
+    // no picture or panel is open over it.
+    backKeys_->setFirst([host, focus] {
+        if (focus->openOverlay() != nullptr) return false;
+        return host->returnToOrigin();
+    });
     QObject::connect(host, &SceneHost::sceneBuilt, host, [this, host, focus] {
         backKeys_->setScene(host->backKey());
         focus->sceneShown(host->root(), places_.sceneBuilt(host->sceneName(), host->root()));

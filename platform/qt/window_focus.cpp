@@ -49,7 +49,10 @@ void WindowFocus::sceneShown(QQuickItem* root, TapControl* focusOn) {
         QAccessibleEvent event(&window_, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
-    if (overlay_ != nullptr) return;
+    if (overlay_ != nullptr) {
+        focusIntoOverlay();  // a scene shown again with its panel open (back to a search)
+        return;
+    }
     if (focusOn && focusOn->actionable() && root_->isAncestorOf(focusOn)) {
         focusOn->forceActiveFocus(Qt::OtherFocusReason);
         settleLayout(root_);
@@ -77,6 +80,18 @@ void WindowFocus::focusFirstControl(QQuickItem* within) {
     }
 }
 
+void WindowFocus::focusIntoOverlay() {
+    // A panel with a text field (a search) is opened to type in it: focus, and the
+    // on-screen keyboard, go there.
+    for (QQuickItem* item : overlay_->findChildren<QQuickItem*>()) {
+        if (item->inherits("QQuickTextInput") && item->isVisible() && item->isEnabled()) {
+            item->forceActiveFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    focusFirstControl(overlay_);
+}
+
 Overlay* WindowFocus::openOverlay() const {
     QList<Overlay*> shown;
     if (root_) collectOverlays(root_, shown);
@@ -100,7 +115,7 @@ void WindowFocus::moveFocusForOverlay() {
     if (!focusPending_ || root_ == nullptr) return;
     focusPending_ = false;
     if (overlay_) {
-        focusFirstControl(overlay_);
+        focusIntoOverlay();
         return;
     }
     auto* named = qobject_cast<TapControl*>(lastOverlay_ ? lastOverlay_->returnFocus() : nullptr);

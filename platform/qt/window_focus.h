@@ -16,9 +16,9 @@ class TapControl;
 // language, tells a screen reader, and takes focus on its first control. An open
 // overlay (the last shown one in tree order) is all a visitor can reach: the controls
 // outside it are inert and what it covers is hidden from screen readers; focus moves
-// into it, and back to the control that opened it once it closes (or the one the
-// overlay names, the last shown where one took another's place). A control that the
-// keyboard moves focus to is brought into view.
+// into it (to its text field, where it has one), and back to the control that opened
+// it once it closes (or the one the overlay names, the last shown where one took
+// another's place). A control that the keyboard moves focus to is brought into view.
 class WindowFocus : public QObject {
     Q_OBJECT
 
@@ -49,6 +49,8 @@ class WindowFocus : public QObject {
   private:
     void applyModality();
     void focusFirstControl(QQuickItem* within);
+    // Into the open overlay: its text field where it has one, else its first control.
+    void focusIntoOverlay();
 
     QQuickWindow& window_;
     QQuickItem* root_ = nullptr;

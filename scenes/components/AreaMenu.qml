@@ -99,6 +99,7 @@ Rectangle {
                 verticalAlignment: height >= 0.6 * width * 400 / 720 ? Image.AlignBottom
                                                                      : Image.AlignVCenter
             }
+            MenuTools { id: tools; x: menu.contentX; width: menu.contentWidth; t: menu.t; cover: menu }
             Grid {
                 id: grid
                 x: menu.contentX
@@ -178,5 +179,5 @@ Rectangle {
         }
     }
 
-    BackKey { targets: [header.homeControl] }
+    BackKey { targets: [tools.searchClose, tools.emergencyClose, header.homeControl] }
 }

@@ -120,6 +120,7 @@ Rectangle {
                 width: menu.columnWidth
                 spacing: Theme.gap
 
+                MenuTools { id: tools; width: parent.width; t: menu.t; cover: menu }
                 AreaCard {
                     id: aiCard
                     width: parent.width
@@ -181,7 +182,7 @@ Rectangle {
 
     // Back closes an open panel; otherwise it leaves the app.
     BackKey {
-        targets: [videoPanel.closeControl, languagePanel.closeControl]
+        targets: [videoPanel.closeControl, languagePanel.closeControl, tools.searchClose, tools.emergencyClose]
         leaves: true
     }
 }

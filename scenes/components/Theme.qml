@@ -15,6 +15,7 @@ QtObject {
     readonly property color onDarkSoft: "#d8e8e1"
     readonly property color scrim: "#e0081f18"
     readonly property color pressed: "#1a0f3d2e"
+    readonly property color emergency: "#a3241b"
     // Cards: their outline, and their fill while pressed.
     readonly property color cardBorder: "#d5e2dc"
     readonly property color cardPressed: "#e3ece8"

@@ -393,6 +393,49 @@ def check_listen(guide, note):
     require(problems)
 
 
+def check_search(guide, note):
+    """The search as a screen reader and a keyboard meet it: the Search control opens a
+    panel whose focused field is an editable text named "Search"; a word typed on the
+    keyboard lists its topics (a list, their count said in a status line); pressing a
+    result opens its topic; Escape returns to the results with the word still in the
+    field."""
+    main_menu(guide)
+    guide.press(control_named(guide, "^Search$"))
+    field = wait_for(lambda: next((n for n in guide.nodes()
+                                   if n.name == "Search" and "editable" in n.states
+                                   and n.showing), None), 5)
+    if field is None:
+        raise Failed("no shown editable text named 'Search' once the panel opened")
+    note(f"{field.role} {field.name!r}, {'focused' if field.focused else 'not focused'}")
+    problems = [] if field.focused else ["the field does not have focus as the panel opens"]
+    guide.type("waterfall")
+    result = guide.wait_control(lambda c: c.name == "Chaloemprakiat Waterfall", 5)
+    if result is None:
+        require(problems + ["typing 'waterfall' listed no 'Chaloemprakiat Waterfall'"])
+    nodes = guide.nodes()
+    lists = [n for n in nodes if n.role == "list" and n.showing]
+    status = [n for n in nodes if n.role == "status bar" and n.showing]
+    note(f"lists: {quoted(lists)}; status: {quoted(status)}")
+    if not lists:
+        problems.append("the results are not a list")
+    if not any(n.name == "3 topics found" for n in status):
+        problems.append(f"the count is not said as '3 topics found': {quoted(status)}")
+    guide.press(result)
+    if not guide.wait_control(lambda c: c.name == "Listen to this topic", 5):
+        require(problems + ["pressing the result did not open its topic"])
+    note("pressed the result: its topic is open")
+    guide.key("Escape")
+    if not guide.wait_control(lambda c: c.name == "Chaloemprakiat Waterfall", 5):
+        require(problems + ["Escape on the topic did not return to the results"])
+    again = next((n for n in guide.nodes() if n.name == "Search" and "editable" in n.states),
+                 None)
+    text = again.acc.queryText().getText(0, -1) if again is not None else None
+    note(f"Escape: back at the results, the field holds {text!r}")
+    if text != "waterfall":
+        problems.append(f"the field holds {text!r} on the way back, not 'waterfall'")
+    require(problems)
+
+
 CHECKS = [
     ("tree", check_tree, {}),
     ("focus_visible", check_focus_visible, {}),
@@ -405,6 +448,7 @@ CHECKS = [
     ("texts", check_texts, {}),
     ("page_roles", check_page_roles, {}),
     ("listen", check_listen, {}),
+    ("search", check_search, {}),
     ("names_language_en", check_names_language, {"language": "en"}),
     ("names_language_my", check_names_language, {"language": "my"}),
     ("names_language_th", check_names_language, {"language": "th"}),

@@ -207,6 +207,12 @@ class Guide:
         subprocess.run(["xdotool", "windowfocus", "--sync", self.window], timeout=5, check=True)
         subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], timeout=5, check=True)
 
+    def type(self, text):
+        """Text as typed on the keyboard, a key a character, into the focused control."""
+        subprocess.run(["xdotool", "windowfocus", "--sync", self.window], timeout=5, check=True)
+        subprocess.run(["xdotool", "type", "--clearmodifiers", "--delay", "40", text],
+                       timeout=20, check=True)
+
     def shot(self, timeout=2.0):
         """The window's pixels once two reads in a row agree."""
         area = self.frame().extents

@@ -1,0 +1,69 @@
+#include "devtools/search_shots.h"
+
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QQuickItem>
+
+#include "platform/qt/panel_actions.h"
+
+namespace devtools {
+
+using namespace platform::qt;
+
+namespace {
+
+// Taps the running scene's control that shows the panel of that name.
+bool showPanel(Session& session, const QString& panel) {
+    for (TapControl* control : session.host().controls()) {
+        auto* show = qobject_cast<PanelAction*>(control->action());
+        if (show && show->shown() && show->panel() && show->panel()->objectName() == panel &&
+            control->isVisible())
+            return session.tap(control);
+    }
+    return false;
+}
+
+}  // namespace
+
+bool typeSearch(Session& session, const QString& text) {
+    if (!session.host().hasScene()) return false;
+    auto* panel = session.host().root()->findChild<QQuickItem*>(QStringLiteral("searchPanel"));
+    if (panel == nullptr) return false;
+    if (!panel->isVisible() && !showPanel(session, QStringLiteral("searchPanel"))) return false;
+    auto* field = panel->findChild<QQuickItem*>(QStringLiteral("searchField"));
+    if (field == nullptr) return false;
+    field->forceActiveFocus();
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(field, &commit);
+    session.host().settle();
+    return true;
+}
+
+void shootSearches(Session& session,
+                   const std::function<void(const QString&, const QString&)>& shoot) {
+    struct Shot {
+        const char* menu;
+        const char* query;
+        const char* label;
+    };
+    const Shot shots[] = {
+        {"Main_EN", "waterfall", "--search-waterfall"},
+        {"Main_My", "air terjun", "--search-air-terjun"},
+        {"Main_TH", "น้ำตก", "--search-namtok"},
+        {"AiMainEN", "0-7328", "--search-number"},
+        {"Main_EN", "snowboard", "--search-none"},
+        {"Main_My", "salji", "--search-none"},
+        {"PhuMainTh", "หิมะ", "--search-none"},
+    };
+    for (const Shot& shot : shots) {
+        if (!session.host().open(shot.menu)) continue;
+        if (typeSearch(session, QString::fromUtf8(shot.query))) shoot(shot.menu, shot.label);
+    }
+    for (const char* menu : {"Main_EN", "AiMainMy", "PhuMainTh"}) {
+        if (session.host().open(menu) && showPanel(session, QStringLiteral("emergencyPanel")))
+            shoot(menu, QStringLiteral("--emergency"));
+    }
+}
+
+}  // namespace devtools

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "platform/qt/session.h"
+
+namespace devtools {
+
+// Opens the running menu's search panel and types `text` into its field as an input
+// method commits it; false where the scene has no search panel.
+bool typeSearch(platform::qt::Session& session, const QString& text);
+
+// The menus' search panel with results in each language and with none, and the
+// emergency panel: each state shown, then `shoot(scene, label)` called.
+void shootSearches(platform::qt::Session& session,
+                   const std::function<void(const QString& scene, const QString& label)>& shoot);
+
+}  // namespace devtools

@@ -1,0 +1,52 @@
+import QtQuick
+import Guide
+import Guide.Platform
+
+// The menus' Search and Emergency controls, side by side where they fit, and the two
+// panels they open, laid over `cover` (the menu).
+ButtonGrid {
+    id: tools
+    required property LangTable t     // Lang.en, Lang.my or Lang.th
+    required property Item cover
+    readonly property ToolTable tt: ToolLang.tables[tools.t.index]
+    // What the back key closes first, while shown.
+    readonly property TapControl searchClose: searchPanel.closeControl
+    readonly property TapControl emergencyClose: emergencyPanel.closeControl
+    spacing: Theme.inset
+
+    TapButton {
+        id: searchButton
+        width: tools.buttonWidth
+        action: ShowPanel { panel: searchPanel }
+        text: "⌕ " + tools.tt.search
+        Accessible.name: tools.tt.search
+        fill: Theme.card
+        textColor: Theme.forest
+        outline: Theme.forestLight
+        fontSize: Theme.small
+    }
+    TapButton {
+        width: tools.buttonWidth
+        action: ShowPanel { panel: emergencyPanel }
+        text: tools.tt.emergency
+        fill: Theme.emergency
+        fontSize: Theme.small
+    }
+
+    SearchPanel {
+        id: searchPanel
+        objectName: "searchPanel"
+        parent: tools.cover
+        visible: false
+        t: tools.t
+        tt: tools.tt
+    }
+    EmergencyPanel {
+        id: emergencyPanel
+        objectName: "emergencyPanel"
+        parent: tools.cover
+        visible: false
+        t: tools.t
+        tt: tools.tt
+    }
+}

@@ -1,0 +1,23 @@
+import QtQml
+
+// One language's captions for the menus' search and emergency panels. ToolLang holds
+// one for each language, in the order of Lang's tables.
+QtObject {
+    required property string search
+    required property string searchTitle
+    required property string searchField
+    required property string searchHint
+    required property string resultCount      // %1: how many
+    required property string oneResult
+    required property string noResults        // %1: the query
+    required property string browseAreas
+    required property string emergency
+    required property string emergencyTitle
+    required property string emergencyNote
+    required property string touristPolice
+    required property string medical
+    required property string police
+    required property string fire
+    required property string aiOffice
+    required property string phuOffice
+}
