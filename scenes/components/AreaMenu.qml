@@ -57,8 +57,8 @@ Rectangle {
     readonly property real tileHeight: {
         const tile = tiles.count > 0 ? tiles.itemAt(0) as CategoryTile : null;
         const natural = tile ? tile.naturalHeight : 0;
-        const room = (scroll.height - menu.heroHeight - 2 * Theme.gap - Theme.margin
-                      - (menu.rows - 1) * Theme.gap) / menu.rows;
+        const room = (scroll.height - menu.heroHeight - tools.height - 3 * Theme.gap
+                      - Theme.margin - (menu.rows - 1) * Theme.gap) / menu.rows;
         return Math.round(Math.max(natural, Math.min(room, menu.tileWidth * 0.8)));
     }
 

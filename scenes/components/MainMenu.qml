@@ -111,8 +111,9 @@ Rectangle {
             // stand in the middle of the height where they fit.
             Column {
                 id: cards
-                readonly property real naturalHeight: aiCard.naturalHeight + phuCard.naturalHeight
-                                                      + menuButtons.height + 2 * Theme.gap
+                readonly property real naturalHeight: tools.height + aiCard.naturalHeight
+                                                      + phuCard.naturalHeight
+                                                      + menuButtons.height + 3 * Theme.gap
                 x: (menu.wide ? hero.width : 0) + Theme.margin
                    + Math.round((menu.room - width) / 2)
                 y: menu.wide ? Math.max(Theme.margin, Math.round((menu.height - height) / 2))

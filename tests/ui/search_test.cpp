@@ -47,8 +47,9 @@ TEST(Search, ThaiWordsOnQtsBoundaries) {
         {"นำตก", waterfalls},  // no tone mark typed
         {"นํ้าตก", waterfalls},  // sara am typed as its two parts
         {"น้ำต", waterfalls},   // a word typed to its middle
-        // "ตก" (to fall) alone: not the end of "น้ำตก", which is one word.
-        {"ตก", {"ตกปลา", "ทะเลหมอกอัยเยอร์เวง", "เหมืองทองคำเก่า"}},
+        // "ตก" (to fall) alone: not the end of "น้ำตก" (waterfall) nor of "ตะวันตก" (west),
+        // each one word.
+        {"ตก", {"ตกปลา", "เหมืองทองคำเก่า"}},
         // "ไม้" (wood) with its tone mark is not "ไม่" (not).
         {"ไม้",
          {"ล่องแพไม้ไผ่บ้านไอปาโจ", "สะพานแขวนไม้", "ล่องแก่งแม่น้ำปัตตานี", "จุดชมทะเลหมอกภูศาลา", "ต้นกระพง",
