@@ -16,22 +16,6 @@ using platform::qt::TapControl;
 
 namespace {
 
-// A session at a window size and text size; the standard text size again after it.
-struct Sized {
-    Sized(QSize window, double textScale) : standard(QGuiApplication::font()) {
-        app::useBundledFonts(textScale);
-        session =
-            std::make_unique<Session>(guideClasses(), guideScenes(), devtools::standIns(), window);
-        session->window().show();
-    }
-    ~Sized() {
-        session.reset();
-        QGuiApplication::setFont(standard);
-    }
-    QFont standard;
-    std::unique_ptr<Session> session;
-};
-
 QRectF onWindow(QQuickItem* item) {
     return item->mapRectToScene(QRectF(QPointF(), item->size()));
 }
@@ -83,7 +67,7 @@ TEST(MenuLayout, PlaceNamesStandWholeOnALine) {
     } sizes[] = {{{360, 640}, 1.0}, {{320, 568}, 2.0}, {{320, 568}, 1.5},
                  {{640, 360}, 1.0}, {{640, 360}, 2.0}, {{1280, 800}, 1.0}};
     for (const auto& size : sizes) {
-        Sized sized(size.window, size.textScale);
+        ui_test::SizedSession sized(size.window, size.textScale);
         Session& s = *sized.session;
         s.start();
         s.host().settle();
@@ -124,7 +108,7 @@ TEST(MenuLayout, PlaceNamesStandWholeOnALine) {
 // scrolled to the end.
 TEST(MenuLayout, MenusFillATabletAndKeepOffTheEdge) {
     for (QSize window : {QSize(800, 1280), QSize(1280, 800)}) {
-        Sized sized(window, 1.0);
+        ui_test::SizedSession sized(window, 1.0);
         Session& s = *sized.session;
         for (const char* scene : {"Main_EN", "Main_TH", "AiMainEN", "PhuMainMy"}) {
             SCOPED_TRACE(testing::Message()
@@ -148,7 +132,7 @@ TEST(MenuLayout, MenusFillATabletAndKeepOffTheEdge) {
             EXPECT_LE(lowestTile, window.height());
         }
     }
-    Sized phone(QSize(320, 568), 2.0);
+    ui_test::SizedSession phone(QSize(320, 568), 2.0);
     Session& s = *phone.session;
     for (const char* scene : {"Main_EN", "Main_My", "AiMainTh", "PhuMainEN"}) {
         SCOPED_TRACE(scene);

@@ -22,22 +22,6 @@ namespace {
 using platform::qt::Session;
 using platform::qt::TapControl;
 
-// A session of a small phone with large text, where lists run well past the window.
-struct SmallSession {
-    SmallSession() : standard(QGuiApplication::font()) {
-        app::useBundledFonts(2.0);
-        session = std::make_unique<Session>(guideClasses(), guideScenes(), devtools::standIns(),
-                                            QSize(320, 568));
-        session->window().show();
-    }
-    ~SmallSession() {
-        session.reset();
-        QGuiApplication::setFont(standard);
-    }
-    QFont standard;
-    std::unique_ptr<Session> session;
-};
-
 void settle(Session& s) {
     QCoreApplication::processEvents();
     s.host().settle();
@@ -94,7 +78,7 @@ double goOn(Session& s, TapControl* control, bool keyboard) {
 TEST(PlaceMemory, BackFromATopicTheListIsWhereItWasWithFocusOnTheTopic) {
     for (const bool keyboard : {false, true}) {
         SCOPED_TRACE(keyboard ? "keyboard" : "pointer");
-        SmallSession small;
+        ui_test::SizedSession small(QSize(320, 568), 2.0);
         Session& s = *small.session;
         ASSERT_TRUE(s.requestOpen("Ai1_NatureEN"));
         settle(s);
@@ -131,7 +115,7 @@ TEST(PlaceMemory, BackFromATopicTheListIsWhereItWasWithFocusOnTheTopic) {
 TEST(PlaceMemory, BackFromAPageTheAreaMenuIsWhereItWasWithFocusOnTheCategory) {
     for (const bool keyboard : {false, true}) {
         SCOPED_TRACE(keyboard ? "keyboard" : "pointer");
-        SmallSession small;
+        ui_test::SizedSession small(QSize(320, 568), 2.0);
         Session& s = *small.session;
         ASSERT_TRUE(s.requestOpen("Main_EN"));
         settle(s);

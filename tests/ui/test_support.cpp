@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlProperty>
 
+#include "app/fonts.h"
 #include "app/guide_classes.h"
 #include "app/scene_directory.h"
 #include "devtools/crawl.h"
@@ -30,6 +32,18 @@ std::unique_ptr<platform::qt::Session> makeSession() {
         std::make_unique<platform::qt::Session>(testClasses(), guideScenes(), devtools::standIns());
     session->window().show();
     return session;
+}
+
+SizedSession::SizedSession(QSize size, double textScale) : standard(QGuiApplication::font()) {
+    app::useBundledFonts(textScale);
+    session = std::make_unique<platform::qt::Session>(guideClasses(), guideScenes(),
+                                                      devtools::standIns(), size);
+    session->window().show();
+}
+
+SizedSession::~SizedSession() {
+    session.reset();
+    QGuiApplication::setFont(standard);
 }
 
 platform::qt::TapControl* control(platform::qt::Session& s, const QString& operation,

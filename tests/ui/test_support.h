@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QQuickItem>
+#include <QSize>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -27,6 +29,17 @@ const platform::ClassRegistry& testClasses();
 
 // A session on the guide's scenes with a virtual clock.
 std::unique_ptr<platform::qt::Session> makeSession();
+
+// A session of the guide's scenes on the stand-ins in a shown window of `size`, with
+// the text `textScale` times its standard size; the standard size comes back when it ends.
+struct SizedSession {
+    SizedSession(QSize size, double textScale);
+    ~SizedSession();
+    SizedSession(const SizedSession&) = delete;
+    SizedSession& operator=(const SizedSession&) = delete;
+    QFont standard;
+    std::unique_ptr<platform::qt::Session> session;
+};
 
 QString fixture(const char* name);
 

@@ -21,21 +21,6 @@ namespace {
 using platform::qt::Session;
 using platform::qt::TapControl;
 
-struct ScaledSession {
-    ScaledSession(QSize size, double scale) : standard(QGuiApplication::font()) {
-        app::useBundledFonts(scale);
-        session =
-            std::make_unique<Session>(guideClasses(), guideScenes(), devtools::standIns(), size);
-        session->window().show();
-    }
-    ~ScaledSession() {
-        session.reset();
-        QGuiApplication::setFont(standard);
-    }
-    QFont standard;
-    std::unique_ptr<Session> session;
-};
-
 void settle(Session& s) {
     QCoreApplication::processEvents();
     s.host().settle();
@@ -80,7 +65,7 @@ TEST(TopicChrome, FoldsAsTheTextScrollsOnAndComesBackAsItScrollsBack) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.page << " " << c.size.width() << "x" << c.size.height()
                                         << " text x" << c.scale);
-        ScaledSession scaled(c.size, c.scale);
+        ui_test::SizedSession scaled(c.size, c.scale);
         Session& s = *scaled.session;
         ASSERT_TRUE(s.requestOpen(c.page));
         const QVariantList topics = s.host().controllers().front().declaration->textOperations();

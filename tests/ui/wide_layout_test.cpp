@@ -23,23 +23,6 @@ namespace {
 
 using platform::qt::Session;
 
-// A session of the given window size on the guide's scenes, with the text `scale`
-// times its standard size; the standard size comes back when it ends.
-struct WideSession {
-    WideSession(QSize size, double scale) : standard(QGuiApplication::font()) {
-        app::useBundledFonts(scale);
-        session =
-            std::make_unique<Session>(guideClasses(), guideScenes(), devtools::standIns(), size);
-        session->window().show();
-    }
-    ~WideSession() {
-        session.reset();
-        QGuiApplication::setFont(standard);
-    }
-    QFont standard;
-    std::unique_ptr<Session> session;
-};
-
 // How many characters of its own text a line of a Text item holds, on average.
 double charactersALine(QQuickItem* text) {
     QString plain = text->property("text").toString();
@@ -59,7 +42,7 @@ TEST(WideLayout, AnOpenTopicKeepsAReadableMeasureInLineWithItsReturn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << c.page << " topic " << c.topic << ", text x" << c.textScale);
-        WideSession wide(QSize(1280, 800), c.textScale);
+        ui_test::SizedSession wide(QSize(1280, 800), c.textScale);
         Session& s = *wide.session;
         ASSERT_TRUE(s.host().open(c.page));
         const QVariantList topics = s.host().controllers().front().declaration->textOperations();
@@ -101,7 +84,7 @@ TEST(WideLayout, AnOpenTopicKeepsAReadableMeasureInLineWithItsReturn) {
 
 TEST(WideLayout, MenusAndTopicListsDoNotStretchAcrossAWideWindow) {
     const char* scenes[] = {"Main_EN", "AiMainMy", "PhuMainTh", "Ai1_NatureEN", "Phu2_CulturalTh"};
-    WideSession wide(QSize(1280, 800), 1.0);
+    ui_test::SizedSession wide(QSize(1280, 800), 1.0);
     Session& s = *wide.session;
     const double width = s.window().width();
     for (const char* scene : scenes) {
@@ -124,7 +107,7 @@ TEST(WideLayout, APageStandsOnOneColumnAndItsGalleryWithinIt) {
     const QSize sizes[] = {{1280, 800}, {800, 1280}, {640, 360}};
     for (const QSize size : sizes) {
         SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
-        WideSession wide(size, 1.0);
+        ui_test::SizedSession wide(size, 1.0);
         Session& s = *wide.session;
         ASSERT_TRUE(s.host().open("Ai1_NatureEN"));
         s.host().settle();
@@ -160,7 +143,7 @@ TEST(WideLayout, APageStandsOnOneColumnAndItsGalleryWithinIt) {
 TEST(WideLayout, ATopicCardsCaptionKeepsClearOfItsChevron) {
     for (const QSize size : {QSize(640, 360), QSize(1280, 800), QSize(360, 640)}) {
         SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
-        WideSession wide(size, 1.0);
+        ui_test::SizedSession wide(size, 1.0);
         Session& s = *wide.session;
         for (const char* page : {"Phu2_CulturalMy", "Ai2_CulturalTh", "Phu4_ActivityEN"}) {
             ASSERT_TRUE(s.host().open(page));
