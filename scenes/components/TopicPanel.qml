@@ -106,7 +106,12 @@ Item {
                 width: parent.width
                 // Laid out when the panel opens: a page holds a panel for every topic.
                 text: panel.visible ? panel.title : ""
-                wrapMode: Text.Wrap
+                // Lines break between words only; a word wider than the line (a long
+                // Thai name at large text) sets the title smaller rather than split.
+                wrapMode: Text.WordWrap
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.body
+                height: contentHeight
                 color: Theme.ink
                 font.pixelSize: Theme.headline
                 font.bold: true
