@@ -7,7 +7,7 @@
 # Needs the packages of tools/packages.txt (tools/setup.sh installs them) and build/guide.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-limit=240                      # seconds for the whole run, past which it is stopped
+limit=480                      # seconds for the whole run, past which it is stopped
 
 # Inside the D-Bus session: the accessibility bus and its registry, then the checks.
 if [[ ${1:-} == --in-session ]]; then

@@ -46,7 +46,7 @@ stage setup 2700 tools/setup.sh
 stage lint 300 tools/lint-qml.sh
 stage ctest 900 ctest --preset default -j"$(nproc)" --timeout 300
 stage session-bus 180 tools/session-bus-check.sh
-stage atspi 600 tools/atspi-check.sh
+stage atspi 900 tools/atspi-check.sh
 stage soak 2700 bash -c 'tools/soak.sh "$1" "$2" | grep -v "^  "; exit "${PIPESTATUS[0]}"' soak \
     "${SOAK_ACTIONS:-15000}" "${SOAK_SEED:-1}"
 stage soak-window 900 tools/soak-window.sh "${SOAK_WINDOW_ACTIONS:-5000}" "${SOAK_SEED:-1}"

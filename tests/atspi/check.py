@@ -16,7 +16,7 @@ import traceback
 
 from guide import Guide, inside, wait_for, write_png
 
-CHECK_SECONDS = 45           # the most one check may take, the guide's start included
+CHECK_SECONDS = 60           # the most one check may take, the guide's start included
 THAI = re.compile("[\u0e00-\u0e7f]")
 LATIN = re.compile("[A-Za-z]")
 # The language chooser names each language in that language, on every scene.

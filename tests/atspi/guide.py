@@ -192,7 +192,31 @@ class Guide:
             time.sleep(0.1)
 
     def focused(self):
-        return next((n for n in self.nodes() if n.focused), None)
+        """The focused object: looked for only among shown ones, since a hidden object
+        cannot hold focus (the hidden panels and viewers make most of the tree)."""
+        def find(acc):
+            states = acc.getState()
+            if states.contains(pyatspi.STATE_FOCUSED):
+                return read_node(acc)
+            if not states.contains(pyatspi.STATE_SHOWING):
+                return None
+            for i in range(acc.get_child_count()):
+                child = acc.get_child_at_index(i)
+                found = find(child) if child is not None else None
+                if found is not None:
+                    return found
+            return None
+
+        def read():
+            frame = self.frame().acc
+            for i in range(frame.get_child_count()):
+                child = frame.get_child_at_index(i)
+                found = find(child) if child is not None else None
+                if found is not None:
+                    return found
+            return None
+        # A tree that changes under the read (a scene built anew) is read again.
+        return wait_for(read, 0.5)
 
     def wait_control(self, test, timeout=10):
         """The first shown control for which `test(node)` holds, once it appears."""
