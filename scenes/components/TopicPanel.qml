@@ -26,13 +26,10 @@ Item {
     property Controller controller
     property string pictureOperation
     property string pictureCaption
-    // The texts its slots show, as the controller sets them.
-    readonly property list<string> slotTexts: {
-        const texts = [];
-        for (let i = 0; i < slots.count; ++i)
-            texts.push((slots.itemAt(i) as TextSlot).label.text);
-        return texts;
-    }
+    // The texts its slots show, one a slot name, exactly as the page's controller set
+    // them where the page holds them (a page holds the texts of every topic, and makes
+    // a topic's panel only while it is open).
+    required property list<string> sources
     // Room under the last controls, the same whether a note or the player shows, so that
     // neither moves them: they are never flush with the window's edge, nor under the
     // player once scrolled to the end.
@@ -80,8 +77,6 @@ Item {
         return covered;
     }
 
-    // The text slot at `index`, for the page's controller.
-    function slot(index) { return (slots.itemAt(index) as TextSlot).label; }
     // Its scrolling, which the page follows with its own bars.
     readonly property Flickable view: flick
 
@@ -151,7 +146,11 @@ Item {
                 Repeater {
                     id: slots
                     model: panel.topic.slotNames.length
-                    TextSlot { width: column.width }
+                    TextSlot {
+                        required property int index
+                        width: column.width
+                        source: panel.sources[index] ?? ""
+                    }
                 }
             }
             Repeater {
@@ -160,7 +159,7 @@ Item {
                 ContactBar {
                     width: column.width
                     t: panel.t
-                    texts: panel.slotTexts
+                    texts: panel.sources
                     place: panel.place
                 }
             }
