@@ -3,13 +3,13 @@ import QtQuick
 import Guide
 import Guide.Platform
 
-// A category page: the topic list with the gallery, one panel per topic holding
-// its text slots, the return control, a full-screen viewer per picture, and the
-// ways back to the menus. A page's scene file gives only what the class cannot know:
-// the class, the language and the gallery's pictures, each with the topic it belongs
-// to; the topics (operation, caption, text slots, place), the gallery's size, the area,
-// category, scene and returns come from the class. This component hands the
-// controller its elements; the controller does everything else.
+// A category page: the topic list with the gallery, a place per topic holding its
+// text slots and, while it is open, its panel, the return control, a full-screen
+// viewer per picture, and the ways back to the menus. A page's scene file gives only
+// what the class cannot know: the class, the language and the gallery's pictures, each
+// with the topic it belongs to; the topics (operation, caption, text slots, place), the
+// gallery's size, the area, category, scene and returns come from the class. This
+// component hands the controller its elements; the controller does everything else.
 Rectangle {
     id: page
     required property string className

@@ -99,7 +99,7 @@ Item {
             Label {
                 id: titleLabel
                 width: parent.width
-                // Laid out when the panel opens: a page holds a panel for every topic.
+                // Laid out while the panel is shown.
                 text: panel.visible ? panel.title : ""
                 wrapMode: Text.Wrap
                 color: Theme.ink
@@ -109,8 +109,7 @@ Item {
                 Accessible.name: text
             }
             // Its Listen control, its picture and below its texts the ways to call and
-            // to find it: made while the panel is open, as a page holds a panel for
-            // every topic.
+            // to find it: made while the panel is shown.
             Repeater {
                 id: listenBars
                 model: panel.visible ? 1 : 0
