@@ -92,8 +92,12 @@ SoakReport soak(Session& session, long long actions, std::uint64_t seed,
         // outside an event (a back key, a timed step) until a loop runs: the items that
         // an overlay makes while it is shown (a picture viewer's stage and its decoded
         // pictures) would pile up. The event loop deletes them between two events.
+        // Deleting what a Repeater made can defer the deletion of what a Repeater inside
+        // it made (a viewer's steps, inside what the viewer shows): a second pass deletes
+        // those, as the loop's next turn would.
         QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (int pass = 0; pass < 2; ++pass)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ++report.actions;
         if (progress) progress(report);
     }

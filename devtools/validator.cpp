@@ -64,6 +64,28 @@ void checkControls(Session& session, const ClassRegistry& registry, const QStrin
     }
 }
 
+// The controls that a tap brings (a picture's viewer and its steps, made while it is
+// shown): each names an operation its class has, and counts as that operation's control.
+void checkShownControls(Session& session, const QString& scene, CheckReport& report,
+                        std::set<BoundOperation>& bound) {
+    SceneHost& host = session.host();
+    const auto controls = host.controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlAction* action = controls[i]->action();
+        if (action == nullptr || !controls[i]->isVisible()) continue;
+        const QString problem =
+            action->problem(static_cast<int>(i), host, session.directory().catalogue);
+        if (!problem.isEmpty()) {
+            if (!report.problems.contains(scene + ": " + problem))
+                report.problems << scene + ": " + problem;
+            continue;
+        }
+        const ActionInfo info = action->describe(host);
+        if (!info.controller.isEmpty())
+            bound.insert({info.controller.toStdString(), info.operation.toStdString()});
+    }
+}
+
 }  // namespace
 
 QStringList packagedSceneFiles(const SceneDirectory& directory) {
@@ -99,15 +121,6 @@ CheckReport checkScenes(Session& session, const ClassRegistry& registry) {
         report.problems << host.bindingProblems();
         checkControls(session, registry, name, report, bound);
     }
-    for (const ClassInfo* cls : registry.all()) {
-        for (const OperationInfo& op : cls->operations) {
-            if (!bound.count({cls->name, op.name})) {
-                report.problems << QString::fromStdString(cls->name + "." + op.name) +
-                                       " is bound to no control of any scene";
-            }
-        }
-    }
-
     // Crawl from the start scene with real taps, and with time passing where a
     // scene moves on by itself.
     std::set<QString> reached{directory.startScene};
@@ -119,7 +132,8 @@ CheckReport checkScenes(Session& session, const ClassRegistry& registry) {
             if (reached.insert(target).second) queue.push_back(target);
         };
         walkScene(
-            session, scene, 2, [](const TapPath&) {},
+            session, scene, 2,
+            [&](const TapPath&) { checkShownControls(session, scene, report, bound); },
             [&](const TapPath&, const QString& target) { arrive(target); });
         if (host.open(scene)) {
             const int builds = host.builds();
@@ -127,6 +141,15 @@ CheckReport checkScenes(Session& session, const ClassRegistry& registry) {
             if (host.builds() != builds) arrive(host.sceneName());
         }
     }
+    for (const ClassInfo* cls : registry.all()) {
+        for (const OperationInfo& op : cls->operations) {
+            if (!bound.count({cls->name, op.name})) {
+                report.problems << QString::fromStdString(cls->name + "." + op.name) +
+                                       " is bound to no control of any scene";
+            }
+        }
+    }
+
     for (const QString& name : directory.catalogue) {
         if (reached.count(name)) {
             report.reached << name;

@@ -27,7 +27,11 @@ Scrim {
     required property url nextSource
     required property string caption
     required property LangTable t     // Lang.en, Lang.my or Lang.th
-    readonly property TapControl closeControl: close
+    // Its close control while the picture is shown; null while it is hidden.
+    readonly property TapControl closeControl: viewer.shownParts !== null ? viewer.shownParts.closeButton
+                                                                          : null
+    readonly property ViewerParts shownParts: shown.count > 0 ? shown.itemAt(0) as ViewerParts
+                                                              : null
     readonly property int stepWidth: Theme.touch + 16
     // The viewer's ground, mostly opaque under the controls and fading out towards
     // the middle of the picture.
@@ -38,43 +42,49 @@ Scrim {
 
     // Taps the previous (direction -1) or next (+1) control, where there is one.
     function showBeside(direction: int) {
-        const steps = direction < 0 ? previous : next;
-        if (steps.count > 0)
-            (steps.itemAt(0) as TapControl).activate();
+        const parts = viewer.shownParts;
+        const step = parts === null ? null : direction < 0 ? parts.previousStep : parts.nextStep;
+        if (step !== null)
+            step.activate();
     }
 
     Keys.onLeftPressed: viewer.showBeside(-1)
     Keys.onRightPressed: viewer.showBeside(1)
     Keys.onPressed: (event) => {
-        const shown = stage.itemAt(0) as PictureStage;
-        event.accepted = shown !== null && shown.zoom.zoomByKey(event.key);
+        const parts = viewer.shownParts;
+        event.accepted = parts !== null && parts.shownStage.zoom.zoomByKey(event.key);
     }
 
-    // The picture, made while it is shown (a page holds a viewer for every picture), so
-    // that each opening shows it whole. It takes the whole viewer; the controls lie over it.
+    // The picture, its controls and their shades, made while the picture is shown (a page
+    // holds a viewer for every picture), so that each opening shows it whole and a hidden
+    // viewer holds nothing but itself.
     Repeater {
-        id: stage
+        id: shown
         model: viewer.visible ? 1 : 0
-        PictureStage {
+        ViewerParts {
             width: viewer.width
             height: viewer.height
-            source: viewer.source
-            previousSource: viewer.previousSource
-            nextSource: viewer.nextSource
-            hasPrevious: previous.count > 0
-            hasNext: next.count > 0
-            controlsTop: close.height + 2 * Theme.margin
-            controlsBottom: bottomRow.height + 2 * Theme.margin
-            onSwiped: (direction) => viewer.showBeside(direction)
-        }
-    }
+            shownStage: stage
+            closeButton: close
+            previousStep: previous.count > 0 ? previous.itemAt(0) as TapControl : null
+            nextStep: next.count > 0 ? next.itemAt(0) as TapControl : null
 
-    // The shades under the controls, made while the picture is shown.
-    Repeater {
-        model: viewer.visible ? 1 : 0
-        Item {
-            width: viewer.width
-            height: viewer.height
+            // The picture takes the whole viewer; the controls lie over it.
+            PictureStage {
+                id: stage
+                width: viewer.width
+                height: viewer.height
+                source: viewer.source
+                previousSource: viewer.previousSource
+                nextSource: viewer.nextSource
+                hasPrevious: previous.count > 0
+                hasNext: next.count > 0
+                controlsTop: close.height + 2 * Theme.margin
+                controlsBottom: bottomRow.height + 2 * Theme.margin
+                onSwiped: (direction) => viewer.showBeside(direction)
+            }
+
+            // The shades under the controls.
             // Close is a solid control of its own: this shade only sets it off.
             Rectangle {
                 anchors { left: parent.left; right: parent.right; top: parent.top }
@@ -95,75 +105,72 @@ Scrim {
                     GradientStop { position: 1; color: viewer.shade }
                 }
             }
-        }
-    }
-    TapButton {
-        id: close
-        anchors { right: parent.right; top: parent.top; margins: Theme.margin }
-        width: Math.min(Math.max(implicitWidth, 100), viewer.width / 2)
-        controller: viewer.controller
-        operation: "closeImage"
-        text: viewer.t.close
-        fill: Theme.goldLight
-        textColor: Theme.ink
-    }
-
-    Item {
-        id: bottomRow
-        // The caption between ‹ and › where it fits there on one line; otherwise on a row
-        // of its own above them, where its words are not broken for want of room.
-        readonly property real besideRoom: width - 2 * (viewer.stepWidth + Theme.gap)
-        readonly property bool captionAbove: captionText.implicitWidth > besideRoom
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom
-                  margins: Theme.margin }
-        height: captionAbove ? captionText.height + Theme.gap + Theme.touch
-                             : Math.max(Theme.touch, captionText.height)
-        Repeater {
-            id: previous
-            // Made when the picture is shown: a page holds a viewer for every picture.
-            model: viewer.visible && viewer.number > 1 ? 1 : 0
             TapButton {
-                anchors.left: bottomRow.left
-                y: bottomRow.captionAbove ? bottomRow.height - height : (bottomRow.height - height) / 2
+                id: close
+                anchors { right: parent.right; top: parent.top; margins: Theme.margin }
+                width: Math.min(Math.max(implicitWidth, 100), viewer.width / 2)
                 controller: viewer.controller
-                operation: "image" + (viewer.number - 1)
-                text: "‹"
-                fontSize: Theme.title
-                fill: Theme.viewerControl
-                width: viewer.stepWidth
-                Accessible.name: viewer.t.previous
+                operation: "closeImage"
+                text: viewer.t.close
+                fill: Theme.goldLight
+                textColor: Theme.ink
             }
-        }
-        Label {
-            id: captionText
-            x: bottomRow.captionAbove ? 0 : viewer.stepWidth + Theme.gap
-            y: bottomRow.captionAbove ? 0 : (bottomRow.height - height) / 2
-            width: bottomRow.captionAbove ? bottomRow.width : bottomRow.besideRoom
-            Accessible.name: viewer.caption + ", "
-                             + viewer.t.positionOf.arg(viewer.number).arg(viewer.count)
-            // Laid out when the picture is shown, as its previous and next.
-            // The position is kept on one line.
-            text: viewer.visible
-                  ? viewer.caption + "   " + viewer.number + "\u00a0/\u00a0" + viewer.count : ""
-            wrapMode: Text.Wrap
-            horizontalAlignment: Text.AlignHCenter
-            color: Theme.onDark
-            font.pixelSize: Theme.body
-            font.bold: true
-        }
-        Repeater {
-            id: next
-            model: viewer.visible && viewer.number < viewer.count ? 1 : 0
-            TapButton {
-                anchors.right: bottomRow.right
-                y: bottomRow.captionAbove ? bottomRow.height - height : (bottomRow.height - height) / 2
-                controller: viewer.controller
-                operation: "image" + (viewer.number + 1)
-                text: "›"
-                fontSize: Theme.title
-                fill: Theme.viewerControl
-                width: viewer.stepWidth
-                Accessible.name: viewer.t.next
+
+            Item {
+                id: bottomRow
+                // The caption between ‹ and › where it fits there on one line; otherwise on a row
+                // of its own above them, where its words are not broken for want of room.
+                readonly property real besideRoom: width - 2 * (viewer.stepWidth + Theme.gap)
+                readonly property bool captionAbove: captionText.implicitWidth > besideRoom
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom
+                          margins: Theme.margin }
+                height: captionAbove ? captionText.height + Theme.gap + Theme.touch
+                                     : Math.max(Theme.touch, captionText.height)
+                Repeater {
+                    id: previous
+                    model: viewer.number > 1 ? 1 : 0
+                    TapButton {
+                        anchors.left: bottomRow.left
+                        y: bottomRow.captionAbove ? bottomRow.height - height : (bottomRow.height - height) / 2
+                        controller: viewer.controller
+                        operation: "image" + (viewer.number - 1)
+                        text: "‹"
+                        fontSize: Theme.title
+                        fill: Theme.viewerControl
+                        width: viewer.stepWidth
+                        Accessible.name: viewer.t.previous
+                    }
+                }
+                Label {
+                    id: captionText
+                    x: bottomRow.captionAbove ? 0 : viewer.stepWidth + Theme.gap
+                    y: bottomRow.captionAbove ? 0 : (bottomRow.height - height) / 2
+                    width: bottomRow.captionAbove ? bottomRow.width : bottomRow.besideRoom
+                    Accessible.name: viewer.caption + ", "
+                                     + viewer.t.positionOf.arg(viewer.number).arg(viewer.count)
+                    // The position is kept on one line.
+                    text: viewer.caption + "   " + viewer.number + "\u00a0/\u00a0" + viewer.count
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.onDark
+                    font.pixelSize: Theme.body
+                    font.bold: true
+                }
+                Repeater {
+                    id: next
+                    model: viewer.number < viewer.count ? 1 : 0
+                    TapButton {
+                        anchors.right: bottomRow.right
+                        y: bottomRow.captionAbove ? bottomRow.height - height : (bottomRow.height - height) / 2
+                        controller: viewer.controller
+                        operation: "image" + (viewer.number + 1)
+                        text: "›"
+                        fontSize: Theme.title
+                        fill: Theme.viewerControl
+                        width: viewer.stepWidth
+                        Accessible.name: viewer.t.next
+                    }
+                }
             }
         }
     }

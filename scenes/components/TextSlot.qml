@@ -4,15 +4,15 @@ import Guide
 
 // One text slot of a topic's panel, on its card; hidden while it has no text.
 //
-// The slot (`label`) holds its text exactly as the page's controller sets it, and that
-// is what a reading aloud reads; it is not drawn itself. What is drawn are its parts
+// The slot (`label`) holds its text (`source`) exactly as the page's controller set it,
+// and that is what a reading aloud reads; it is not drawn itself. What is drawn are its parts
 // (TextLayout): its label line, where it has one ("Feature", "ลักษณะ"), as a label, and
 // its body without the empty lines at its top and bottom; a screen reader reads the
 // label line as a heading and the body as a paragraph. The parts are made once it has a
-// text: a page holds a slot for every text of every topic.
+// text.
 Rectangle {
     id: card
-    readonly property alias label: label
+    required property string source
     readonly property var drawn: label.text.length > 0 ? TextLayout.drawn(label.text)
                                                        : ({ label: "", body: "" })
     readonly property string labelLine: drawn.label
@@ -26,6 +26,7 @@ Rectangle {
         id: label
         width: card.width - 2 * Theme.margin
         opacity: 0
+        text: card.source
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font.pixelSize: Theme.body

@@ -3,13 +3,13 @@ import QtQuick
 import Guide
 import Guide.Platform
 
-// A category page: the topic list with the gallery, one panel per topic holding
-// its text slots, the return control, a full-screen viewer per picture, and the
-// ways back to the menus. A page's scene file gives only what the class cannot know:
-// the class, the language and the gallery's pictures, each with the topic it belongs
-// to; the topics (operation, caption, text slots, place), the gallery's size, the area,
-// category, scene and returns come from the class. This component hands the
-// controller its elements; the controller does everything else.
+// A category page: the topic list with the gallery, a place per topic holding its
+// text slots and, while it is open, its panel, the return control, a full-screen
+// viewer per picture, and the ways back to the menus. A page's scene file gives only
+// what the class cannot know: the class, the language and the gallery's pictures, each
+// with the topic it belongs to; the topics (operation, caption, text slots, place), the
+// gallery's size, the area, category, scene and returns come from the class. This
+// component hands the controller its elements; the controller does everything else.
 Rectangle {
     id: page
     required property string className
@@ -50,8 +50,14 @@ Rectangle {
         Math.min(Math.max(Math.round(150 * Theme.textScale),
                           Math.floor((listWidth - 4 * Theme.gap) / 4.4)),
                  listWidth)
-    // The open topic's panel, as its panel says when it shows; null with the list shown.
-    property TopicPanel openPanel: null
+    // The open topic's panel; null with the list shown.
+    readonly property TopicPanel openPanel: {
+        for (let i = 0; i < panels.count; ++i) {
+            const place = panels.itemAt(i) as TopicPlace;
+            if (place !== null && place.panel !== null) return place.panel;
+        }
+        return null;
+    }
     // How far its text is scrolled, and the height it scrolls in.
     readonly property real topicScroll: openPanel ? openPanel.view.contentY : 0
     readonly property real topicView: openPanel ? openPanel.view.height : 0
@@ -103,11 +109,11 @@ Rectangle {
     function elements(panelCount: int, pictureCount: int): var {
         var map = { buttons: topicList, bt: backToList, panel: [], image: [] };
         for (var p = 0; p < panelCount; ++p) {
-            var panel = panels.itemAt(p) as TopicPanel;
-            map.panel.push(panel);
-            var slots = panel.topic.slotNames;
+            var place = panels.itemAt(p) as TopicPlace;
+            map.panel.push(place);
+            var slots = place.topic.slotNames;
             for (var k = 0; k < slots.length; ++k)
-                map[slots[k]] = panel.slot(k);
+                map[slots[k]] = place.slotText(k);
         }
         for (var j = 0; j < Math.min(pictureCount, page.pictures.length); ++j)
             map.image.push(viewers.itemAt(j));
@@ -377,74 +383,82 @@ Rectangle {
             }
         }
 
+        // A topic's place: hidden until the topic opens, it holds the texts that the
+        // controller sets in the topic's slots, and makes the topic's panel while open.
         Repeater {
             id: panels
             model: pageController.topics
-            TopicPanel {
-                id: panel
+            TopicPlace {
+                id: topicPlace
                 required property TopicEntry modelData
                 readonly property Picture shown: page.pictureOf(modelData.operation)
                 anchors.fill: parent
                 visible: false
                 topic: modelData
-                t: page.t
-                place: modelData.place
-                picture: panel.shown ? Theme.images + panel.shown.source : ""
-                // Its picture opens the viewer at that picture, as its thumbnail does.
-                controller: pageController
-                pictureOperation: {
-                    if (panel.shown === null) return "";
-                    for (let k = 0; k < page.pictureCount; ++k) {
-                        if (page.pictureAt(k) === panel.shown) return "image" + (k + 1);
-                    }
-                    return "";
-                }
-                pictureCaption: panel.shown ? panel.shown.caption : ""
-
-                onVisibleChanged: {
-                    if (visible) page.openPanel = panel;
-                    else if (page.openPanel === panel) page.openPanel = null;
-                }
-
-                // After the topic's text, the ways to the menus, while it is open.
+                panel: opened.count > 0 ? opened.itemAt(0) as TopicPanel : null
                 Repeater {
-                    id: menuWays
-                    model: panel.visible ? 1 : 0
-                    // It makes room for them below the text.
-                    Item {
-                        height: ways.height + 3 * Theme.margin
-                        onHeightChanged: panel.view.bottomMargin = height
-                        Component.onCompleted: {
-                            panel.view.bottomMargin = height;
-                            panel.trailingControls = [areaWay, homeWay];
-                        }
-                        Flow {
-                            id: ways
-                            // At the end of the scrolling text, not of the panel.
-                            parent: panel.view.contentItem
-                            x: page.topicX
-                            y: panel.view.contentHeight + Theme.margin
-                            width: page.topicWidth
-                            spacing: Theme.gap
-                            TapButton {
-                                id: areaWay
-                                width: Math.min(implicitWidth, page.topicWidth)
-                                controller: pageController
-                                operation: areaReturn.operation
-                                text: "‹ " + page.areaName
-                                fill: "transparent"
-                                textColor: Theme.forest
-                                outline: Theme.forest
-                                fontSize: Theme.small
-                                Accessible.name: page.t.backTo.arg(page.areaName)
+                    id: opened
+                    model: topicPlace.visible ? 1 : 0
+                    TopicPanel {
+                        id: panel
+                        anchors.fill: parent
+                        topic: topicPlace.topic
+                        sources: topicPlace.texts
+                        t: page.t
+                        place: topicPlace.topic.place
+                        picture: topicPlace.shown ? Theme.images + topicPlace.shown.source : ""
+                        // Its picture opens the viewer at that picture, as its thumbnail does.
+                        controller: pageController
+                        pictureOperation: {
+                            if (topicPlace.shown === null) return "";
+                            for (let k = 0; k < page.pictureCount; ++k) {
+                                if (page.pictureAt(k) === topicPlace.shown) return "image" + (k + 1);
                             }
-                            TapButton {
-                                id: homeWay
-                                width: Math.min(implicitWidth, page.topicWidth)
-                                controller: pageController
-                                operation: home.operation
-                                text: page.t.mainMenu
-                                fontSize: Theme.small
+                            return "";
+                        }
+                        pictureCaption: topicPlace.shown ? topicPlace.shown.caption : ""
+
+                        // After the topic's text, the ways to the menus, while it is open.
+                        Repeater {
+                            id: menuWays
+                            model: panel.visible ? 1 : 0
+                            // It makes room for them below the text.
+                            Item {
+                                height: ways.height + 3 * Theme.margin
+                                onHeightChanged: panel.view.bottomMargin = height
+                                Component.onCompleted: {
+                                    panel.view.bottomMargin = height;
+                                    panel.trailingControls = [areaWay, homeWay];
+                                }
+                                Flow {
+                                    id: ways
+                                    // At the end of the scrolling text, not of the panel.
+                                    parent: panel.view.contentItem
+                                    x: page.topicX
+                                    y: panel.view.contentHeight + Theme.margin
+                                    width: page.topicWidth
+                                    spacing: Theme.gap
+                                    TapButton {
+                                        id: areaWay
+                                        width: Math.min(implicitWidth, page.topicWidth)
+                                        controller: pageController
+                                        operation: areaReturn.operation
+                                        text: "‹ " + page.areaName
+                                        fill: "transparent"
+                                        textColor: Theme.forest
+                                        outline: Theme.forest
+                                        fontSize: Theme.small
+                                        Accessible.name: page.t.backTo.arg(page.areaName)
+                                    }
+                                    TapButton {
+                                        id: homeWay
+                                        width: Math.min(implicitWidth, page.topicWidth)
+                                        controller: pageController
+                                        operation: home.operation
+                                        text: page.t.mainMenu
+                                        fontSize: Theme.small
+                                    }
+                                }
                             }
                         }
                     }

@@ -26,13 +26,10 @@ Item {
     property Controller controller
     property string pictureOperation
     property string pictureCaption
-    // The texts its slots show, as the controller sets them.
-    readonly property list<string> slotTexts: {
-        const texts = [];
-        for (let i = 0; i < slots.count; ++i)
-            texts.push((slots.itemAt(i) as TextSlot).label.text);
-        return texts;
-    }
+    // The texts its slots show, one a slot name, exactly as the page's controller set
+    // them where the page holds them (a page holds the texts of every topic, and makes
+    // a topic's panel only while it is open).
+    required property list<string> sources
     // Room under the last controls, the same whether a note or the player shows, so that
     // neither moves them: they are never flush with the window's edge, nor under the
     // player once scrolled to the end.
@@ -80,8 +77,6 @@ Item {
         return covered;
     }
 
-    // The text slot at `index`, for the page's controller.
-    function slot(index) { return (slots.itemAt(index) as TextSlot).label; }
     // Its scrolling, which the page follows with its own bars.
     readonly property Flickable view: flick
 
@@ -104,7 +99,7 @@ Item {
             Label {
                 id: titleLabel
                 width: parent.width
-                // Laid out when the panel opens: a page holds a panel for every topic.
+                // Laid out while the panel is shown.
                 text: panel.visible ? panel.title : ""
                 // Lines break between words only; a word wider than the line (a long
                 // Thai name at large text) sets the title smaller rather than split.
@@ -119,8 +114,7 @@ Item {
                 Accessible.name: text
             }
             // Its Listen control, its picture and below its texts the ways to call and
-            // to find it: made while the panel is open, as a page holds a panel for
-            // every topic.
+            // to find it: made while the panel is shown.
             Repeater {
                 id: listenBars
                 model: panel.visible ? 1 : 0
@@ -156,7 +150,11 @@ Item {
                 Repeater {
                     id: slots
                     model: panel.topic.slotNames.length
-                    TextSlot { width: column.width }
+                    TextSlot {
+                        required property int index
+                        width: column.width
+                        source: panel.sources[index] ?? ""
+                    }
                 }
             }
             Repeater {
@@ -165,7 +163,7 @@ Item {
                 ContactBar {
                     width: column.width
                     t: panel.t
-                    texts: panel.slotTexts
+                    texts: panel.sources
                     place: panel.place
                 }
             }
