@@ -23,14 +23,30 @@ bool showPanel(Session& session, const QString& panel) {
     return false;
 }
 
+// The shown item under `item` named `name`, by the items shown: what a panel makes
+// while shown has no QObject parent within it.
+QQuickItem* shownNamed(QQuickItem* item, const QString& name) {
+    if (!item->isVisible()) return nullptr;
+    if (item->objectName() == name) return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = shownNamed(child, name)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+QQuickItem* searchField(Session& session) {
+    if (!session.host().hasScene()) return nullptr;
+    return shownNamed(session.host().root(), QStringLiteral("searchField"));
+}
 
 bool typeSearch(Session& session, const QString& text) {
     if (!session.host().hasScene()) return false;
     auto* panel = session.host().root()->findChild<QQuickItem*>(QStringLiteral("searchPanel"));
     if (panel == nullptr) return false;
     if (!panel->isVisible() && !showPanel(session, QStringLiteral("searchPanel"))) return false;
-    auto* field = panel->findChild<QQuickItem*>(QStringLiteral("searchField"));
+    QQuickItem* field = searchField(session);
     if (field == nullptr) return false;
     field->forceActiveFocus();
     QInputMethodEvent commit;

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QQuickItem>
 #include <QString>
 #include <functional>
 
 #include "platform/qt/session.h"
 
 namespace devtools {
+
+// The field of the running scene's search panel while it is shown; null otherwise.
+QQuickItem* searchField(platform::qt::Session& session);
 
 // Opens the running menu's search panel and types `text` into its field as an input
 // method commits it; false where the scene has no search panel.

@@ -1,5 +1,7 @@
 #include "platform/qt/window_focus.h"
 
+#include <functional>
+
 #include <QAccessible>
 #include <QQmlContext>
 #include <QQmlProperty>
@@ -83,11 +85,19 @@ void WindowFocus::focusFirstControl(QQuickItem* within) {
 void WindowFocus::focusIntoOverlay() {
     // A panel with a text field (a search) is opened to type in it: focus, and the
     // on-screen keyboard, go there.
-    for (QQuickItem* item : overlay_->findChildren<QQuickItem*>()) {
-        if (item->inherits("QQuickTextInput") && item->isVisible() && item->isEnabled()) {
-            item->forceActiveFocus(Qt::OtherFocusReason);
-            return;
+    // By the items it shows, as what a panel makes while shown has no QObject parent
+    // within it.
+    const std::function<QQuickItem*(QQuickItem*)> field = [&](QQuickItem* item) -> QQuickItem* {
+        if (item->inherits("QQuickTextInput") && item->isVisible() && item->isEnabled())
+            return item;
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = field(child)) return found;
         }
+        return nullptr;
+    };
+    if (QQuickItem* input = field(overlay_)) {
+        input->forceActiveFocus(Qt::OtherFocusReason);
+        return;
     }
     focusFirstControl(overlay_);
 }

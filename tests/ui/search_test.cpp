@@ -65,7 +65,7 @@ TEST(Search, ThaiWordsOnQtsBoundaries) {
 namespace {
 
 QQuickItem* field(Session& s) {
-    return s.host().root()->findChild<QQuickItem*>(QStringLiteral("searchField"));
+    return devtools::searchField(s);
 }
 
 // Types into the search field as an input method commits text.
