@@ -216,15 +216,17 @@ shot 01-splash phone
 # The splash moves on by itself after 7 s.
 await "the main menu" 40 eval '((SECONDS - started > 7)) && settled'
 shot 02-main-menu-en phone
-keys 03-language-en phone Tab Tab Return
+# A menu's focus starts on its first control, Search; Tab goes on to Emergency, the
+# area cards (on an area menu, the categories), then Language and the film.
+keys 03-language-en phone Tab Tab Tab Tab Return
 keys 04-main-menu-my phone Tab Return
-keys 05-video-my moving Tab Tab Tab Return
+keys 05-video-my moving Tab Tab Tab Tab Tab Return
 sleep 3 # the film plays
 keys 06-video-closed-my phone Escape
 keys 07-language-my phone S-Tab Return
 keys 08-main-menu-th phone Tab Tab Return
-keys 09-area-menu-th phone-header Return
-keys 10-nature-page-th phone-header Tab Return
+keys 09-area-menu-th phone-header Tab Tab Return
+keys 10-nature-page-th phone-header Tab Tab Tab Return
 keys 11-topic-th phone-header S-Tab Return
 keys 12-topic-read-aloud-th moving Tab Return
 sleep 2 # it is read aloud
