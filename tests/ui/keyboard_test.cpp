@@ -18,10 +18,7 @@ TapControl* focused(Session& s) {
 }
 
 // Lets the focus moves that follow a step happen, as the event loop would.
-void settle(Session& s) {
-    QCoreApplication::processEvents();
-    s.host().settle();
-}
+using ui_test::settle;
 
 std::unique_ptr<Session> mainMenu() {
     auto s = makeSession();

@@ -22,10 +22,7 @@ namespace {
 using platform::qt::Session;
 using platform::qt::TapControl;
 
-void settle(Session& s) {
-    QCoreApplication::processEvents();
-    s.host().settle();
-}
+using ui_test::settle;
 
 TapControl* focused(Session& s) {
     return qobject_cast<TapControl*>(s.window().activeFocusItem());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlProperty>
@@ -32,6 +33,11 @@ std::unique_ptr<platform::qt::Session> makeSession() {
         std::make_unique<platform::qt::Session>(testClasses(), guideScenes(), devtools::standIns());
     session->window().show();
     return session;
+}
+
+void settle(platform::qt::Session& s) {
+    QCoreApplication::processEvents();
+    s.host().settle();
 }
 
 SizedSession::SizedSession(QSize size, double textScale) : standard(QGuiApplication::font()) {

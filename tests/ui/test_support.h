@@ -30,6 +30,9 @@ const platform::ClassRegistry& testClasses();
 // A session on the guide's scenes with a virtual clock.
 std::unique_ptr<platform::qt::Session> makeSession();
 
+// Lets the event loop run what is queued, then lets the scene settle.
+void settle(platform::qt::Session& s);
+
 // A session of the guide's scenes on the stand-ins in a shown window of `size`, with
 // the text `textScale` times its standard size; the standard size comes back when it ends.
 struct SizedSession {

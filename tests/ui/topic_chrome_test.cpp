@@ -21,10 +21,7 @@ namespace {
 using platform::qt::Session;
 using platform::qt::TapControl;
 
-void settle(Session& s) {
-    QCoreApplication::processEvents();
-    s.host().settle();
-}
+using ui_test::settle;
 
 // The open topic's scrolling text: the first shown Flickable, as the list is hidden.
 QQuickItem* topicText(QQuickItem* item) {
