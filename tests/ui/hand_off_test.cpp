@@ -72,6 +72,8 @@ TEST(HandOff, ATapHandsTheAddressOnOrSaysThereIsNoAppForIt) {
         {"Ai1_NatureEN", 0, true, "tel:073285111", ""},
         {"Ai1_NatureTh", 1, false, pages::mapSearchUrl("น้ำตกเฉลิมพระเกียรติ, ยะลา"),
          "อุปกรณ์นี้ไม่มีแอปแผนที่"},
+        // A Malay page shows its own name for the place and asks for the English one.
+        {"Ai1_NatureMy", 1, true, pages::mapSearchUrl("Chaloemprakiat Waterfall, Yala"), ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "pages/content/events/phu3_important_events_th.h"
 #include "pages/content/shared_texts.h"
 #include "pages/topic_page.h"
 
@@ -44,7 +45,8 @@ class ControlPhu3_TeskalMy : public platform::Controller {
         {"Teskal_Farm_2",
          "Ladang Contoh",
          "Ladang Contoh, Kampung Aipajo, Narathiwat",
-         {{"text_Feature2", kFeature2}, {"text_Torist2", kTorist2}, {"text_Contact2", kContact2}}},
+         {{"text_Feature2", kFeature2}, {"text_Torist2", kTorist2}, {"text_Contact2", kContact2}},
+         ControlPhu3_TeskalTh::kTopics[1].place},
         {"Teskal_ronthon_3",
          "Mendulang Emas",
          "",
