@@ -56,7 +56,7 @@ class Ai4_ActivityMy : public platform::Controller {
 
     static constexpr Topic kTopics[] = {
         {"Hiking1",
-         "Kembara",
+         "Merentas Hutan",
          "Halabala, Yala",
          {{"text_Feature1", kFeature1}, {"text_Torist1", kTorist1}, {"text_Contact1", kContact1}},
          Ai4_ActivityEN::kTopics[0].place},

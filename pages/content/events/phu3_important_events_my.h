@@ -19,7 +19,7 @@ class ControlPhu3_TeskalMy : public platform::Controller {
         "Maklumat pelancongan\r\n\r\nDiadakan secara tahunan pada hari Sabtu, minggu kedua pada "
         "bulan Jun\r\n\r\n";
     static constexpr std::string_view kFeature2 =
-        "Ciri-ciri\r\n\r\nProjek ladang contoh menawarkan aktiviti berkanu, berakit dan memandu "
+        "Ciri-ciri\r\n\r\nProjek ladang contoh menawarkan aktiviti berkanu, berakit dan menunggang "
         "ATV kepada pelawat, serta hasil ladang pada harga murah.\r\n\r\n";
     static constexpr std::string_view kTorist2 =
         "Maklumat pelancongan\r\n\r\nPelancong perlu menghubungi pegawai projek secara "
