@@ -72,8 +72,6 @@ TEST(HandOff, ATapHandsTheAddressOnOrSaysThereIsNoAppForIt) {
         {"Ai1_NatureEN", 0, true, "tel:073285111", ""},
         {"Ai1_NatureTh", 1, false, pages::mapSearchUrl("น้ำตกเฉลิมพระเกียรติ, ยะลา"),
          "อุปกรณ์นี้ไม่มีแอปแผนที่"},
-        // A Malay page shows its own name for the place and asks for the English one.
-        {"Ai1_NatureMy", 1, true, pages::mapSearchUrl("Chaloemprakiat Waterfall, Yala"), ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
@@ -91,4 +89,22 @@ TEST(HandOff, ATapHandsTheAddressOnOrSaysThereIsNoAppForIt) {
             shown |= !c.note.isEmpty() && item->property("text").toString() == c.note;
         EXPECT_EQ(shown, !c.note.isEmpty());
     }
+}
+
+// A Malay page's place is this guide's own rendering: the maps app is asked for the
+// English name of the same place, and where there is no maps app, the Copy control
+// offers the Malay name the visitor reads.
+TEST(HandOff, AMalayPlaceIsLookedUpByItsEnglishNameAndCopiedAsShown) {
+    auto s = openTopic("Ai1_NatureMy", 1);
+    appsOf(*s).handles = false;
+    const auto controls = shownHandOffs(*s);
+    ASSERT_EQ(controls.size(), 2u);
+    ASSERT_TRUE(s->tap(controls[1]));
+    EXPECT_EQ(appsOf(*s).opened,
+              std::vector<std::string>{pages::mapSearchUrl("Chaloemprakiat Waterfall, Yala")});
+    s->host().settle();
+    std::vector<QString> copies;
+    for (TapControl* copy : ui_test::shownControls<platform::qt::CopyAction>(*s))
+        copies.push_back(ui_test::actionOf<platform::qt::CopyAction>(copy)->text());
+    EXPECT_EQ(copies, std::vector<QString>{QStringLiteral("Air Terjun Chaloemprakiat, Yala")});
 }
