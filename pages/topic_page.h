@@ -20,17 +20,22 @@ struct SlotText {
 
 inline constexpr std::size_t kMaxSlotsPerTopic = 4;
 
-// One topic of a page: its operation, the caption of the control that opens it, the
-// place a maps app is asked to find for it (named as its texts name it, with no area
-// they do not give; empty where its texts name no one place), and the texts it sets,
-// in the order it sets them. Unused entries stay empty.
+// One topic of a page: its operation, the caption of the control that opens it, its
+// place (named as its texts name it, with no area they do not give; empty where its
+// texts name no one place), the texts it sets, in the order it sets them, and the name
+// a maps app is asked to find for the place where a map would not hold the place's own
+// name (a rendering made for this guide): the same place as another language's page
+// names it. Unused entries stay empty.
 struct Topic {
     std::string_view operation;
     std::string_view caption;
     std::string_view place;
     SlotText texts[kMaxSlotsPerTopic];
+    std::string_view mapName = {};
 
     std::size_t slotCount() const;
+    // What a maps app is asked to find: the map's name, or else the place itself.
+    std::string_view mapQuery() const { return mapName.empty() ? place : mapName; }
 };
 
 // A category page: its scene, the area ("ai" or "phu") and category (1 to 6) it
@@ -72,8 +77,8 @@ void closePictures(PageElements& page, const Page& table);
 // Registers a page class C, which holds `static constexpr Page kPage` and a
 // `PageElements elements` member: its fields panel, buttons, bt, image and its text
 // slots; its scene-start hook; its topic operations, each with the slots it sets and
-// its caption and place (which is how the page's scene learns its topics); image1 to image<n>
-// and closeImage; then its two returns; and the page's facts for its scene.
+// its caption, place and map query (which is how the page's scene learns its topics); image1 to
+// image<n> and closeImage; then its two returns; and the page's facts for its scene.
 template <class C>
 void registerPage(platform::ClassRegistry& registry, std::string name) {
     using platform::FieldKind;
@@ -104,7 +109,8 @@ void registerPage(platform::ClassRegistry& registry, std::string name) {
         for (std::size_t k = 0; k < topic.slotCount(); ++k) texts.emplace_back(topic.texts[k].slot);
         cls.operation(
             std::string(topic.operation), [p](C& c) { openTopic(c.elements, C::kPage, p); },
-            std::move(texts), std::string(topic.caption), std::string(topic.place));
+            std::move(texts), std::string(topic.caption), std::string(topic.place),
+            std::string(topic.mapQuery()));
     }
     for (std::size_t j = 1; j <= table.pictures; ++j) {
         cls.operation("image" + std::to_string(j),

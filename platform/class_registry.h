@@ -54,11 +54,12 @@ struct OperationInfo {
     std::function<void(Controller&, Step)> call;
     // The text fields that the operation sets, in order, where scene data lays them
     // out with the control that calls it (a page's topic and its text slots), and the
-    // caption of that control, and the place a maps app is asked to find for it ("" for
-    // none).
+    // caption of that control, the place it shows ("" for none) and what a maps app is
+    // asked to find for it.
     std::vector<std::string> texts;
     std::string caption;
     std::string place;
+    std::string mapQuery;
     CategoryLink opens;
 };
 
@@ -141,18 +142,20 @@ class ClassBuilder {
                                     {},
                                     {},
                                     {},
+                                    {},
                                     {}});
         return *this;
     }
     ClassBuilder& operation(std::string name, std::function<void(C&)> fn,
                             std::vector<std::string> texts = {}, std::string caption = {},
-                            std::string place = {}) {
+                            std::string place = {}, std::string mapQuery = {}) {
         info_.operations.push_back(
             {std::move(name),
              [fn = std::move(fn)](Controller& c, Step) { fn(static_cast<C&>(c)); },
              std::move(texts),
              std::move(caption),
              std::move(place),
+             std::move(mapQuery),
              {}});
         return *this;
     }
@@ -164,6 +167,7 @@ class ClassBuilder {
              {},
              {},
              {},
+             {},
              {}});
         return *this;
     }
@@ -172,6 +176,7 @@ class ClassBuilder {
         info_.operations.push_back(
             {std::move(name),
              [fn = std::move(fn)](Controller& c, Step step) { fn(static_cast<C&>(c), step); },
+             {},
              {},
              {},
              {},

@@ -67,7 +67,8 @@ QQmlListProperty<TopicEntry> SceneController::topics() {
                 if (op.texts.empty()) continue;
                 topics_ << new TopicEntry(QString::fromStdString(op.name),
                                           QString::fromStdString(op.caption), slotNamesOf(op),
-                                          QString::fromStdString(op.place), this);
+                                          QString::fromStdString(op.place),
+                                          QString::fromStdString(op.mapQuery), this);
             }
         }
     }

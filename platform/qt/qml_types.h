@@ -21,8 +21,9 @@
 namespace platform::qt {
 
 // One topic of a page class, as its scene lays it out: the operation that opens it,
-// the caption of the control that calls it, the text slots it sets, in order, and the
-// place its "Find on a map" control hands to a maps app ("" for none).
+// the caption of the control that calls it, the text slots it sets, in order, the place
+// its "Find on a map" control shows and copies ("" for none) and what that control asks
+// a maps app to find.
 class TopicEntry : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -31,26 +32,30 @@ class TopicEntry : public QObject {
     Q_PROPERTY(QString caption READ caption CONSTANT)
     Q_PROPERTY(QStringList slotNames READ slotNames CONSTANT)
     Q_PROPERTY(QString place READ place CONSTANT)
+    Q_PROPERTY(QString mapQuery READ mapQuery CONSTANT)
 
   public:
     TopicEntry(QString operation, QString caption, QStringList slotNames, QString place,
-               QObject* parent)
+               QString mapQuery, QObject* parent)
         : QObject(parent),
           operation_(std::move(operation)),
           caption_(std::move(caption)),
           slotNames_(std::move(slotNames)),
-          place_(std::move(place)) {}
+          place_(std::move(place)),
+          mapQuery_(std::move(mapQuery)) {}
 
     QString operation() const { return operation_; }
     QString caption() const { return caption_; }
     QStringList slotNames() const { return slotNames_; }
     QString place() const { return place_; }
+    QString mapQuery() const { return mapQuery_; }
 
   private:
     QString operation_;
     QString caption_;
     QStringList slotNames_;
     QString place_;
+    QString mapQuery_;
 };
 
 // Scene data's declaration of one controller: its class by name and its fields,

@@ -11,7 +11,8 @@ Column {
     id: bar
     required property LangTable t     // Lang.en, Lang.my or Lang.th
     property list<string> texts     // the topic's shown texts
-    property string place           // the place to find on a map; "" for none
+    property string place           // the place to find on a map, as shown; "" for none
+    property string mapQuery: place // what the maps app is asked to find for it
     readonly property var numbers: Contacts.phoneNumbers(bar.texts)
     // What the device has no app for, one line for each kind of control refused: a
     // refused control stays so until the topic closes.
@@ -64,7 +65,7 @@ Column {
         HandOffButton {
             id: find
             visible: bar.place !== ""
-            url: Contacts.mapSearch(bar.place)
+            url: Contacts.mapSearch(bar.mapQuery)
             text: bar.t.findOnMap
             copies: bar.place
             Accessible.name: bar.t.findOnMapName.arg(bar.place)

@@ -20,7 +20,7 @@ QtObject {
             medical: "Medical emergency, ambulance"
             police: "Police"
             fire: "Fire"
-            aiOffice: "Aiyerweng Subdistrict Administration Organization"
+            aiOffice: "Aiyerweng Subdistrict Administrative Organization"
             phuOffice: "Phu Khao Thong Subdistrict Administrative Organization"
         },
         ToolTable {
@@ -39,14 +39,14 @@ QtObject {
             medical: "Kecemasan perubatan, ambulans"
             police: "Polis"
             fire: "Bomba"
-            aiOffice: "Pentadbiran Subdaerah Aiyer Weng"
-            phuOffice: "Pentadbiran Subdaerah Phu Khao Thong"
+            aiOffice: "Pusat Pentadbiran Subdaerah Aiyer Weng"
+            phuOffice: "Pusat Pentadbiran Subdaerah Phu Khao Thong"
         },
         ToolTable {
             search: "ค้นหา"
             searchTitle: "ค้นหาในคู่มือ"
             searchField: "ค้นหา"
-            searchHint: "สถานที่ งานประเพณี คำ หรือหมายเลขโทรศัพท์"
+            searchHint: "สถานที่ งาน คำ หรือเบอร์โทร"
             resultCount: "พบ %1 หัวข้อ"
             oneResult: "พบ 1 หัวข้อ"
             noResults: "ไม่พบผลการค้นหา “%1”"

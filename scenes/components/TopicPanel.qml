@@ -165,6 +165,7 @@ Item {
                     t: panel.t
                     texts: panel.sources
                     place: panel.place
+                    mapQuery: panel.topic.mapQuery
                 }
             }
         }

@@ -4,7 +4,7 @@ TopicPage {
     className: "Ai4_ActivityMy"
     t: Lang.my
     pictures: [
-        Picture { source: "activity_ai_1_hiking.svg"; caption: "Kembara"; topic: "Hiking1" },
+        Picture { source: "activity_ai_1_hiking.svg"; caption: "Merentas Hutan"; topic: "Hiking1" },
         Picture { source: "activity_ai_2_rafting.svg"
                   caption: "Berakit di Sungai Pattani"
                   topic: "Rafting2" },

@@ -4,7 +4,7 @@ TopicPage {
     className: "Ai6_ReadyMy"
     t: Lang.my
     pictures: [
-        Picture { source: "ready_ai_1_hiking.svg"; caption: "Kembara"; topic: "Hiking1" },
+        Picture { source: "ready_ai_1_hiking.svg"; caption: "Merentas Hutan"; topic: "Hiking1" },
         Picture { source: "ready_ai_2_rafting.svg"; caption: "Berakit"; topic: "Rafting2" },
         Picture { source: "ready_ai_3_sea_of_fog.svg"
                   caption: "Laut Kabus"

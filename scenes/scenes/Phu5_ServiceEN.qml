@@ -12,7 +12,7 @@ TopicPage {
                   caption: "Thai Food"
                   topic: "Restoren_3" },
         Picture { source: "service_phu_4_health_centre.svg"
-                  caption: "Health Centre"
+                  caption: "Health Center"
                   topic: "Other_4" }
     ]
 }

@@ -90,3 +90,21 @@ TEST(HandOff, ATapHandsTheAddressOnOrSaysThereIsNoAppForIt) {
         EXPECT_EQ(shown, !c.note.isEmpty());
     }
 }
+
+// A Malay page's place is this guide's own rendering: the maps app is asked for the
+// English name of the same place, and where there is no maps app, the Copy control
+// offers the Malay name the visitor reads.
+TEST(HandOff, AMalayPlaceIsLookedUpByItsEnglishNameAndCopiedAsShown) {
+    auto s = openTopic("Ai1_NatureMy", 1);
+    appsOf(*s).handles = false;
+    const auto controls = shownHandOffs(*s);
+    ASSERT_EQ(controls.size(), 2u);
+    ASSERT_TRUE(s->tap(controls[1]));
+    EXPECT_EQ(appsOf(*s).opened,
+              std::vector<std::string>{pages::mapSearchUrl("Chaloemprakiat Waterfall, Yala")});
+    s->host().settle();
+    std::vector<QString> copies;
+    for (TapControl* copy : ui_test::shownControls<platform::qt::CopyAction>(*s))
+        copies.push_back(ui_test::actionOf<platform::qt::CopyAction>(copy)->text());
+    EXPECT_EQ(copies, std::vector<QString>{QStringLiteral("Air Terjun Chaloemprakiat, Yala")});
+}

@@ -100,6 +100,7 @@ TEST(PagePlaces, EachPlaceIsNamedByItsTopicAndClaimsNoAreaItsTextsDoNotGive) {
         for (const pages::Topic& topic : page->topics) {
             SCOPED_TRACE(cls->name + "." + std::string(topic.operation));
             EXPECT_EQ(cls->operation(topic.operation)->place, topic.place);
+            EXPECT_EQ(cls->operation(topic.operation)->mapQuery, topic.mapQuery());
             if (topic.place.empty()) continue;
             EXPECT_EQ(placeFault(*page, topic, topic.place), "") << topic.place;
         }
@@ -132,4 +133,53 @@ TEST(PagePlaces, ACaptionJoinedToTheAreaIsNoPlace) {
         ASSERT_NE(page, nullptr) << c.cls;
         EXPECT_EQ(placeFault(*page, page->topics[c.topic], c.place), c.fault) << c.place;
     }
+}
+
+// A Malay place is this guide's own rendering, which a map of Thailand does not hold:
+// its "Find on a map" control asks the maps app for the same place as the English or
+// the Thai page of the same area and category names it, while the visitor reads and
+// copies the Malay name.
+TEST(PagePlaces, AMalayPlaceIsLookedUpByItsEnglishOrThaiName) {
+    const auto& classes = testing_support::systemClasses();
+    std::vector<std::pair<std::string, const pages::Page*>> tables;
+    pages::forEachPageTable([&](std::string_view name, const pages::Page& page) {
+        tables.emplace_back(std::string(name), &page);
+    });
+    // The page of the same area and category whose scene ends with one of `endings`.
+    const auto twinOf = [&](const pages::Page& page, std::vector<std::string_view> endings) {
+        for (const auto& [name, other] : tables) {
+            if (other->area != page.area || other->category != page.category) continue;
+            for (std::string_view ending : endings)
+                if (other->scene.ends_with(ending)) return name;
+        }
+        return std::string();
+    };
+    std::size_t looked = 0;
+    for (const auto& [name, page] : tables) {
+        if (!page->scene.ends_with("My")) continue;
+        const std::string english = twinOf(*page, {"EN"});
+        const std::string thai = twinOf(*page, {"Th", "TH"});
+        ASSERT_NE(english, "") << name;
+        ASSERT_NE(thai, "") << name;
+        const pages::Page& en = *pages::pageOf(english);
+        const pages::Page& th = *pages::pageOf(thai);
+        ASSERT_EQ(page->topics.size(), en.topics.size()) << name;
+        ASSERT_EQ(page->topics.size(), th.topics.size()) << name;
+        for (std::size_t i = 0; i < page->topics.size(); ++i) {
+            const pages::Topic& topic = page->topics[i];
+            SCOPED_TRACE(name + "." + std::string(topic.operation));
+            const platform::OperationInfo* op = classes.find(name)->operation(topic.operation);
+            EXPECT_EQ(op->place, topic.place);
+            if (topic.place.empty()) {
+                EXPECT_EQ(op->mapQuery, "");
+                continue;
+            }
+            const std::string_view enPlace = en.topics[i].place;
+            const std::string_view thPlace = th.topics[i].place;
+            EXPECT_TRUE(op->mapQuery == enPlace || op->mapQuery == thPlace)
+                << op->mapQuery << " is neither " << enPlace << " nor " << thPlace;
+            ++looked;
+        }
+    }
+    EXPECT_GT(looked, 0u);
 }

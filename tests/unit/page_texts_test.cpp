@@ -677,6 +677,99 @@ const QuotedText kQuoted[] = {
      {"text2_1"},
      "1.รีสอร์ท\r\n-ริมธารเดอะแคมป์ปิ้งรีสอร์ท\r\n-ทะเลหมอกรีสอร์ท\r\n-บ้านสวนรีสอร์ท ณ "
      "ทะเลหมอกอัยเยอร์เวง\r\n-คูลแค้มปิ้งรีสอร์ท\r\n"},
+    // The transport texts of the service pages.
+    {"Ai5_ServiceEN",
+     {"text1_1"},
+     "\r\n\r\n1. Train\r\nDescription: Bangkok - Yala\r\nLocation: Opposite to Krung Thai "
+     "Bank\r\n"},
+    {"Ai5_ServiceEN",
+     {"text1_2"},
+     "\r\n\r\n2. Car\r\nDescription:Yala - Betong\r\nLocation:Located at Sei-Ree market beside "
+     "Yala railway  station\r\n"},
+    {"Ai5_ServiceEN",
+     {"text1_3"},
+     "\r\n\r\n3. Plane\r\nDescription:Bangkok–Hat Yai\r\nLocation:From Betong "
+     "airport\r\nAirport\r\nDescription:Hat Yai - Betong Airport or Hat Yai International "
+     "Airport\r\nLocation:From Betong airport\r\n"},
+    {"Ai5_ServiceEN",
+     {"text1_4"},
+     "\r\n\r\n4. Bus\r\nDescription:Hat Yai-Batong\r\nLocation:From Betong airport\r\n"},
+    {"Ai5_ServiceMy",
+     {"text1_1"},
+     "\r\n\r\n1. Kereta Api\r\nCiri-ciri: Bangkok - Yala\r\nLokasi:Stesen kereta api Yala, "
+     "terletak berhadapan dengan Krung Thai Bank\r\n"},
+    {"Ai5_ServiceMy",
+     {"text1_2"},
+     "\r\n\r\n2. Kereta\r\nCiri-ciri:Yala - Betong\r\nLokasi:Terletak di pasar Seri di Yala "
+     "berdekatan dengan  jalan kereta api\r\n"},
+    {"Ai5_ServiceMy",
+     {"text1_3"},
+     "\r\n\r\n3. Pesawat\r\nCiri-ciri:Bangkok–Hat Yai\r\nLokasi:Lapangan Terbang "
+     "Hatyai\r\nAirport\r\nCiri-ciri :Lapangan   Terbang Betong atau  Lapangan   Terbang "
+     "Hatyai\r\nLokasi:Terletak di daerah bandar Betong, Yala\r\n"},
+    {"Ai5_ServiceMy",
+     {"text1_4"},
+     "\r\n\r\n4. Bas Pelancongan\r\nCiri-ciri:Hat Yai-Batong\r\nLokasi:Pengangkutan "
+     "Thailand\r\n"},
+    {"Ai5_ServiceTh",
+     {"text1_1"},
+     "\r\n\r\n1. รถไฟ \r\nลักษณะ: กทม-ยะลา\r\nที่ตั้ง: สถานีรถไฟยะลาตรงข้างธนาคารกรุงไทย\r\n"},
+    {"Ai5_ServiceTh",
+     {"text1_2"},
+     "\r\n\r\n2. รถยนต์\r\nลักษณะ:ยะลา-เบตง\r\nที่ตั้ง:ตั้งอยู่ที่ตลาดนัดเสรีริมถนนรถไฟ ยะลา\r\n"},
+    {"Ai5_ServiceTh",
+     {"text1_3"},
+     "\r\n\r\n3. เครื่องบิน \r\nลักษณะ:กทม-หาดใหญ่\r\nที่ตั้ง:สนามบินหาดใหญ่\r\nสนามบิน "
+     "\r\nลักษณะ:สนามบินเบตงหรือสนามบินหาดใหญ่\r\nที่ตั้ง:อยู่ที่บริการขนส่งแห่งประเทศไทยตั้งอยู่ในอำเภอเมืองเบตง "
+     "ยะลา\r\n"},
+    {"Ai5_ServiceTh",
+     {"text1_4"},
+     "\r\n\r\n4. รถทัวร์ \r\nลักษณะ:หาดใหญ่-เบตง\r\nตั้ง:อยู่ที่บริการขนส่งแห่งประเทศไทยตั้งอยู่ในอำเภอเมืองเบตง "
+     "ยะลา\r\n"},
+    {"Phu5_ServiceEN",
+     {"text1_1"},
+     "\r\n\r\n1. By Train:\r\n- Train No.: 171\r\n- Train No.: 37\r\n"},
+    {"Phu5_ServiceEN",
+     {"text1_2"},
+     "\r\n\r\n2. By car\r\nMain Road from Sungai Kolok \r\n1.Sungai Kolok – Waeng – Bukit Ta – "
+     "Phu Khao THong(Road No. 4057 – 4062)"},
+    {"Phu5_ServiceEN",
+     {"text1_3"},
+     "\r\n\r\n3. By Flight\r\nHatyai International Airport\r\nAirlines\r\n- Thai Smile\r\n- Nok "
+     "Air\r\n- Thai Air Asia\r\n-Thai Lionair\r\n- Bangkok Airways\r\n"},
+    {"Phu5_ServiceEN",
+     {"text1_4"},
+     "\r\n\r\n4. By Bus\r\nVIP first class: 32 seats\r\nBangkok – Sungai Kolok\r\nFirst class: "
+     "50 seats\r\nBangkok – Sungai Kolok\r\nLocation:Bangkok southern bus terminal"},
+    {"Phu5_ServiceMy",
+     {"text1_1"},
+     "\r\n\r\n1.Kereta api:\r\n- Nombor kereta api.: 171 \r\n- Nombor kereta api.: 37 \r\n"},
+    {"Phu5_ServiceMy",
+     {"text1_2"},
+     "\r\n\r\n2.Kereta\r\nJalan Utama dari  Sungai Kolok \r\n1.Sungai Kolok – Waeng – Bukit Ta "
+     "– Phu Khao THong(Jalan No. 4057 – 4062)"},
+    {"Phu5_ServiceMy",
+     {"text1_3"},
+     "\r\n\r\n3.Kapal Terbang\r\nLapangan Terbang Antarabangsa Hat Yai\r\nPesawat\r\n- Thai "
+     "Smile\r\n- Nok Air\r\n- Thai Air Asia\r\n-Thai Lionair\r\n- Bangkok Airways\r\n"},
+    {"Phu5_ServiceMy",
+     {"text1_4"},
+     "\r\n\r\n4.Bas\r\nVIP Kelas Pertama: 32 seats \r\nBangkok – Sungai Kolok\r\nKelas Pertama: "
+     "50 seats\r\nBangkok – Sungai Kolok\r\nLokasi:Terminal Bas Selatan Bangkok"},
+    {"Phu5_ServiceTh", {"text1_1"}, "\r\n\r\n1. รถไฟ:\r\n- เลขขบวนรถ: 171\r\n- เลขขบวนรถ.: 37\r\n"},
+    {"Phu5_ServiceTh",
+     {"text1_2"},
+     "\r\n\r\n2. รถยนต์\r\nสายหลักจากสุไหงโกลก  \r\n1.สายสุไหงโกลก – แว้ง – บูเก๊ะตา – ภูเขาทอง(ถนนสาย "
+     "4057 – 4062)"},
+    {"Phu5_ServiceTh",
+     {"text1_3"},
+     "\r\n\r\n3. เครื่องบิน \r\nสายการบินที่ให้บริการ\r\n- ไทยสมายล์\r\n- นกแอร์\r\n- ไทยแอร์เอเชีย\r\n- "
+     "ไทยไลอ้อนแอร์\r\n- บางกอกแอร์เวย์\r\n- การบินไทย\r\n- ไทยแอร์เอเชีย"},
+    {"Phu5_ServiceTh",
+     {"text1_4"},
+     "\r\n\r\n4. รถทัวร์ \r\n(สถานีขนส่งผู้โดยสารสายใต้)\r\nรถโดยสารปรับอากาศชั้น 1(วีไอพี) : 32 "
+     "ที่นั่ง\r\nกรุงเทพมหานคร – สุไหงโกลก\r\nรถโดยสารปรับอากาศชั้น 1 : 50 ที่นั่ง\r\nกรุงเทพมหานคร – "
+     "สุไหงโกลก"},
 };
 
 }  // namespace

@@ -46,7 +46,7 @@ class Ai4_ActivityEN : public platform::Controller {
         "Subdistrict Administration Organization 11/8 Moo 2, Aiyerweng, Betong, Yala 95110 "
         "Tel.0-7328-5111 Fax.0-7328-5072\r\n";
     static constexpr std::string_view kFeature5 =
-        "Feature\r\n\r\nA boat trip on the Bang Lang dam through the scenery of the Hala-Bala "
+        "Feature\r\n\r\nA boat trip on the Bang Lang dam through the scenery of the Halabala "
         "forest.\r\n\r\n";
     static constexpr std::string_view kTorist5 =
         "Tourist information\r\n\r\nHerds of wild animals may be seen along the way.\r\n\r\n";

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "pages/content/activity/ai4_activity_en.h"
+#include "pages/content/activity/ai4_activity_th.h"
 #include "pages/content/shared_texts.h"
 #include "pages/topic_page.h"
 
@@ -54,27 +56,32 @@ class Ai4_ActivityMy : public platform::Controller {
 
     static constexpr Topic kTopics[] = {
         {"Hiking1",
-         "Kembara",
+         "Merentas Hutan",
          "Halabala, Yala",
-         {{"text_Feature1", kFeature1}, {"text_Torist1", kTorist1}, {"text_Contact1", kContact1}}},
+         {{"text_Feature1", kFeature1}, {"text_Torist1", kTorist1}, {"text_Contact1", kContact1}},
+         Ai4_ActivityEN::kTopics[0].place},
         {"Rafting2",
          "Berakit di Sungai Pattani",
          "Sungai Pattani, Yala",
-         {{"text_Feature2", kFeature2}, {"text_Torist2", kTorist2}, {"text_Contact2", kContact2}}},
+         {{"text_Feature2", kFeature2}, {"text_Torist2", kTorist2}, {"text_Contact2", kContact2}},
+         Ai4_ActivityEN::kTopics[1].place},
         {"SeaofMist3",
          "Laut Kabus pada Waktu Subuh",
-         "Aiyer Weng, Yala",
+         "Laut Kabus Aiyer Weng, Yala",
          {{"text_Feature3", kFeature3},
           {"text_Torist3", kTorist3},
-          {"text_Contact3", kAiOfficeContactMy}}},
+          {"text_Contact3", kAiOfficeContactMy}},
+         Ai4_ActivityTh::kTopics[2].place},
         {"BirdWatching4",
          "Memerhati Burung",
          "Hutan Halabala, Yala",
-         {{"text_Feature4", kFeature4}, {"text_Torist4", kTorist4}, {"text_Contact4", kContact4}}},
+         {{"text_Feature4", kFeature4}, {"text_Torist4", kTorist4}, {"text_Contact4", kContact4}},
+         Ai4_ActivityEN::kTopics[3].place},
         {"Sailing5",
          "Menaiki Bot di Empangan Bang Lang",
          "Empangan Bang Lang, Yala",
-         {{"text_Feature5", kFeature5}, {"text_Torist5", kTorist5}, {"text_Contact5", kContact5}}},
+         {{"text_Feature5", kFeature5}, {"text_Torist5", kTorist5}, {"text_Contact5", kContact5}},
+         Ai4_ActivityEN::kTopics[4].place},
     };
     static constexpr Page kPage{.scene = "Ai4_ActivityMy",
                                 .area = "ai",

@@ -41,7 +41,7 @@ class Ai4_ActivityTh : public platform::Controller {
         "จ.ยะลา\r\nองค์การบริหารส่วนตำบลอัยเยอร์เวง 11/8 หมู่ที่ 2 ตำบลอัยเยอร์เวง อำเภอเบตง จังหวัดยะลา 95110 "
         "โทรศัพท์ 0-7328-5111 โทรสาร 0-7328-5072\r\n";
     static constexpr std::string_view kFeature5 =
-        "ลักษณะ\r\n\r\nล่องเรือในเขื่อนบางลาง ชมทัศนียภาพป่าฮาลา-บาลา\r\n\r\n";
+        "ลักษณะ\r\n\r\nล่องเรือในเขื่อนบางลาง ชมทัศนียภาพป่าฮาลาบาลา\r\n\r\n";
     static constexpr std::string_view kTorist5 =
         "ข้อมูลนักท่องเที่ยว\r\n\r\nระหว่างทางอาจได้พบฝูงสัตว์ป่า\r\n\r\n";
     static constexpr std::string_view kContact5 =

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "pages/content/activity/phu4_activity_en.h"
+#include "pages/content/activity/phu4_activity_th.h"
 #include "pages/content/shared_texts.h"
 #include "pages/topic_page.h"
 
@@ -58,19 +60,22 @@ class Phu4_ActivityMy : public platform::Controller {
          "Sungai Saiburi, Narathiwat",
          {{"text_Feature3", kFeature3},
           {"text_Torist3", kTorist3},
-          {"text_Contact3", kPhuOfficeContactMy}}},
+          {"text_Contact3", kPhuOfficeContactMy}},
+         Phu4_ActivityEN::kTopics[2].place},
         {"Aipajo_4",
          "Berakit Buluh di Aipajo",
          "Kampung Aipajo, Narathiwat",
          {{"text_Feature4", kFeature4},
           {"text_Torist4", kTorist4},
-          {"text_Contact4", kPhuOfficeContactMy}}},
+          {"text_Contact4", kPhuOfficeContactMy}},
+         Phu4_ActivityTh::kTopics[3].place},
         {"Bird_5",
          "Memerhati Burung Enggang",
          "Hutan Halabala, Narathiwat",
          {{"text_Feature5", kFeature5},
           {"text_Torist5", kTorist5},
-          {"text_Contact5", kPhuOfficeContactMy}}},
+          {"text_Contact5", kPhuOfficeContactMy}},
+         Phu4_ActivityEN::kTopics[4].place},
     };
     static constexpr Page kPage{.scene = "Phu4_ActivityMy",
                                 .area = "phu",

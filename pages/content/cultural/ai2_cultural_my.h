@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "pages/content/cultural/ai2_cultural_th.h"
 #include "pages/topic_page.h"
 
 namespace pages::content {
@@ -45,23 +46,27 @@ class ControlAi2_CulturalMy : public platform::Controller {
          "Desa Chulabhorn Pattana 10, Yala",
          {{"text_Feature1", kFeature1},
           {"text_Torist1", kTorist1},
-          {"text_Contact1", kContactVillage}}},
+          {"text_Contact1", kContactVillage}},
+         ControlAi2_CulturalTh::kTopics[0].place},
         {"Historical2",
          "Muzium Sejarah",
          "Muzium Sejarah, Desa Chulabhorn Pattana 10, Yala",
-         {{"text_Feature2", kFeature2}, {"text_Torist2", kTorist2}, {"text_Contact2", kContact2}}},
+         {{"text_Feature2", kFeature2}, {"text_Torist2", kTorist2}, {"text_Contact2", kContact2}},
+         ControlAi2_CulturalTh::kTopics[1].place},
         {"Cul_Sal_3",
          "Tugu Peringatan Perwira",
          "Tugu Peringatan Perwira, Desa Chulabhorn Pattana 10, Yala",
          {{"text_Feature3", kFeature3},
           {"text_Torist3", kTorist3},
-          {"text_Contact3", kContactVillage}}},
+          {"text_Contact3", kContactVillage}},
+         ControlAi2_CulturalTh::kTopics[2].place},
         {"Cul_Sal_4",
          "Jambatan Gantung Kayu",
          "Jambatan Gantung Kayu, Sungai Pattani, Yala",
          {{"text_Feature4", kFeature4},
           {"text_Torist4", kTorist4},
-          {"text_Contact4", kContactVillage}}},
+          {"text_Contact4", kContactVillage}},
+         ControlAi2_CulturalTh::kTopics[3].place},
     };
     static constexpr Page kPage{.scene = "Ai2_CulturalMy",
                                 .area = "ai",

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "pages/content/cultural/phu2_cultural_th.h"
 #include "pages/content/shared_texts.h"
 #include "pages/topic_page.h"
 
@@ -42,7 +43,8 @@ class ControlPhu2_CulturalMy : public platform::Controller {
          "Lombong Emas Lama, Kampung Tomoh, Narathiwat",
          {{"text_Feature1", kFeature1},
           {"text_Torist1", kTorist1},
-          {"text_Contact1", kPhuOfficeContactMy}}},
+          {"text_Contact1", kPhuOfficeContactMy}},
+         ControlPhu2_CulturalTh::kTopics[0].place},
         {"Cul_Wad_2",
          "Wat dalam Kabus Pagi",
          "",
@@ -54,7 +56,8 @@ class ControlPhu2_CulturalMy : public platform::Controller {
          "Batu Sempadan, Sukhirin, Narathiwat",
          {{"text_Feature3", kFeature3},
           {"text_Torist3", kTorist3},
-          {"text_Contact3", kPhuOfficeContactMy}}},
+          {"text_Contact3", kPhuOfficeContactMy}},
+         ControlPhu2_CulturalTh::kTopics[2].place},
         {"Cul_Sal_4",
          "Tokong Dewi Cina",
          "",

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "pages/content/events/ai3_important_events_th.h"
 #include "pages/content/shared_texts.h"
 #include "pages/topic_page.h"
 
@@ -56,14 +57,16 @@ class ControlAi3_TeskalMy : public platform::Controller {
           {"text_Contact2", kContactVillage}}},
         {"AiyerwengBlack3",
          "Kopi Tradisional Aiyer Weng",
-         "KM 36, Yala",
+         "Desa No. 3, KM 36, Yala",
          {{"text_Feature3", kFeature3},
           {"text_Torist3", kTorist3},
-          {"text_Contact3", kAiOfficeContactMy}}},
+          {"text_Contact3", kAiOfficeContactMy}},
+         ControlAi3_TeskalTh::kTopics[2].place},
         {"Tilapia4",
          "Piza Tilapia",
          "Piza Tilapia, Aiyer Weng, Yala",
-         {{"text_Feature4", kFeature4}, {"text_Torist4", kTorist4}, {"text_Contact4", kContact4}}},
+         {{"text_Feature4", kFeature4}, {"text_Torist4", kTorist4}, {"text_Contact4", kContact4}},
+         ControlAi3_TeskalTh::kTopics[3].place},
     };
     static constexpr Page kPage{.scene = "Ai3_ImportantEventsMy",
                                 .area = "ai",

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "pages/content/events/phu3_important_events_th.h"
 #include "pages/content/shared_texts.h"
 #include "pages/topic_page.h"
 
@@ -18,7 +19,7 @@ class ControlPhu3_TeskalMy : public platform::Controller {
         "Maklumat pelancongan\r\n\r\nDiadakan secara tahunan pada hari Sabtu, minggu kedua pada "
         "bulan Jun\r\n\r\n";
     static constexpr std::string_view kFeature2 =
-        "Ciri-ciri\r\n\r\nProjek ladang contoh menawarkan aktiviti berkanu, berakit dan memandu "
+        "Ciri-ciri\r\n\r\nProjek ladang contoh menawarkan aktiviti berkanu, berakit dan menunggang "
         "ATV kepada pelawat, serta hasil ladang pada harga murah.\r\n\r\n";
     static constexpr std::string_view kTorist2 =
         "Maklumat pelancongan\r\n\r\nPelancong perlu menghubungi pegawai projek secara "
@@ -44,7 +45,8 @@ class ControlPhu3_TeskalMy : public platform::Controller {
         {"Teskal_Farm_2",
          "Ladang Contoh",
          "Ladang Contoh, Kampung Aipajo, Narathiwat",
-         {{"text_Feature2", kFeature2}, {"text_Torist2", kTorist2}, {"text_Contact2", kContact2}}},
+         {{"text_Feature2", kFeature2}, {"text_Torist2", kTorist2}, {"text_Contact2", kContact2}},
+         ControlPhu3_TeskalTh::kTopics[1].place},
         {"Teskal_ronthon_3",
          "Mendulang Emas",
          "",

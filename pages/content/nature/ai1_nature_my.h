@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "pages/content/nature/ai1_nature_en.h"
+#include "pages/content/nature/ai1_nature_th.h"
 #include "pages/content/shared_texts.h"
 #include "pages/topic_page.h"
 
@@ -55,19 +57,22 @@ class ControlAi1_NatureMy : public platform::Controller {
         {"HalabalaForest1",
          "Hutan Halabala",
          "Hutan Halabala, Yala",
-         {{"text_Feature1", kFeature1}, {"text_Torist1", kTorist1}, {"text_Contact1", kContact1}}},
+         {{"text_Feature1", kFeature1}, {"text_Torist1", kTorist1}, {"text_Contact1", kContact1}},
+         ControlAi1_NatureEN::kTopics[0].place},
         {"Chaloemprakiat2",
          "Air Terjun Chaloemprakiat",
          "Air Terjun Chaloemprakiat, Yala",
          {{"text_Feature2", kFeature2},
           {"text_Torist2", kToristYearRoundLong},
-          {"text_Contact2", kContact2}}},
+          {"text_Contact2", kContact2}},
+         ControlAi1_NatureEN::kTopics[1].place},
         {"wKabus3",
          "Laut Kabus Aiyer Weng",
          "Laut Kabus Aiyer Weng, Yala",
          {{"text_Feature3", kFeature3},
           {"text_Torist3", kToristYearRoundLong},
-          {"text_Contact3", kAiOfficeContactMy}}},
+          {"text_Contact3", kAiOfficeContactMy}},
+         ControlAi1_NatureTh::kTopics[2].place},
         {"GiganticTree4",
          "Pokok Gergasi",
          "",
@@ -91,7 +96,8 @@ class ControlAi1_NatureMy : public platform::Controller {
          "Air Terjun Laong Rung, Yala",
          {{"text_Feature7", kFeature7},
           {"text_Torist7", kToristYearRound},
-          {"text_Contact7", kAiOfficeContactMy}}},
+          {"text_Contact7", kAiOfficeContactMy}},
+         ControlAi1_NatureEN::kTopics[6].place},
     };
     static constexpr Page kPage{.scene = "Ai1_NatureMy",
                                 .area = "ai",

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "pages/content/nature/phu1_nature_en.h"
+#include "pages/content/nature/phu1_nature_th.h"
 #include "pages/topic_page.h"
 
 namespace pages::content {
@@ -51,7 +53,8 @@ class ControlPhu1_NatureMy : public platform::Controller {
          "Hutan Halabala, Narathiwat",
          {{"text_Feature1", kFeature1},
           {"text_Torist1", kTorist1},
-          {"text_Contact1", kContactOffice}}},
+          {"text_Contact1", kContactOffice}},
+         ControlPhu1_NatureEN::kTopics[0].place},
         {"water2",
          "Air Terjun Loji Janakuasa",
          "",
@@ -75,7 +78,8 @@ class ControlPhu1_NatureMy : public platform::Controller {
          "Pokok Gergasi Krapong, Narathiwat",
          {{"text_Feature5", kFeature5},
           {"text_Torist5", kTorist5},
-          {"text_Contact5", kContactOffice}}},
+          {"text_Contact5", kContactOffice}},
+         ControlPhu1_NatureTH::kTopics[4].place},
     };
     static constexpr Page kPage{.scene = "Phu1_NatureMy",
                                 .area = "phu",

@@ -25,7 +25,7 @@ class Ai6_ReadyMy : public platform::Controller {
         "memancing\r\n";
 
     static constexpr Topic kTopics[] = {
-        {"Hiking1", "Kembara", "", {{"text_Feature1", kFeature1}}},
+        {"Hiking1", "Merentas Hutan", "", {{"text_Feature1", kFeature1}}},
         {"Rafting2", "Berakit", "", {{"text_Feature2", kFeature2}}},
         {"SeeofFog3", "Laut Kabus", "", {{"text_Feature3", kFeature3}}},
         {"BirdWatching4", "Memerhati Burung", "", {{"text_Feature4", kFeature4}}},

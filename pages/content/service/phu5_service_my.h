@@ -24,23 +24,23 @@ class Phu5_ServiceMy : public platform::Controller {
     static constexpr std::string_view kResorts =
         "1.Resort\r\n- Resort di Phu Khao Thong: hubungi Pusat Pentadbiran Subdaerah Phu Khao "
         "Thong\r\nLokasi: Phu Khao Thong, Sukhirin, Narathiwat 96190\r\nPejabat "
-        "perhubungan: Tel. 073-709725, 073-709726\r\n";
+        "perhubungan: Telefon 073-709725, 073-709726\r\n";
     static constexpr std::string_view kFarmStay =
         "3.Farmstay\r\nFarmstay di Phu Khao Thong: hubungi Pusat Pentadbiran Subdaerah Phu Khao "
         "Thong\r\nLokasi: Phu Khao Thong, Sukhirin, Narathiwat 96190\r\nPejabat "
-        "perhubungan: Tel. 073-709725, 073-709726\r\n";
+        "perhubungan: Telefon 073-709725, 073-709726\r\n";
     static constexpr std::string_view kHomestays =
         "2.Homestay\r\n- Homestay di Phu Khao Thong: hubungi Pusat Pentadbiran Subdaerah Phu Khao "
         "Thong\r\nLokasi: Phu Khao Thong, Sukhirin, Narathiwat 96190\r\nPejabat "
-        "perhubungan: Tel. 073-709725, 073-709726\r\n";
+        "perhubungan: Telefon 073-709725, 073-709726\r\n";
     static constexpr std::string_view kRestaurants =
         "Restoran Thai\r\n1.Restoran di Sukhirin: hubungi Pusat Pentadbiran Subdaerah Phu Khao "
-        "Thong, Tel. 073-709725, 073-709726\r\n\r\nMuslim Restaurant\r\n\r\nLokasi: "
+        "Thong, Telefon 073-709725, 073-709726\r\n\r\nMuslim Restaurant\r\n\r\nLokasi: "
         "Sukhirin, Narathiwat\r\n";
     static constexpr std::string_view kOtherServices =
         "1.Tempat pembaiki \r\n2.Stesen Petrol\r\n3.ATM\r\n4.Tukaran Wang\r\n5.Polis "
         "pelancong\r\n6.Hospital\r\n- Pusat kesihatan awam Phu Khao Thong: hubungi Pusat "
-        "Pentadbiran Subdaerah Phu Khao Thong, Tel. 073-709725, 073-709726\r\n7.Jaringan "
+        "Pentadbiran Subdaerah Phu Khao Thong, Telefon 073-709725, 073-709726\r\n7.Jaringan "
         "telefon\r\n1.AIS\r\n2.Truemove\r\n3.Dtac(servis terhad)\r\n";
 
     static constexpr Topic kTopics[] = {
