@@ -154,6 +154,9 @@ probe scenes/components/VideoCaption.qml 'text: slide.modelData.subtitle' \
     'text: slide.modelData.subtitel' subtitel
 probe scenes/components/TopicPanel.qml 'model: panel.topic.slotNames.length' \
     'model: panel.topic.slots.length' slots
+probe scenes/components/TextSlot.qml 'text: card.drawn.body' 'text: card.drawn.bodie' bodie
+probe scenes/components/ContactBar.qml 'visible: numbers.count > 0' \
+    'visible: numbers.cuont > 0' cuont
 probe scenes/scenes/Ai1_NatureEN.qml 't: Lang.en' 't: Lang.eng' eng
 probe scenes/scenes/Ai1_NatureEN.qml 'caption: "Hot Spring"' 'captoin: "Hot Spring"' captoin
 probe scenes/scenes/AiMainEN.qml 'language: Lang.my' 'language: Lang.my.cod' cod
