@@ -3,14 +3,15 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
-#include <QStringList>
-#include <QVariantList>
+
+#include "app/copy_offer_qml.h"
 
 namespace app {
 
-// What scene data asks of a topic's texts to hand them on (pages/contacts.h):
-//   Contacts.phoneNumbers(texts)  [{ shown: "0-7328-5111", url: "tel:073285111" }, …]
-//   Contacts.mapSearch(place)     "geo:0,0?q=…"
+// What scene data asks of a topic's texts to hand them on (pages/contacts.h); the
+// numbers the texts show are a PhoneNumbers model.
+//   Contacts.mapSearch(place)         "geo:0,0?q=…"
+//   Contacts.copyOffer(text, label)   a copyOffer, where an app refused `text`
 class Contacts : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -18,8 +19,8 @@ class Contacts : public QObject {
 
   public:
     using QObject::QObject;
-    Q_INVOKABLE QVariantList phoneNumbers(const QStringList& texts) const;
     Q_INVOKABLE QString mapSearch(const QString& place) const;
+    Q_INVOKABLE app::CopyOffer copyOffer(const QString& text, const QString& label) const;
 };
 
 }  // namespace app

@@ -6,14 +6,13 @@
 
 namespace app {
 
-QVariantMap TextLayout::drawn(const QString& text) const {
+DrawnTextParts TextLayout::drawn(const QString& text) const {
     const std::string utf8 = text.toStdString();
     const pages::DrawnText parts = pages::drawnText(utf8);
     const auto qstring = [](std::string_view part) {
         return QString::fromUtf8(part.data(), static_cast<qsizetype>(part.size()));
     };
-    return {{QStringLiteral("label"), qstring(parts.label)},
-            {QStringLiteral("body"), qstring(parts.body)}};
+    return {qstring(parts.label), qstring(parts.body)};
 }
 
 }  // namespace app

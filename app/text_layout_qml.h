@@ -3,12 +3,13 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
+
+#include "app/drawn_text_qml.h"
 
 namespace app {
 
 // How scene data draws a topic's text (pages/text_layout.h):
-//   TextLayout.drawn(text)  { label: "Feature", body: "It’s the wildest …" }
+//   TextLayout.drawn(text)  a drawnText: label "Feature", body "It’s the wildest …"
 // Both parts of the text byte for byte; the text itself is left as it is.
 class TextLayout : public QObject {
     Q_OBJECT
@@ -17,7 +18,7 @@ class TextLayout : public QObject {
 
   public:
     using QObject::QObject;
-    Q_INVOKABLE QVariantMap drawn(const QString& text) const;
+    Q_INVOKABLE app::DrawnTextParts drawn(const QString& text) const;
 };
 
 }  // namespace app

@@ -36,6 +36,26 @@ known_false_positives=(
     "scenes/scenes/Splash.qml: sourceSize: Qt.size(720, 1280)"
 )
 
+# Inputs and results that stay untyped (`var`), each with why; any other `var` property,
+# parameter or result in the scene data fails the lint, and so does a line listed here
+# that is gone (take it off the list). Local JavaScript variables are not inputs.
+#
+# TopicPage.elements() builds the page controller's fields, one a field name of its
+# class (Controller.fields): the names come from the class's registration, which the
+# validator checks against the scene, so no QML type can list them.
+#
+# EmergencyPanel's kind names and entries, the search results and TopicNote's copies
+# come from C++ as lists of maps still, read by key.
+known_vars=(
+    "scenes/components/EmergencyPanel.qml: readonly property var kindNames: ({ touristPolice: panel.tt.touristPolice,"
+    "scenes/components/EmergencyPanel.qml: required property var modelData"
+    "scenes/components/EmergencyPanel.qml: required property var modelData"
+    "scenes/components/SearchPanel.qml: required property var modelData"
+    "scenes/components/TopicNote.qml: property var copies: []                  // [{ text, label }] to copy instead"
+    "scenes/components/TopicNote.qml: required property var modelData"
+    "scenes/components/TopicPage.qml: function elements(panelCount: int, pictureCount: int): var {"
+)
+
 cd "$root"
 
 if [[ ! -f "$modules/Guide/qmldir" ]]; then
@@ -61,6 +81,18 @@ if [[ "$silenced" != "$expected" ]]; then
     echo "lint-qml: the lines silenced for qmllint are not the known false positives" >&2
     echo "  ('<' listed here but not silenced so, '>' silenced but not listed):" >&2
     diff <(echo "$expected") <(echo "$silenced") | grep '^[<>]' >&2 || true
+    failed=1
+fi
+
+# Every untyped input or result must be one of the known ones.
+untyped=$(grep -nE '(property|:)[[:space:]]+var\b|\)[[:space:]]*:[[:space:]]*var\b' "${scene_files[@]}" |
+    sed -E 's#^([^:]+):[0-9]+:[[:space:]]*(.*[^[:space:]])[[:space:]]*$#\1: \2#' |
+    LC_ALL=C sort) || true
+expected_vars=$(printf '%s\n' "${known_vars[@]}" | LC_ALL=C sort)
+if [[ "$untyped" != "$expected_vars" ]]; then
+    echo "lint-qml: the untyped (var) inputs and results are not the known ones" >&2
+    echo "  ('<' listed here but not found, '>' found but not listed):" >&2
+    diff <(echo "$expected_vars") <(echo "$untyped") | grep '^[<>]' >&2 || true
     failed=1
 fi
 
@@ -122,6 +154,9 @@ probe scenes/components/VideoCaption.qml 'text: slide.modelData.subtitle' \
     'text: slide.modelData.subtitel' subtitel
 probe scenes/components/TopicPanel.qml 'model: panel.topic.slotNames.length' \
     'model: panel.topic.slots.length' slots
+probe scenes/components/TextSlot.qml 'text: card.drawn.body' 'text: card.drawn.bodie' bodie
+probe scenes/components/ContactBar.qml 'visible: numbers.count > 0' \
+    'visible: numbers.cuont > 0' cuont
 probe scenes/scenes/Ai1_NatureEN.qml 't: Lang.en' 't: Lang.eng' eng
 probe scenes/scenes/Ai1_NatureEN.qml 'caption: "Hot Spring"' 'captoin: "Hot Spring"' captoin
 probe scenes/scenes/AiMainEN.qml 'language: Lang.my' 'language: Lang.my.cod' cod

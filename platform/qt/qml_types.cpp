@@ -6,7 +6,6 @@
 
 #include "platform/narrator.h"
 #include "platform/qt/input_mode.h"
-#include "platform/qt/item_element.h"
 #include "platform/qt/scene_host.h"
 #include "platform/qt/window_focus.h"
 
@@ -239,29 +238,12 @@ QString SceneLinkAction::problem(int index, const SceneHost&, const QStringList&
         .arg(scene_);
 }
 
-namespace {
-
-// The texts shown in `item` and inside it, in tree order; a control's own label is
-// its name, not a text of the topic, and what says `readAloud: false` (the drawn parts
-// of a text that is read as the whole it is) is left out.
-void collectShownTexts(const QQuickItem* item, QStringList& out) {
-    if (!item->isVisible() || qobject_cast<const TapControl*>(item)) return;
-    if (const QVariant read = item->property("readAloud"); read.isValid() && !read.toBool()) return;
-    if (ItemElement::isText(item)) {
-        const QString text = item->property("text").toString();
-        if (!text.isEmpty()) out << text;
-    }
-    for (const QQuickItem* child : item->childItems()) collectShownTexts(child, out);
-}
-
-}  // namespace
-
 ListenAction::~ListenAction() {
     stopReading();
 }
 
-void ListenAction::setReads(const QVariantList& reads) {
-    reads_ = reads;
+void ListenAction::setTexts(const QStringList& texts) {
+    texts_ = texts;
     emit bindingChanged();
 }
 
@@ -284,9 +266,8 @@ bool ListenAction::noVoice() const {
 
 QStringList ListenAction::shownTexts() const {
     QStringList texts;
-    for (const QVariant& entry : reads_) {
-        if (const auto* item = qobject_cast<const QQuickItem*>(entry.value<QObject*>()))
-            collectShownTexts(item, texts);
+    for (const QString& text : texts_) {
+        if (!text.isEmpty()) texts << text;
     }
     return texts;
 }
@@ -325,7 +306,7 @@ ActionInfo ListenAction::describe(const SceneHost&) const {
 }
 
 QString ListenAction::problem(int index, const SceneHost&, const QStringList&) const {
-    if (!language_.isEmpty() && !reads_.isEmpty()) return {};
+    if (!language_.isEmpty() && !texts_.isEmpty()) return {};
     return QStringLiteral("listen control %1 names no %2")
         .arg(index)
         .arg(language_.isEmpty() ? "language" : "texts");

@@ -281,15 +281,14 @@ class SceneLinkAction : public platform::qt::ControlAction {
 };
 
 // Reads a topic aloud in `language` ("en", "ms", "th"), and stops at a second tap. It
-// reads the texts shown in the items of `reads`, in order and as they stand when it is
-// tapped; the labels of controls, and items that say `readAloud: false`, are left out. Only one
-// reads at a time, and it stops once its control is hidden, covered by an overlay or gone with its
-// scene.
+// reads `texts`, the topic's title and texts, in order and as they stand when it is
+// tapped; empty ones are left out. Only one reads at a time, and it stops once its control
+// is hidden, covered by an overlay or gone with its scene.
 class ListenAction : public platform::qt::ControlAction {
     Q_OBJECT
     QML_NAMED_ELEMENT(Listen)
-    // The items whose shown texts it reads, in this order.
-    Q_PROPERTY(QVariantList reads READ reads WRITE setReads NOTIFY bindingChanged)
+    // The texts it reads, in this order.
+    Q_PROPERTY(QStringList texts READ texts WRITE setTexts NOTIFY bindingChanged)
     Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY bindingChanged)
     // True from a tap until the voice begins (or is found missing): not yet speaking.
     Q_PROPERTY(bool starting READ starting NOTIFY listenStateChanged)
@@ -301,14 +300,14 @@ class ListenAction : public platform::qt::ControlAction {
     using ControlAction::ControlAction;
     ~ListenAction() override;
 
-    QVariantList reads() const { return reads_; }
-    void setReads(const QVariantList& reads);
+    QStringList texts() const { return texts_; }
+    void setTexts(const QStringList& texts);
     QString language() const { return language_; }
     void setLanguage(const QString& language);
     bool starting() const;
     bool speaking() const;
     bool noVoice() const;
-    // The texts it reads, as shown now.
+    // The texts it reads now: `texts` but the empty ones.
     QStringList shownTexts() const;
     // Its number with the narrator, from its first tap on.
     Narrator::Reader reader() const { return reader_; }
@@ -327,7 +326,7 @@ class ListenAction : public platform::qt::ControlAction {
   private:
     // Stops its reading, if it reads.
     void stopReading();
-    QVariantList reads_;
+    QStringList texts_;
     QString language_;
     // The guide's narrator, from the first tap on: it outlives every scene.
     Narrator* narrator_ = nullptr;

@@ -13,7 +13,7 @@ Column {
     property list<string> texts     // the topic's shown texts
     property string place           // the place to find on a map, as shown; "" for none
     property string mapQuery: place // what the maps app is asked to find for it
-    readonly property var numbers: Contacts.phoneNumbers(bar.texts)
+    readonly property PhoneNumbers numbers: PhoneNumbers { texts: bar.texts }
     // What the device has no app for, one line for each kind of control refused: a
     // refused control stays so until the topic closes.
     readonly property string note: {
@@ -28,14 +28,14 @@ Column {
     }
     // What a refused control would have handed on, to copy instead: each with its text
     // and the caption of its Copy control.
-    readonly property var refusedCopies: {
+    readonly property list<copyOffer> refusedCopies: {
         const copies = [];
         for (let i = 0; i < calls.count; ++i) {
             const call = calls.itemAt(i) as HandOffButton;
             if (call !== null && call.refused)
-                copies.push({ text: call.copies, label: bar.t.copyText.arg(call.copies) });
+                copies.push(Contacts.copyOffer(call.copies, bar.t.copyText.arg(call.copies)));
         }
-        if (find.refused) copies.push({ text: bar.place, label: bar.t.copyPlace });
+        if (find.refused) copies.push(Contacts.copyOffer(bar.place, bar.t.copyPlace));
         return copies;
     }
     // Its shown controls, which the panel's note keeps clear of.
@@ -46,7 +46,7 @@ Column {
         return shown;
     }
     spacing: Theme.inset
-    visible: numbers.length > 0 || place !== ""
+    visible: numbers.count > 0 || place !== ""
 
     Flow {
         width: bar.width
@@ -55,10 +55,11 @@ Column {
             id: calls
             model: bar.numbers
             HandOffButton {
-                required property var modelData
-                url: modelData.url
-                copies: modelData.shown
-                text: bar.t.call.arg(modelData.shown)
+                required property string shown
+                required property string dialUrl
+                url: dialUrl
+                copies: shown
+                text: bar.t.call.arg(shown)
                 refusedNote: bar.t.noDialer
             }
         }

@@ -3,14 +3,14 @@ import QtQuick
 import Guide
 import Guide.Platform
 
-// A topic's "Listen" control: reads the topic's shown texts aloud in the page's
+// A topic's "Listen" control: reads the topic's title and texts aloud in the page's
 // language and stops at a second tap. Its reading (`listen`) is what the panel's player
 // ("Reading aloud…", Stop) and no-voice note show, where they stay in view wherever the
 // topic is scrolled.
 Column {
     id: bar
     required property LangTable t     // Lang.en, Lang.my or Lang.th
-    property alias reads: listen.reads
+    property alias texts: listen.texts
     readonly property Listen listen: listen
     readonly property ButtonBase control: control
     spacing: Theme.inset

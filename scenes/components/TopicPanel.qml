@@ -121,7 +121,7 @@ Item {
                 ListenBar {
                     width: column.width
                     t: panel.t
-                    reads: [titleLabel, texts]
+                    texts: [panel.title, ...panel.sources]
                 }
             }
             // A tap, Return or Space on the picture shows it full screen.

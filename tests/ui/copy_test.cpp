@@ -26,22 +26,21 @@ RecordedClipboard& clipboardOf(Session& s) {
 // and to a screen reader, and keeps its width while it does; hidden, it is ready again.
 TEST(Copy, ATapPutsTheTextOnTheClipboardAndSaysSo) {
     struct Case {
-        int control;
         std::string text;
-        QString name, caption, copiedCaption, copiedName;
+        QString name;  // its accessible name, by which the visitor's screen reader finds it
+        QString caption, copiedCaption, copiedName;
     };
     const Case cases[] = {
-        {0, "ภูเขาทอง, นราธิวาส", "คัดลอก ภูเขาทอง, นราธิวาส", "คัดลอก", "คัดลอกแล้ว", "คัดลอกแล้ว"},
-        {1, "073-709725", "Copy 073-709725", "Copy 073-709725", "Copied", "Copied"},
+        {"ภูเขาทอง, นราธิวาส", "คัดลอก ภูเขาทอง, นราธิวาส", "คัดลอก", "คัดลอกแล้ว", "คัดลอกแล้ว"},
+        {"073-709725", "Copy 073-709725", "Copy 073-709725", "Copied", "Copied"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         auto s = ui_test::makeSession();
         ASSERT_TRUE(s->host().load(ui_test::fixture("CopyControl.qml")));
-        const auto controls = ui_test::shownControls<CopyAction>(*s);
-        ASSERT_EQ(controls.size(), 2u);
-        TapControl* copy = controls[c.control];
-        EXPECT_EQ(accessible(copy, "name"), c.name);
+        ASSERT_EQ(ui_test::shownControls<CopyAction>(*s).size(), 2u);
+        TapControl* copy = ui_test::control(*s, c.name, true);
+        ASSERT_NE(copy, nullptr);
         EXPECT_EQ(copy->property("text").toString(), c.caption);
         const QRectF before = copy->mapRectToScene(copy->boundingRect());
         ASSERT_TRUE(s->tap(copy));

@@ -3,14 +3,11 @@
 #include "devtools/driver.h"
 #include "test_support.h"
 
+using ui_test::control;
 using ui_test::fixture;
 using ui_test::makeSession;
 
 namespace {
-
-std::vector<platform::qt::TapControl*> controls(platform::qt::Session& s) {
-    return s.host().controls();
-}
 
 bool active(platform::qt::Session& s, std::size_t controller, std::size_t field,
             std::size_t element = 0) {
@@ -24,11 +21,12 @@ TEST(FaultContainment, MissingElementEndsTheTapAndTheNextTapWorks) {
     ASSERT_TRUE(s->host().load(fixture("MissingElement.qml")));
     EXPECT_TRUE(s->host().bindingProblems().join('\n').contains("lgSetting.btclose is not bound"));
 
-    s->tap(controls(*s)[0]);  // openLanguage: shows the panel, then meets no btclose
+    // Shows the panel, then meets no btclose; then hides it, then meets no btclose.
+    ASSERT_TRUE(s->tap(control(*s, "openLanguage")));
     EXPECT_TRUE(active(*s, 0, 0));
-    s->tap(controls(*s)[1]);  // loseLanguage: hides the panel, then meets no btclose
+    ASSERT_TRUE(s->tap(control(*s, "loseLanguage")));
     EXPECT_FALSE(active(*s, 0, 0));
-    s->tap(controls(*s)[2]);  // OpenVDO of the other controller
+    ASSERT_TRUE(s->tap(control(*s, "OpenVDO")));  // of the other controller
     EXPECT_TRUE(active(*s, 1, 0));
 }
 
@@ -37,7 +35,7 @@ TEST(FaultContainment, ShortArrayKeepsWhatWasShownBeforeTheMissingElement) {
     ASSERT_TRUE(s->host().load(fixture("ShortArray.qml")));
     EXPECT_TRUE(
         s->host().bindingProblems().join('\n').contains("has 2 elements; the class walks 3"));
-    s->tap(controls(*s)[0]);
+    ASSERT_TRUE(s->tap(control(*s, "showAll")));
     EXPECT_TRUE(active(*s, 0, 0, 0));
     EXPECT_TRUE(active(*s, 0, 0, 1));
 }
@@ -46,9 +44,13 @@ TEST(FaultContainment, UnknownClassesAndOperationsAreReportedAndHarmless) {
     auto s = makeSession();
     ASSERT_TRUE(s->host().load(fixture("BadBindings.qml")));
     EXPECT_TRUE(s->host().bindingProblems().join('\n').contains("unknown class \"NoSuchClass\""));
-    s->tap(controls(*s)[0]);  // an operation lgSetting does not have
-    s->tap(controls(*s)[1]);  // a controller that could not be created
-    s->tap(controls(*s)[2]);  // and a good one still works
+    for (const char* harmless : {"closeLanguage",  // an operation lgSetting does not have
+                                 "anything"}) {    // of a controller that could not be created
+        platform::qt::TapControl* c = control(*s, harmless);
+        ASSERT_NE(c, nullptr) << harmless;
+        s->tap(c);
+    }
+    ASSERT_TRUE(s->tap(control(*s, "openLanguage")));  // and a good one still works
     EXPECT_TRUE(active(*s, 1, 0));
 }
 
@@ -56,10 +58,10 @@ TEST(FaultContainment, ALinkToAnUnknownSceneKeepsTheSceneAndItsTaps) {
     auto s = makeSession();
     ASSERT_TRUE(s->host().load(fixture("UnknownScene.qml")));
     const int builds = s->host().builds();
-    EXPECT_TRUE(s->tap(controls(*s)[0]));
+    EXPECT_TRUE(s->tap(control(*s, "open")));
     EXPECT_EQ(s->host().builds(), builds);
     EXPECT_EQ(s->host().sceneName(), "UnknownScene");
-    s->tap(controls(*s)[1]);
+    ASSERT_TRUE(s->tap(control(*s, "openLanguage")));
     EXPECT_TRUE(active(*s, 0, 0));
 }
 

@@ -62,24 +62,24 @@ TEST(HandOff, ATopicOffersItsNumbersAndItsPlaceInItsLanguage) {
 TEST(HandOff, ATapHandsTheAddressOnOrSaysThereIsNoAppForIt) {
     struct Case {
         const char* page;
-        int control;   // among the topic's hand-off controls
+        QString name;  // the control's accessible name
         bool handled;  // whether the device has an app for it
         std::string url;
         QString note;  // shown and told where it has none
     };
     const Case cases[] = {
-        {"Ai1_NatureEN", 0, false, "tel:073285111", "This device has no app for calls."},
-        {"Ai1_NatureEN", 0, true, "tel:073285111", ""},
-        {"Ai1_NatureTh", 1, false, pages::mapSearchUrl("น้ำตกเฉลิมพระเกียรติ, ยะลา"),
-         "อุปกรณ์นี้ไม่มีแอปแผนที่"},
+        {"Ai1_NatureEN", "Call 0-7328-5111", false, "tel:073285111",
+         "This device has no app for calls."},
+        {"Ai1_NatureEN", "Call 0-7328-5111", true, "tel:073285111", ""},
+        {"Ai1_NatureTh", "ดูน้ำตกเฉลิมพระเกียรติ, ยะลาบนแผนที่", false,
+         pages::mapSearchUrl("น้ำตกเฉลิมพระเกียรติ, ยะลา"), "อุปกรณ์นี้ไม่มีแอปแผนที่"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
         auto s = openTopic(c.page, 1);
         appsOf(*s).handles = c.handled;
-        const auto controls = shownHandOffs(*s);
-        ASSERT_GT(controls.size(), std::size_t(c.control));
-        TapControl* handOff = controls[c.control];
+        TapControl* handOff = ui_test::control(*s, c.name, true);
+        ASSERT_NE(handOff, nullptr);
         ASSERT_TRUE(s->tap(handOff));
         EXPECT_EQ(appsOf(*s).opened, std::vector<std::string>{c.url});
         EXPECT_EQ(ui_test::actionOf<HandOffAction>(handOff)->refused(), !c.handled);

@@ -52,10 +52,13 @@ SizedSession::~SizedSession() {
     QGuiApplication::setFont(standard);
 }
 
-platform::qt::TapControl* control(platform::qt::Session& s, const QString& operation,
-                                  bool shownOnly) {
-    for (platform::qt::TapControl* c : s.host().controls()) {
-        if (c->operation() == operation && (!shownOnly || c->isVisible())) return c;
+platform::qt::TapControl* control(platform::qt::Session& s, const QString& name, bool shownOnly) {
+    const std::vector<platform::qt::TapControl*> controls = s.host().controls();
+    for (platform::qt::TapControl* c : controls) {
+        if (c->operation() == name && (!shownOnly || c->isVisible())) return c;
+    }
+    for (platform::qt::TapControl* c : controls) {
+        if (accessible(c, "name") == name && (!shownOnly || c->isVisible())) return c;
     }
     return nullptr;
 }

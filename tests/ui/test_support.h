@@ -46,9 +46,11 @@ struct SizedSession {
 
 QString fixture(const char* name);
 
-// The running scene's first control for `operation` ("open" for a scene link), or null.
-// With `shownOnly`, the first that is shown.
-platform::qt::TapControl* control(platform::qt::Session& s, const QString& operation,
+// The running scene's first control that `name` names, or null: by its operation
+// ("openLanguage"; "open" for a scene link) or, where no control has that operation, by
+// its accessible name ("Listen to this topic"). With `shownOnly`, the first that is shown.
+// Tests find controls this way, not by their place among the scene's controls.
+platform::qt::TapControl* control(platform::qt::Session& s, const QString& name,
                                   bool shownOnly = false);
 
 // The action of type A (a ListenAction, a HandOffAction) of the control, or null.

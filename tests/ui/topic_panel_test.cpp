@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 
+#include "app/drawn_text_qml.h"
 #include "pages/text_layout.h"
 #include "test_support.h"
 
@@ -69,7 +70,7 @@ TEST(TopicPanel, ItsPictureOpensTheViewerAtThatPicture) {
     }
 }
 
-// A slot keeps its text byte for byte (its TextLabel's text is what the class set); the
+// A slot keeps its text byte for byte (its `source` is what the class set); the
 // panel draws the text's label line as a label and its body without the empty lines
 // around it, and a screen reader reads them as a heading and a paragraph.
 TEST(TopicPanel, ASlotKeepsItsTextAndDrawsItsLabelLineApart) {
@@ -100,16 +101,15 @@ TEST(TopicPanel, ASlotKeepsItsTextAndDrawsItsLabelLineApart) {
         }
         ASSERT_GT(set.size(), std::size_t(c.slot));
         const std::string& slotText = set[c.slot];
-        // The TextLabel holding it, unchanged, and not drawn itself.
-        QQuickItem* holder = nullptr;
-        for (QQuickItem* item : texts) {
-            if (item->property("text").toString().toStdString() == slotText) holder = item;
+        // The slot's card holds it unchanged; no laid-out copy of it is drawn or hidden.
+        QQuickItem* card = nullptr;
+        for (QQuickItem* item : ui_test::shownItems(s->window().contentItem(), "QQuickRectangle")) {
+            if (item->property("source").toString().toStdString() == slotText) card = item;
         }
-        ASSERT_NE(holder, nullptr);
-        EXPECT_EQ(holder->opacity(), 0.0);
-        QQuickItem* card = holder->parentItem();
-        const QString label = card->property("labelLine").toString();
-        const QString body = card->property("body").toString();
+        ASSERT_NE(card, nullptr);
+        const auto drawnParts = card->property("drawn").value<app::DrawnTextParts>();
+        const QString label = drawnParts.label;
+        const QString body = drawnParts.body;
         EXPECT_EQ(label, c.label);
         EXPECT_TRUE(body.startsWith(c.bodyStart)) << body.toStdString();
         const pages::DrawnText drawn = pages::drawnText(slotText);
@@ -117,7 +117,7 @@ TEST(TopicPanel, ASlotKeepsItsTextAndDrawsItsLabelLineApart) {
         // Drawn, and read by a screen reader as a heading and a paragraph.
         int headings = 0, paragraphs = 0;
         for (QQuickItem* item : texts) {
-            if (!card->isAncestorOf(item) || item == holder || item->opacity() == 0.0) continue;
+            if (!card->isAncestorOf(item)) continue;
             const QString shown = item->property("text").toString();
             if (shown == label) {
                 ++headings;
@@ -125,6 +125,9 @@ TEST(TopicPanel, ASlotKeepsItsTextAndDrawsItsLabelLineApart) {
             } else if (shown == body) {
                 ++paragraphs;
                 EXPECT_EQ(accessible(item, "name"), QString(body).replace("\r\n", "\n"));
+            } else {
+                ADD_FAILURE() << "the card shows a text apart from its parts: "
+                              << shown.toStdString();
             }
         }
         EXPECT_EQ(headings, label.isEmpty() ? 0 : 1);
