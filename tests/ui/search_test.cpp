@@ -25,7 +25,7 @@ const pages::SearchIndex& thaiIndex() {
 
 std::vector<std::string> captions(const char* language, const char* query) {
     std::vector<std::string> out;
-    for (const auto& hit : thaiIndex().search(language, query))
+    for (const auto& hit : thaiIndex().search(language, query).hits)
         out.emplace_back(hit.page->page->topics[hit.topic].caption);
     return out;
 }
@@ -106,12 +106,15 @@ TEST(Search, AResultOpensItsTopicAndBackReturnsToTheResults) {
         const char* query;
         const char* firstCaption;
         const char* page;
+        const char* topic;
         const char* fieldName;
     };
     const Case cases[] = {
-        {"Main_EN", "waterfall", "Chaloemprakiat Waterfall", "Ai1_NatureEN", "Search"},
-        {"PhuMainMy", "air terjun", "Air Terjun Chaloemprakiat", "Ai1_NatureMy", "Cari"},
-        {"Main_TH", "น้ำตก", "น้ำตกเฉลิมพระเกียรติ", "Ai1_NatureTh", "ค้นหา"},
+        {"Main_EN", "waterfall", "Chaloemprakiat Waterfall", "Ai1_NatureEN", "Chaloemprakiat2",
+         "Search"},
+        // From an area menu, its area's topics first.
+        {"PhuMainMy", "air terjun", "Air Terjun Loji Janakuasa", "Phu1_NatureMy", "water2", "Cari"},
+        {"Main_TH", "น้ำตก", "น้ำตกเฉลิมพระเกียรติ", "Ai1_NatureTh", "Chaloemprakiat2", "ค้นหา"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.menu);
@@ -134,7 +137,7 @@ TEST(Search, AResultOpensItsTopicAndBackReturnsToTheResults) {
         ASSERT_EQ(s->host().sceneName(), c.page);
         // The topic is open as its own control opens it: its return control shown, the
         // topic list hidden.
-        TapControl* topic = ui_test::control(*s, "Chaloemprakiat2");
+        TapControl* topic = ui_test::control(*s, c.topic);
         ASSERT_NE(topic, nullptr);
         EXPECT_FALSE(topic->isVisible());
 
