@@ -1,6 +1,7 @@
 #include "pages/search_index.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -488,14 +489,21 @@ SearchIndex::SearchIndex(std::vector<IndexedPage> pages, const platform::WordBre
     // their spaces are one text.
     std::map<std::u32string, int> uses;
     std::map<std::string, std::unordered_map<std::u32string, int>, std::less<>> counts;
+    // Each word as the text writes it (tone marks and all), by its bare letters.
+    std::map<std::u32string, std::u32string> written;
     auto count = [&](std::string_view language, const FoldedText& t, int weight) {
         auto& words = counts[std::string(language)];
+        auto add = [&](const std::u32string& bare, std::size_t begin, std::size_t end) {
+            words[bare] += weight;
+            written.try_emplace(bare, foldQuery(utf8Of(t.text.substr(begin, end - begin))));
+        };
         for (std::size_t k = 0; k < t.words.size(); ++k) {
-            words[t.words[k].folded] += weight;
+            add(t.words[k].folded, t.words[k].begin, t.words[k].end);
             // Thai words run on without spaces: two that follow each other are typed as one.
             if (k + 1 < t.words.size() && isThaiLetter(t.words[k].folded.front()) &&
                 t.words[k].end == t.words[k + 1].begin)
-                words[t.words[k].folded + t.words[k + 1].folded] += weight;
+                add(t.words[k].folded + t.words[k + 1].folded, t.words[k].begin,
+                    t.words[k + 1].end);
         }
     };
     for (const IndexedPage& page : pages_) {
@@ -536,7 +544,12 @@ SearchIndex::SearchIndex(std::vector<IndexedPage> pages, const platform::WordBre
     }
     for (const VisitorWord& word : visitorWords()) {
         const std::u32string f = foldQuery(word.words);
-        if (f.find(U' ') == std::u32string::npos) counts[std::string(word.language)][f] += 1;
+        if (f.find(U' ') != std::u32string::npos) continue;
+        std::u32string bare;
+        std::copy_if(f.begin(), f.end(), std::back_inserter(bare),
+                     [](char32_t c) { return !isToneMark(c); });
+        counts[std::string(word.language)][bare] += 1;
+        written.try_emplace(bare, f);
     }
     // A text that three topics or more show is one they share.
     for (const FoldedText& folded : texts_) {
@@ -557,8 +570,12 @@ SearchIndex::SearchIndex(std::vector<IndexedPage> pages, const platform::WordBre
     }
     for (auto& [language, words] : counts) {
         Vocabulary& vocabulary = vocabularies_[language];
-        vocabulary.words.assign(words.begin(), words.end());
-        std::sort(vocabulary.words.begin(), vocabulary.words.end());
+        for (const auto& [bare, n] : words) {
+            const auto shown = written.find(bare);
+            vocabulary.words.push_back({bare, shown == written.end() ? bare : shown->second, n});
+        }
+        std::sort(vocabulary.words.begin(), vocabulary.words.end(),
+                  [](const auto& a, const auto& b) { return a.bare < b.bare; });
     }
 }
 
@@ -628,6 +645,21 @@ struct SearchIndex::Found {
         }
         return {};
     }
+    // In a caption, a Thai word of four letters or more is found inside a word too: the
+    // word breaker's dictionary holds the guide's names, so "ดูนกเงือก" (hornbill
+    // watching) breaks as ดูนก (bird watching) and เงือก, and "นกเงือก" would start none.
+    static Level inCaption(const FoldedText& t, const Slot& slot) {
+        const Level level = in(t, slot);
+        if (level.level > 0 || slot.digits || slot.term.empty() ||
+            !isThaiLetter(slot.term.front()) || lettersIn(slot.term) < 4)
+            return level;
+        const FoldedText::Layer& layer = hasToneMark(slot.term) ? t.toned : t.bare;
+        const std::size_t at = layer.folded.find(slot.term);
+        if (at == std::u32string::npos) return level;
+        std::size_t end = layer.origin[at + slot.term.size() - 1] + 1;
+        while (end < t.text.size() && isDroppedMark(t.text[end])) ++end;
+        return {2, Match{-1, layer.origin[at], end}};
+    }
     // Whether the match ends where a word of the text does: before a space or a mark.
     // Not between two Thai words: the word breaker's dictionary cuts the guide's names
     // one way in one caption and another in the next.
@@ -640,7 +672,7 @@ struct SearchIndex::Found {
 bool SearchIndex::foundAnywhere(std::string_view language, const Slot& slot) const {
     for (const Entry& entry : entries_) {
         if (entry.page->language != language) continue;
-        if (Found::in(entry.caption, slot).level > 0) return true;
+        if (Found::inCaption(entry.caption, slot).level > 0) return true;
         for (const FoldedText* text : entry.texts) {
             if (Found::in(*text, slot).level > 0) return true;
         }
@@ -676,12 +708,13 @@ std::optional<std::u32string> SearchIndex::correctionOf(std::string_view languag
         }
         return false;
     };
-    for (const auto& [word, n] : vocabulary->second.words) {
-        const auto [osa, lev] = editDistances(bare, word, most);
+    for (const Vocabulary::Word& word : vocabulary->second.words) {
+        const auto [osa, lev] = editDistances(bare, word.bare, most);
         if (osa > most) continue;
-        const std::tuple<int, int, int, int> key{osa, lev, startsACaptionWord(word) ? 0 : 1, -n};
+        const std::tuple<int, int, int, int> key{osa, lev, startsACaptionWord(word.bare) ? 0 : 1,
+                                                 -word.count};
         if (!best || key < bestKey) {
-            best = word;
+            best = word.written;
             bestKey = key;
         }
     }
@@ -724,7 +757,7 @@ SearchResults SearchIndex::searchIn(std::string_view language, const std::vector
         bool all = true;
         const FoldedText* onlyShared = nullptr;
         for (const Slot& slot : slots) {
-            const Level caption = Found::in(entry.caption, slot);
+            const Level caption = Found::inCaption(entry.caption, slot);
             Level text;
             bool ownText = false;
             const FoldedText* sharedText = nullptr;

@@ -130,7 +130,12 @@ class SearchIndex {
     // The words of one language's captions and texts (and, in Thai, each two that
     // follow each other), with how often each occurs: what a typo is taken to mean.
     struct Vocabulary {
-        std::vector<std::pair<std::u32string, int>> words;
+        struct Word {
+            std::u32string bare;     // without tone marks
+            std::u32string written;  // as a text writes it, folded
+            int count;
+        };
+        std::vector<Word> words;
     };
     struct Entry {
         const IndexedPage* page;

@@ -60,7 +60,7 @@ QtObject {
             noResults: "ไม่พบผลการค้นหา “%1”"
             browseAreas: "ลองใช้คำอื่น หรือเลือกดูทั้งสองพื้นที่จากเมนูหลัก"
             showingResultsFor: "แสดงผลการค้นหา “%1”"
-            foundIn: "พบในภาษา%1"
+            foundIn: "พบใน %1"
             clearSearch: "ล้างคำค้นหา"
             queryLimit: "ค้นหาได้ไม่เกิน %1 ตัวอักษร"
             emergency: "เหตุฉุกเฉิน"
