@@ -543,6 +543,12 @@ SearchIndex::SearchIndex(std::vector<IndexedPage> pages, const platform::WordBre
         }
     }
     for (const VisitorWord& word : visitorWords()) {
+        Traveller traveller{
+            word.language, termsOf(foldQuery(word.words)), {}, alternativesOf(word.guideWords)};
+        for (const auto& w : traveller.words) traveller.stems.push_back(stemOf(word.language, w));
+        travellers_.push_back(std::move(traveller));
+    }
+    for (const VisitorWord& word : visitorWords()) {
         const std::u32string f = foldQuery(word.words);
         if (f.find(U' ') != std::u32string::npos) continue;
         std::u32string bare;
@@ -579,41 +585,49 @@ SearchIndex::SearchIndex(std::vector<IndexedPage> pages, const platform::WordBre
     }
 }
 
+std::string SearchIndex::stemOf(std::string_view language, const std::u32string& term) const {
+    const Stemmer* stemmer = stemmerFor(language);
+    if (stemmer == nullptr || term.size() < 3 ||
+        !std::all_of(term.begin(), term.end(), isLatinLetter))
+        return {};
+    return stemmer->stem(utf8Of(term));
+}
+
 std::vector<SearchIndex::Slot> SearchIndex::slotsOf(std::string_view language,
                                                     const std::u32string& folded) const {
-    const std::vector<std::u32string> terms = termsOf(folded);
-    const Stemmer* stemmer = stemmerFor(language);
-    auto stemOf = [stemmer](const std::u32string& term) -> std::string {
-        if (stemmer == nullptr || term.size() < 3 ||
-            !std::all_of(term.begin(), term.end(), isLatinLetter))
-            return {};
-        return stemmer->stem(utf8Of(term));
-    };
+    std::vector<std::u32string> terms = termsOf(folded);
+    // A word typed twice is looked for once.
+    std::vector<std::u32string> once;
+    for (auto& term : terms) {
+        if (std::find(once.begin(), once.end(), term) == once.end())
+            once.push_back(std::move(term));
+    }
+    terms = std::move(once);
+    std::vector<std::string> stems;
+    for (const auto& term : terms) stems.push_back(stemOf(language, term));
     std::vector<Slot> slots;
     for (std::size_t i = 0; i < terms.size();) {
         Slot slot;
         std::size_t taken = 1;
         // The longest traveller's phrase that starts here, word for word or stem for stem.
-        for (const VisitorWord& word : visitorWords()) {
+        for (const Traveller& word : travellers_) {
             if (word.language != language) continue;
-            const std::vector<std::u32string> words = termsOf(foldQuery(word.words));
-            if (words.size() < taken || (words.size() == taken && !slot.alternatives.empty()) ||
-                i + words.size() > terms.size())
+            const std::size_t n = word.words.size();
+            if (n < taken || (n == taken && !slot.alternatives.empty()) || i + n > terms.size())
                 continue;
             bool same = true;
-            for (std::size_t k = 0; k < words.size() && same; ++k) {
-                const std::u32string& typed = terms[i + k];
-                same = typed == words[k] ||
-                       (!stemOf(typed).empty() && stemOf(typed) == stemOf(words[k]));
+            for (std::size_t k = 0; k < n && same; ++k) {
+                same = terms[i + k] == word.words[k] ||
+                       (!stems[i + k].empty() && stems[i + k] == word.stems[k]);
             }
             if (!same) continue;
-            taken = words.size();
-            slot.alternatives = alternativesOf(word.guideWords);
+            taken = n;
+            slot.alternatives = word.alternatives;
         }
         slot.term = joined(terms, i, taken);
         if (taken == 1) {
             slot.digits = digitsOf(slot.term);
-            if (!slot.digits) slot.stem = stemOf(slot.term);
+            if (!slot.digits) slot.stem = stems[i];
         }
         slots.push_back(std::move(slot));
         i += taken;

@@ -143,7 +143,15 @@ class SearchIndex {
         FoldedText caption;
         std::vector<const FoldedText*> texts;
     };
+    // A traveller's word or phrase as the index looks for it.
+    struct Traveller {
+        std::string_view language;
+        std::vector<std::u32string> words;
+        std::vector<std::string> stems;
+        std::vector<std::u32string> alternatives;
+    };
     struct Found;
+    std::string stemOf(std::string_view language, const std::u32string& term) const;
     std::vector<Slot> slotsOf(std::string_view language, const std::u32string& folded) const;
     SearchResults searchIn(std::string_view language, const std::vector<Slot>& slots,
                            std::string_view area) const;
@@ -160,6 +168,7 @@ class SearchIndex {
     // for none).
     std::map<const FoldedText*, const EmergencyNumber*> shared_;
     std::vector<Emergency> emergencies_;
+    std::vector<Traveller> travellers_;
     std::map<std::string, Vocabulary, std::less<>> vocabularies_;  // by language
     std::unique_ptr<Stemmer> english_;
     std::unique_ptr<Stemmer> malay_;

@@ -16,11 +16,17 @@ Stemmer::~Stemmer() {
 
 std::string Stemmer::stem(std::string_view word) const {
     const std::lock_guard lock(mutex_);
+    const auto known = stems_.find(std::string(word));
+    if (known != stems_.end()) return known->second;
     const sb_symbol* stem = sb_stemmer_stem(
         stemmer_, reinterpret_cast<const sb_symbol*>(word.data()), static_cast<int>(word.size()));
-    if (stem == nullptr) return std::string(word);
-    return std::string(reinterpret_cast<const char*>(stem),
-                       static_cast<std::size_t>(sb_stemmer_length(stemmer_)));
+    std::string result = stem == nullptr
+                             ? std::string(word)
+                             : std::string(reinterpret_cast<const char*>(stem),
+                                           static_cast<std::size_t>(sb_stemmer_length(stemmer_)));
+    // Bounded: queries are typed words, which need not repeat.
+    if (stems_.size() < 20000) stems_.emplace(word, result);
+    return result;
 }
 
 }  // namespace pages

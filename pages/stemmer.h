@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 struct sb_stemmer;
 
@@ -23,6 +24,8 @@ class Stemmer {
   private:
     sb_stemmer* stemmer_;
     mutable std::mutex mutex_;
+    // A word's stem once: the texts and the queries repeat their words.
+    mutable std::unordered_map<std::string, std::string> stems_;
 };
 
 }  // namespace pages
