@@ -26,7 +26,9 @@ class Search : public QObject {
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     Q_PROPERTY(app::SearchResultList* results READ results CONSTANT)
     Q_PROPERTY(app::EmergencyResultList* emergencies READ emergencies CONSTANT)
+    // What was found: topics and emergency numbers; and the topics alone.
     Q_PROPERTY(int count READ count NOTIFY resultsChanged)
+    Q_PROPERTY(int topicCount READ topicCount NOTIFY resultsChanged)
     Q_PROPERTY(QString correction READ correction NOTIFY resultsChanged)
     // The longest query searched, in characters; a field takes no more.
     Q_PROPERTY(int maxLength READ maxLength CONSTANT)
@@ -45,6 +47,7 @@ class Search : public QObject {
     int count() const {
         return static_cast<int>(results_.rows().size() + emergencies_.rows().size());
     }
+    int topicCount() const { return static_cast<int>(results_.rows().size()); }
     QString correction() const { return correction_; }
     static int maxLength();
 

@@ -68,6 +68,17 @@ void shootSearches(Session& session,
         {"Main_My", "air terjun", "--search-air-terjun"},
         {"Main_TH", "น้ำตก", "--search-namtok"},
         {"AiMainEN", "0-7328", "--search-number"},
+        // A typo, and what was searched instead.
+        {"Main_EN", "resturant", "--search-typo"},
+        {"Main_My", "resturan", "--search-typo"},
+        {"Main_TH", "น้ำตกละอองรุ่ง", "--search-typo"},
+        // A word of another language.
+        {"Main_EN", "kopi", "--search-other-language"},
+        {"Main_My", "waterfall", "--search-other-language"},
+        {"Main_TH", "air terjun", "--search-other-language"},
+        // An emergency word: the numbers first, with their Call and Copy.
+        {"AiMainEN", "police", "--search-police"},
+        {"PhuMainTh", "ตำรวจ", "--search-police"},
         {"Main_EN", "snowboard", "--search-none"},
         {"Main_My", "salji", "--search-none"},
         {"PhuMainTh", "หิมะ", "--search-none"},

@@ -20,9 +20,9 @@ Scrim {
     property TapControl closeControl: null
     // What the field holds: kept here, as the sheet is made anew each time it shows.
     property string query
-    readonly property string countText: search.count === 1
+    readonly property string countText: search.topicCount === 1
                                         ? panel.tt.oneResult
-                                        : panel.tt.resultCount.arg(search.count)
+                                        : panel.tt.resultCount.arg(search.topicCount)
 
     function languageName(code: string): string {
         return code === Lang.en.code ? Lang.en.name : code === Lang.my.code ? Lang.my.name
@@ -180,7 +180,7 @@ Scrim {
                 Label {
                     id: count
                     width: parent.width
-                    visible: field.text.trim() !== "" && search.count > 0
+                    visible: field.text.trim() !== "" && search.topicCount > 0
                     text: panel.countText
                     wrapMode: Text.Wrap
                     color: Theme.inkSoft
