@@ -87,6 +87,23 @@ void shootSearches(Session& session,
         if (!session.host().open(shot.menu)) continue;
         if (typeSearch(session, QString::fromUtf8(shot.query))) shoot(shot.menu, shot.label);
     }
+    // A topic opened from a result, with its way back to the results.
+    const Shot opened[] = {{"Main_EN", "hot spring", "--from-search"},
+                           {"Main_My", "air panas", "--from-search"},
+                           {"Main_TH", "บ่อน้ำพุร้อน", "--from-search"}};
+    for (const Shot& shot : opened) {
+        if (!session.host().open(shot.menu) || !typeSearch(session, QString::fromUtf8(shot.query)))
+            continue;
+        for (TapControl* control : session.host().controls()) {
+            if (qobject_cast<TopicLinkAction*>(control->action()) && control->isVisible()) {
+                if (session.tap(control)) {
+                    session.host().settle();
+                    shoot(session.host().sceneName(), QString::fromLatin1(shot.label));
+                }
+                break;
+            }
+        }
+    }
     for (const char* menu : {"Main_EN", "AiMainMy", "PhuMainTh"}) {
         if (session.host().open(menu) && showPanel(session, QStringLiteral("emergencyPanel")))
             shoot(menu, QStringLiteral("--emergency"));
