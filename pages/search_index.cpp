@@ -851,11 +851,13 @@ SearchResults SearchIndex::searchIn(std::string_view language, const std::vector
 SearchResults SearchIndex::search(std::string_view language, std::string_view query,
                                   std::string_view area) const {
     const std::u32string folded = foldQuery(query);
-    // The query as typed, then with its typos taken for the guide's words.
-    auto searchWithTypos = [&](std::string_view lang) {
+    // The query as typed.
+    auto asTyped = [&](std::string_view lang) {
+        return searchIn(lang, slotsOf(lang, folded), area);
+    };
+    // The query with its typos taken for the guide's words; empty where none is one.
+    auto withTypos = [&](std::string_view lang) {
         std::vector<Slot> slots = slotsOf(lang, folded);
-        SearchResults found = searchIn(lang, slots, area);
-        if (!found.empty() || slots.empty()) return found;
         bool corrected = false;
         for (Slot& slot : slots) {
             if (slot.digits || !slot.alternatives.empty() || lettersIn(slot.term) < 5 ||
@@ -866,31 +868,40 @@ SearchResults SearchIndex::search(std::string_view language, std::string_view qu
                 corrected = true;
             }
         }
-        if (!corrected) return found;
-        found = searchIn(lang, slots, area);
+        if (!corrected) return SearchResults{};
+        SearchResults found = searchIn(lang, slots, area);
         if (found.empty()) return found;
         std::u32string correction;
         for (const Slot& slot : slots) correction += (correction.empty() ? U"" : U" ") + slot.term;
         found.correction = utf8Of(correction);
         return found;
     };
-    SearchResults results = searchWithTypos(language);
+    // What the other two languages find, in the guide's order of languages.
+    auto inOthers = [&](auto&& find) {
+        SearchResults results;
+        for (std::string_view other : {"EN", "My", "Th"}) {
+            if (other == language) continue;
+            SearchResults found = find(other);
+            for (auto* number : found.emergencies) {
+                // The same number found in two languages is one entry.
+                if (std::find(results.emergencies.begin(), results.emergencies.end(), number) ==
+                    results.emergencies.end())
+                    results.emergencies.push_back(number);
+            }
+            for (auto& hit : found.hits) results.hits.push_back(std::move(hit));
+            if (results.correction.empty()) results.correction = found.correction;
+        }
+        return results;
+    };
+    // A word of another language before a guess at a typo in the menu's own: "hutan"
+    // (forest) on the English menu is Malay, not "human" mistyped.
+    SearchResults results = asTyped(language);
     if (!results.empty() || folded.empty()) return results;
-    // Nothing in the menu's language: what the other two find.
-    for (std::string_view other : {"EN", "My", "Th"}) {
-        if (other == language) continue;
-        SearchResults found = searchWithTypos(other);
-        for (auto* number : found.emergencies) results.emergencies.push_back(number);
-        for (auto& hit : found.hits) results.hits.push_back(std::move(hit));
-        if (results.correction.empty()) results.correction = found.correction;
-    }
-    // The same number found in two languages is one entry.
-    std::vector<const EmergencyNumber*> once;
-    for (auto* number : results.emergencies) {
-        if (std::find(once.begin(), once.end(), number) == once.end()) once.push_back(number);
-    }
-    results.emergencies = std::move(once);
-    return results;
+    results = inOthers(asTyped);
+    if (!results.empty()) return results;
+    results = withTypos(language);
+    if (!results.empty()) return results;
+    return inOthers(withTypos);
 }
 
 std::vector<IndexedPage> guidePages() {

@@ -262,6 +262,17 @@ TEST(SearchIndex, EnglishInTheVisitorsOwnWords) {
            "Air Terjun Loji Janakuasa@My"},
           ""}},
         {"EN", "kopi", "", {{}, {"Kopi Tradisional Aiyer Weng@My", "Restoran@My"}, ""}},
+        // A word of another language before a typo of the menu's: "hutan" (forest) is
+        // Malay, not "human" mistyped.
+        {"EN",
+         "hutan",
+         "",
+         {{},
+          {"Hutan Halabala@My", "Hutan Halabala@My", "Merentas Hutan dan Mendaki@My",
+           "Air Terjun Chaloemprakiat@My", "Memerhati Burung@My",
+           "Menaiki Bot di Empangan Bang Lang@My", "Berjalan ke Cenuram Pha Pob Son@My",
+           "Memerhati Burung Enggang@My"},
+          ""}},
         // Ranking: the caption that is the word, then those holding it whole, then texts.
         {"EN",
          "rafting",
