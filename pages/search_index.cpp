@@ -534,6 +534,7 @@ SearchIndex::SearchIndex(std::vector<IndexedPage> pages, const platform::WordBre
                 &number,
                 words.language,
                 foldText(names + " " + number.shown, breaker, stemmerFor(words.language)),
+                foldText(words.place, breaker),
                 {}};
             for (char c : number.shown) {
                 if (isDigit(char32_t(c))) entry.digits.push_back(char32_t(c));
@@ -760,7 +761,11 @@ SearchResults SearchIndex::searchIn(std::string_view language, const std::vector
             // and "pelancong" (tourist, as in the tourist police) for one word.
             return language != "My" && findStem(e.words, slot.stem).has_value();
         });
-        if (all) addEmergency(e.number);
+        const bool placeAlone =
+            !e.place.text.empty() && std::all_of(slots.begin(), slots.end(), [&](const Slot& slot) {
+                return !slot.digits && findWordStart(e.place, slot.term).has_value();
+            });
+        if (all && !placeAlone) addEmergency(e.number);
     }
 
     std::vector<const FoldedText*> sharedShown;

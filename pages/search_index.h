@@ -125,6 +125,7 @@ class SearchIndex {
         const EmergencyNumber* number;
         std::string_view language;
         FoldedText words;
+        FoldedText place;  // an office's place, which alone does not find it
         std::u32string digits;
     };
     // The words of one language's captions and texts (and, in Thai, each two that

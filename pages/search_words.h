@@ -19,12 +19,14 @@ std::span<const VisitorWord> visitorWords();
 
 // The words that find an entry of the emergency panel (separated by '|'), by the
 // entry's kind ("touristPolice", "medical", "police", "fire", "office") and, for an
-// office, its area.
+// office, its area and its place's name: the place alone finds the place's topics, not
+// its office ("aiyerweng" is not "aiyerweng office").
 struct EmergencyWords {
     std::string_view language;
     std::string_view kind;
     std::string_view area;
     std::string_view words;
+    std::string_view place = {};
 };
 
 std::span<const EmergencyWords> emergencyWords();
