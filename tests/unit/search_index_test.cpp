@@ -369,6 +369,12 @@ TEST(SearchIndex, AnOfficesNumberIsTheOfficeNotEveryTopicsFooter) {
     const Found place = found(guideIndex(), "EN", "Sukhirin");
     EXPECT_EQ(place.emergencies, (std::vector<std::string>{"office:phu", "office:phu"}));
     EXPECT_EQ(std::count(place.topics.begin(), place.topics.end(), "Halabala Forest"), 0);
+    // By its name: the office; by its place's name alone, the place's topics.
+    EXPECT_EQ(found(guideIndex(), "EN", "phu khao thong office").emergencies,
+              (std::vector<std::string>{"office:phu", "office:phu"}));
+    EXPECT_TRUE(found(guideIndex(), "EN", "phu khao thong").emergencies.empty());
+    EXPECT_EQ(found(guideIndex(), "My", "pejabat subdaerah aiyer weng").emergencies,
+              (std::vector<std::string>{"office:ai"}));
 }
 
 // Each traveller's word leads to a topic of its own language: every guide word it
