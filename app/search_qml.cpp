@@ -2,9 +2,7 @@
 
 #include <QVariantMap>
 
-#include "pages/contacts.h"
-#include "pages/content/nature/ai1_nature_en.h"
-#include "pages/content/shared_texts.h"
+#include "pages/emergency_numbers.h"
 #include "pages/search_index.h"
 #include "platform/qt/qt_word_breaker.h"
 
@@ -35,6 +33,13 @@ void Search::setLanguage(const QString& language) {
     update();
 }
 
+void Search::setArea(const QString& area) {
+    if (area == area_) return;
+    area_ = area;
+    emit areaChanged();
+    update();
+}
+
 void Search::setQuery(const QString& query) {
     if (query == query_) return;
     query_ = query;
@@ -42,60 +47,64 @@ void Search::setQuery(const QString& query) {
     update();
 }
 
+int Search::maxLength() {
+    return static_cast<int>(pages::kMaxQueryLength);
+}
+
 void Search::update() {
-    QVariantList results;
+    std::vector<SearchResultList::Row> rows;
+    std::vector<EmergencyResultList::Row> numbers;
+    QString correction;
     if (!language_.isEmpty()) {
-        for (const pages::SearchHit& hit :
-             guideIndex().search(language_.toStdString(), query_.toStdString())) {
+        const std::string language = language_.toStdString();
+        const pages::SearchResults found =
+            guideIndex().search(language, query_.toStdString(), area_.toStdString());
+        for (const pages::EmergencyNumber* number : found.emergencies) {
+            numbers.push_back({qs(number->kind), qs(number->area),
+                               QString::fromStdString(number->shown),
+                               QString::fromStdString(number->url)});
+        }
+        std::string_view group = language;
+        for (const pages::SearchHit& hit : found.hits) {
             const pages::Page& page = *hit.page->page;
             const pages::Topic& topic = page.topics[hit.topic];
             const QString before = QString::fromStdString(hit.snippetBefore);
             const QString match = QString::fromStdString(hit.snippetMatch);
             const QString after = QString::fromStdString(hit.snippetAfter);
-            results << QVariantMap{{QStringLiteral("caption"), qs(topic.caption)},
-                                   {QStringLiteral("area"), qs(page.area)},
-                                   {QStringLiteral("category"), page.category},
-                                   {QStringLiteral("scene"), qs(page.scene)},
-                                   {QStringLiteral("className"), qs(hit.page->className)},
-                                   {QStringLiteral("operation"), qs(topic.operation)},
-                                   {QStringLiteral("before"), before},
-                                   {QStringLiteral("match"), match},
-                                   {QStringLiteral("after"), after},
-                                   {QStringLiteral("marked"),
-                                    before.toHtmlEscaped() + "<b><u>" + match.toHtmlEscaped() +
-                                        "</u></b>" + after.toHtmlEscaped()}};
+            const bool groupStart = hit.page->language != group;
+            group = hit.page->language;
+            rows.push_back({qs(topic.caption), qs(page.area), page.category, qs(page.scene),
+                            qs(hit.page->className), qs(topic.operation), before + match + after,
+                            before.toHtmlEscaped() + "<b><u>" + match.toHtmlEscaped() + "</u></b>" +
+                                after.toHtmlEscaped(),
+                            qs(hit.page->language), groupStart});
         }
+        correction = QString::fromStdString(found.correction);
     }
-    results_ = std::move(results);
+    results_.setRows(std::move(rows));
+    emergencies_.setRows(std::move(numbers));
+    correction_ = correction;
     emit resultsChanged();
 }
 
 QVariantList EmergencyNumbers::national() const {
     QVariantList list;
-    const std::pair<const char*, const char*> numbers[] = {
-        {"touristPolice", "1155"}, {"medical", "1669"}, {"police", "191"}, {"fire", "199"}};
-    for (const auto& [kind, number] : numbers) {
-        list << QVariantMap{{QStringLiteral("kind"), QString::fromLatin1(kind)},
-                            {QStringLiteral("shown"), QString::fromLatin1(number)},
-                            {QStringLiteral("url"), QStringLiteral("tel:") + number}};
+    for (const pages::EmergencyNumber& number : pages::emergencyNumbers()) {
+        if (number.kind == "office") continue;
+        list << QVariantMap{{QStringLiteral("kind"), qs(number.kind)},
+                            {QStringLiteral("shown"), QString::fromStdString(number.shown)},
+                            {QStringLiteral("url"), QString::fromStdString(number.url)}};
     }
     return list;
 }
 
 QVariantList EmergencyNumbers::offices() const {
-    // The offices' own contact texts, as their pages show them: their telephone
-    // numbers, fax numbers left out.
-    const std::pair<const char*, std::string_view> offices[] = {
-        {"ai", pages::content::ControlAi1_NatureEN::kContactOffice},
-        {"phu", pages::content::kPhuOfficeContactEN}};
     QVariantList list;
-    for (const auto& [area, text] : offices) {
-        for (const pages::PhoneNumber& number : pages::phoneNumbersIn({std::string(text)})) {
-            list << QVariantMap{
-                {QStringLiteral("area"), QString::fromLatin1(area)},
-                {QStringLiteral("shown"), QString::fromStdString(number.shown)},
-                {QStringLiteral("url"), QString::fromStdString(pages::dialUrl(number))}};
-        }
+    for (const pages::EmergencyNumber& number : pages::emergencyNumbers()) {
+        if (number.kind != "office") continue;
+        list << QVariantMap{{QStringLiteral("area"), qs(number.area)},
+                            {QStringLiteral("shown"), QString::fromStdString(number.shown)},
+                            {QStringLiteral("url"), QString::fromStdString(number.url)}};
     }
     return list;
 }

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "app/search_qml.h"
@@ -36,14 +37,48 @@ void searchBench() {
         const char* language;
         const char* query;
     };
-    const Typed typed[] = {{"EN", "waterfall"},  {"EN", "0-7328-5111"},     {"EN", "hot spring"},
-                           {"My", "air terjun"}, {"My", "kolam air panas"}, {"Th", "น้ำตก"},
-                           {"Th", "ทะเลหมอก"},   {"Th", "073-709725"}};
+    // As visitors type: the guide's words, other forms of them, travellers' words,
+    // typos, emergency words, words of another language, and a query at the field's
+    // limit.
+    const std::string longQuery = [] {
+        std::string q;
+        while (q.size() < pages::kMaxQueryLength) q += "waterfall mountains ";
+        return q.substr(0, pages::kMaxQueryLength);
+    }();
+    const Typed typed[] = {
+        {"EN", "waterfall"},
+        {"EN", "0-7328-5111"},
+        {"EN", "hot spring"},
+        {"My", "air terjun"},
+        {"My", "kolam air panas"},
+        {"Th", "น้ำตก"},
+        {"Th", "ทะเลหมอก"},
+        {"Th", "073-709725"},
+        {"EN", "mountains"},
+        {"My", "perkhemahan"},
+        {"EN", "where to stay"},
+        {"Th", "โรงแรม"},
+        {"EN", "resturant"},
+        {"My", "air terjn"},
+        {"Th", "ทะเลหมอด"},
+        {"EN", "ambulance"},
+        {"Th", "ตำรวจ"},
+        {"EN", "kopi"},
+        {"Th", "waterfall"},
+        {"EN", "snowboard"},
+        {"EN", longQuery.c_str()},
+        {"EN",
+         "the and of to in a with for on at by from is it are be was this that you can or as an "
+         "its by"},
+        {"Th",
+         "qqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqq"
+         "qqqqqqqqqqqqqqqqqqqqqqqqqqqqqq"}};
     app::Search search;
     search.setQuery(QStringLiteral("x"));
     search.setLanguage(QStringLiteral("EN"));  // builds the panel's index
     std::vector<double> keys;
-    for (int round = 0; round < 20; ++round) {
+    std::vector<double> longest;
+    for (int round = 0; round < 5; ++round) {
         for (const Typed& t : typed) {
             search.setLanguage(QString::fromLatin1(t.language));
             search.setQuery(QString());
@@ -52,13 +87,20 @@ void searchBench() {
                 QElapsedTimer timer;
                 timer.start();
                 search.setQuery(query.left(n));
-                keys.push_back(timer.nsecsElapsed() / 1e6);
+                const double ms = timer.nsecsElapsed() / 1e6;
+                keys.push_back(ms);
+                if (n == query.size() && n >= static_cast<qsizetype>(pages::kMaxQueryLength))
+                    longest.push_back(ms);
             }
         }
     }
     std::sort(keys.begin(), keys.end());
     std::printf(
-        "search keystroke over the whole guide: median %.3f ms, 99th percentile %.3f ms, "
+        "search keystroke over the whole guide (exact, stemmed, travellers', typo, emergency, "
+        "other-language and %zu-character queries): median %.3f ms, 99th percentile %.3f ms, "
         "worst %.3f ms (%zu keystrokes)\n",
-        medianOf(keys), keys[keys.size() * 99 / 100], keys.back(), keys.size());
+        pages::kMaxQueryLength, medianOf(keys), keys[keys.size() * 99 / 100], keys.back(),
+        keys.size());
+    std::printf("search keystroke at the field's limit (%zu characters): median %.3f ms\n",
+                pages::kMaxQueryLength, medianOf(longest));
 }

@@ -68,6 +68,17 @@ void shootSearches(Session& session,
         {"Main_My", "air terjun", "--search-air-terjun"},
         {"Main_TH", "น้ำตก", "--search-namtok"},
         {"AiMainEN", "0-7328", "--search-number"},
+        // A typo, and what was searched instead.
+        {"Main_EN", "resturant", "--search-typo"},
+        {"Main_My", "resturan", "--search-typo"},
+        {"Main_TH", "น้ำตกละอองรุ่ง", "--search-typo"},
+        // A word of another language.
+        {"Main_EN", "kopi", "--search-other-language"},
+        {"Main_My", "waterfall", "--search-other-language"},
+        {"Main_TH", "air terjun", "--search-other-language"},
+        // An emergency word: the numbers first, with their Call and Copy.
+        {"AiMainEN", "police", "--search-police"},
+        {"PhuMainTh", "ตำรวจ", "--search-police"},
         {"Main_EN", "snowboard", "--search-none"},
         {"Main_My", "salji", "--search-none"},
         {"PhuMainTh", "หิมะ", "--search-none"},
@@ -75,6 +86,23 @@ void shootSearches(Session& session,
     for (const Shot& shot : shots) {
         if (!session.host().open(shot.menu)) continue;
         if (typeSearch(session, QString::fromUtf8(shot.query))) shoot(shot.menu, shot.label);
+    }
+    // A topic opened from a result, with its way back to the results.
+    const Shot opened[] = {{"Main_EN", "hot spring", "--from-search"},
+                           {"Main_My", "air panas", "--from-search"},
+                           {"Main_TH", "บ่อน้ำพุร้อน", "--from-search"}};
+    for (const Shot& shot : opened) {
+        if (!session.host().open(shot.menu) || !typeSearch(session, QString::fromUtf8(shot.query)))
+            continue;
+        for (TapControl* control : session.host().controls()) {
+            if (qobject_cast<TopicLinkAction*>(control->action()) && control->isVisible()) {
+                if (session.tap(control)) {
+                    session.host().settle();
+                    shoot(session.host().sceneName(), QString::fromLatin1(shot.label));
+                }
+                break;
+            }
+        }
     }
     for (const char* menu : {"Main_EN", "AiMainMy", "PhuMainTh"}) {
         if (session.host().open(menu) && showPanel(session, QStringLiteral("emergencyPanel")))

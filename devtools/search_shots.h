@@ -15,8 +15,8 @@ QQuickItem* searchField(platform::qt::Session& session);
 // method commits it; false where the scene has no search panel.
 bool typeSearch(platform::qt::Session& session, const QString& text);
 
-// The menus' search panel with results in each language and with none, and the
-// emergency panel: each state shown, then `shoot(scene, label)` called.
+// The menus' search panel with results in each language, for a typo, for a word of
+// another language, for an emergency word and with none, and the emergency panel: each state shown, then `shoot(scene, label)` called.
 void shootSearches(platform::qt::Session& session,
                    const std::function<void(const QString& scene, const QString& label)>& shoot);
 

@@ -142,9 +142,9 @@ probe() {
     fi
 }
 # qmllint 6.4 names the first unknown name of a binding: one probe for each.
-probe scenes/components/TopicPage.qml 'text: "‹  " + page.t.allTopics' \
-    'text: "‹  " + page.t.allTopicz + Theme.margin' allTopicz
-probe scenes/components/TopicPage.qml 'text: "‹  " + page.t.allTopics' \
+probe scenes/components/TopicPage.qml 'text: "‹  " + (toResults.available ? page.t.results : page.t.allTopics)' \
+    'text: "‹  " + (toResults.available ? page.t.results : page.t.allTopicz) + Theme.margin' allTopicz
+probe scenes/components/TopicPage.qml 'text: "‹  " + (toResults.available ? page.t.results : page.t.allTopics)' \
     'text: "‹  " + Theme.marginn + page.t.allTopics' marginn
 probe scenes/components/TopicPage.qml 'operation: pageController.areaMenuOperation' \
     'operation: pageController.areaMenuOperatoin' areaMenuOperatoin

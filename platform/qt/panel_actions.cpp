@@ -93,4 +93,52 @@ void ReturnState::componentComplete() {
     if (panel_) panel_->setVisible(true);
 }
 
+void ClearFieldAction::setField(QQuickItem* field) {
+    field_ = field;
+    emit bindingChanged();
+}
+
+void ClearFieldAction::trigger(const Services&) {
+    if (field_ == nullptr) return;
+    field_->setProperty("text", QString());
+    field_->forceActiveFocus();
+}
+
+ActionInfo ClearFieldAction::describe(const SceneHost&) const {
+    const QString name = field_ ? field_->objectName() : QString();
+    return {{}, operationName(), operationName(), "clear " + name, {}};
+}
+
+QString ClearFieldAction::problem(int index, const SceneHost&, const QStringList&) const {
+    return field_ ? QString() : QStringLiteral("control %1 clears no field").arg(index);
+}
+
+void ReturnToOriginAction::classBegin() {
+    services_ = SceneEngine::servicesFor(this);
+}
+
+void ReturnToOriginAction::componentComplete() {
+    if (services_ == nullptr || services_->host == nullptr) return;
+    // The host names the scene once it is built.
+    SceneHost* host = services_->host;
+    connect(host, &SceneHost::sceneBuilt, this, [this, host] {
+        const bool available = host->returnsToOrigin();
+        if (available == available_) return;
+        available_ = available;
+        emit availableChanged();
+    });
+}
+
+void ReturnToOriginAction::trigger(const Services& services) {
+    if (services.host) services.host->returnToOrigin();
+}
+
+ActionInfo ReturnToOriginAction::describe(const SceneHost&) const {
+    return {{}, operationName(), operationName(), "back to where the topic was opened from", {}};
+}
+
+QString ReturnToOriginAction::problem(int, const SceneHost&, const QStringList&) const {
+    return {};
+}
+
 }  // namespace platform::qt

@@ -110,4 +110,57 @@ class ReturnState : public QObject, public QQmlParserStatus {
     QPointer<QQuickItem> panel_;
 };
 
+// Empties a text field (its `text`) and gives it focus again: the search field's clear
+// control.
+class ClearFieldAction : public platform::qt::ControlAction {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ClearField)
+    Q_PROPERTY(QQuickItem* field READ field WRITE setField NOTIFY bindingChanged)
+
+  public:
+    using ControlAction::ControlAction;
+
+    QQuickItem* field() const { return field_; }
+    void setField(QQuickItem* field);
+
+    void trigger(const Services& services) override;
+    QString operationName() const override { return QStringLiteral("clearField"); }
+    ActionInfo describe(const SceneHost& host) const override;
+    QString problem(int index, const SceneHost& host, const QStringList& catalogue) const override;
+
+  signals:
+    void bindingChanged();
+
+  private:
+    QPointer<QQuickItem> field_;
+};
+
+// Goes back from a page that a TopicLink opened to the scene it was opened from, as the
+// back key does there: `available` while the scene being built is such a page.
+class ReturnToOriginAction : public platform::qt::ControlAction, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_NAMED_ELEMENT(ReturnToOrigin)
+    Q_PROPERTY(bool available READ available NOTIFY availableChanged)
+
+  public:
+    using ControlAction::ControlAction;
+
+    bool available() const { return available_; }
+
+    void classBegin() override;
+    void componentComplete() override;
+    void trigger(const Services& services) override;
+    QString operationName() const override { return QStringLiteral("returnToOrigin"); }
+    ActionInfo describe(const SceneHost& host) const override;
+    QString problem(int index, const SceneHost& host, const QStringList& catalogue) const override;
+
+  signals:
+    void availableChanged();
+
+  private:
+    const Services* services_ = nullptr;
+    bool available_ = false;
+};
+
 }  // namespace platform::qt

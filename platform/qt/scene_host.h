@@ -72,6 +72,8 @@ class SceneHost : public QObject {
     // On the page a topic link opened: opens the scene it was opened from and gives it
     // its state back. False elsewhere.
     bool returnToOrigin();
+    // Whether the running scene (or the one being built) is the page a topic link opened.
+    bool returnsToOrigin() const { return topicReturn_ && topicReturn_->page == name_; }
     // What the scene being built is handed back; empty, after the first call, and for
     // any other scene.
     QString takeReturnState();

@@ -99,7 +99,8 @@ Rectangle {
                 verticalAlignment: height >= 0.6 * width * 400 / 720 ? Image.AlignBottom
                                                                      : Image.AlignVCenter
             }
-            MenuTools { id: tools; x: menu.contentX; width: menu.contentWidth; t: menu.t; cover: menu }
+            MenuTools { id: tools; x: menu.contentX; width: menu.contentWidth; t: menu.t; cover: menu
+                        area: menu.area }
             Grid {
                 id: grid
                 x: menu.contentX

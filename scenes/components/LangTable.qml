@@ -58,6 +58,7 @@ QtObject {
     required property string mainMenu
     required property string mainMenuIn
     required property string allTopics
+    required property string results       // back from a topic to the search's results
     required property string topics
     required property string pictures
     required property string previous

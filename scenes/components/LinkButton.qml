@@ -9,8 +9,10 @@ ButtonBase {
     property alias text: label.text
     // Room before the label.
     property int inset: Theme.margin
+    // What a tap does instead of opening the scene; null for nothing else.
+    property ControlAction instead: null
 
-    action: sceneLink
+    action: link.instead ?? sceneLink
     focusRadius: 0
 
     SceneLink { id: sceneLink }

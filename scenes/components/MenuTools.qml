@@ -8,6 +8,8 @@ ButtonGrid {
     id: tools
     required property LangTable t     // Lang.en, Lang.my or Lang.th
     required property Item cover
+    // An area menu's area ("ai" or "phu"), whose topics its search puts first.
+    property string area
     readonly property ToolTable tt: ToolLang.tables[tools.t.index]
     // What the back key closes first, while shown.
     readonly property TapControl searchClose: searchPanel.closeControl
@@ -40,6 +42,7 @@ ButtonGrid {
         visible: false
         t: tools.t
         tt: tools.tt
+        area: tools.area
     }
     EmergencyPanel {
         id: emergencyPanel

@@ -4,25 +4,48 @@ import Guide
 import Guide.Platform
 
 // The search over every topic of both areas, in the menu's language: a field and,
-// after each key, the topics found, each with its caption, area and category and the
-// piece of its text around the match. A result opens its page and topic; back comes
-// here again with the same query.
+// after each key, the emergency numbers found, with their Call and Copy, then the
+// topics found, each with its caption, area and category and the piece of its text
+// around the match; above them the query as searched where a word was taken for a
+// typo, and a line before the topics of another language. A result opens its page and
+// topic; "Results" or back there comes here again with the same query.
 Scrim {
     id: panel
     title: panel.tt.searchTitle
     required property LangTable t     // Lang.en, Lang.my or Lang.th
     required property ToolTable tt
+    // From an area menu, its area ("ai" or "phu"): its topics come first.
+    property string area
     // The sheet's close control while the panel is shown; null while it is not.
     property TapControl closeControl: null
     // What the field holds: kept here, as the sheet is made anew each time it shows.
     property string query
-    readonly property string countText: search.count === 1
+    readonly property string countText: search.topicCount === 1
                                         ? panel.tt.oneResult
-                                        : panel.tt.resultCount.arg(search.count)
+                                        : panel.tt.resultCount.arg(search.topicCount)
+
+    function languageName(code: string): string {
+        return code === Lang.en.code ? Lang.en.name : code === Lang.my.code ? Lang.my.name
+                                                                          : Lang.th.name
+    }
+    // A query as "Nothing found" repeats it: cut to about a line.
+    function shortened(query: string): string {
+        return query.length > 30 ? query.slice(0, 29) + "…" : query
+    }
+    function emergencyLabel(kind: string, area: string): string {
+        switch (kind) {
+        case "touristPolice": return panel.tt.touristPolice
+        case "medical": return panel.tt.medical
+        case "police": return panel.tt.police
+        case "fire": return panel.tt.fire
+        default: return area === "ai" ? panel.tt.aiOffice : panel.tt.phuOffice
+        }
+    }
 
     Search {
         id: search
         language: panel.t.code
+        area: panel.area
         query: panel.query
     }
     // Back from a result's page: the panel open again, on its query.
@@ -82,7 +105,10 @@ Scrim {
                     }
                 }
                 Rectangle {
+                    id: box
                     width: parent.width
+                    // The hint lies beside the one-line input, not in it (the input clips
+                    // what it holds): it wraps whole with large text.
                     height: Math.max(Theme.touch, Math.max(field.implicitHeight,
                                                            hint.visible ? hint.implicitHeight : 0)
                                                   + Theme.gap)
@@ -93,12 +119,14 @@ Scrim {
                     TextInput {
                         id: field
                         objectName: "searchField"
-                        anchors { left: parent.left; right: parent.right; leftMargin: Theme.margin
-                                  rightMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+                        anchors { left: parent.left; leftMargin: Theme.margin
+                                  verticalCenter: parent.verticalCenter }
+                        width: clearButton.x - x - Theme.inset
                         color: Theme.ink
                         font.pixelSize: Theme.body
                         clip: true
                         activeFocusOnTab: true
+                        maximumLength: search.maxLength
                         text: panel.query
                         onTextChanged: panel.query = text
                         Accessible.role: Accessible.EditableText
@@ -106,30 +134,69 @@ Scrim {
                         Accessible.description: panel.tt.searchHint
                         Accessible.editable: true
                         Accessible.searchEdit: true
-                        // The hint wraps rather than be cut off with large text.
-                        Label {
-                            id: hint
-                            anchors { left: parent.left; right: parent.right
-                                      verticalCenter: parent.verticalCenter }
-                            visible: field.text === ""
-                            text: panel.tt.searchHint
-                            wrapMode: Text.Wrap
-                            color: Theme.inkSoft
-                            font.pixelSize: Theme.body
-                            Accessible.ignored: true
+                    }
+                    Label {
+                        id: hint
+                        x: field.x
+                        width: field.width
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: field.text === ""
+                        text: panel.tt.searchHint
+                        wrapMode: Text.Wrap
+                        color: Theme.inkSoft
+                        font.pixelSize: Theme.body
+                        Accessible.ignored: true
+                    }
+                    ButtonBase {
+                        id: clearButton
+                        objectName: "clearSearch"
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        width: Theme.touch
+                        height: Theme.touch
+                        visible: field.text !== ""
+                        action: ClearField { field: field }
+                        Accessible.name: panel.tt.clearSearch
+                        Text {
+                            anchors.centerIn: parent
+                            text: "×"
+                            color: Theme.forest
+                            font.pixelSize: Theme.title
+                            font.bold: true
                         }
                     }
+                }
+                // At the longest query: what more is typed is refused, and this says why.
+                Label {
+                    width: parent.width
+                    visible: field.length >= search.maxLength
+                    text: panel.tt.queryLimit.arg(search.maxLength)
+                    wrapMode: Text.Wrap
+                    color: Theme.emergency
+                    font.pixelSize: Theme.small
+                    Accessible.role: Accessible.StatusBar
+                    Accessible.name: text
                 }
                 // The number found, said as it changes.
                 Label {
                     id: count
                     width: parent.width
-                    visible: field.text.trim() !== "" && search.count > 0
+                    visible: field.text.trim() !== "" && search.topicCount > 0
                     text: panel.countText
                     wrapMode: Text.Wrap
                     color: Theme.inkSoft
                     font.pixelSize: Theme.small
                     Accessible.role: Accessible.StatusBar
+                    Accessible.name: text
+                }
+                Label {
+                    objectName: "searchCorrection"
+                    width: parent.width
+                    visible: field.text.trim() !== "" && search.correction !== ""
+                    text: panel.tt.showingResultsFor.arg(search.correction)
+                    wrapMode: Text.Wrap
+                    color: Theme.ink
+                    font.pixelSize: Theme.body
+                    font.italic: true
                     Accessible.name: text
                 }
             }
@@ -155,7 +222,7 @@ Scrim {
                         spacing: Theme.inset
                         Label {
                             width: parent.width
-                            text: panel.tt.noResults.arg(field.text.trim())
+                            text: panel.tt.noResults.arg(panel.shortened(field.text.trim()))
                             wrapMode: Text.Wrap
                             color: Theme.ink
                             font.pixelSize: Theme.body
@@ -170,20 +237,56 @@ Scrim {
                         }
                     }
                     Repeater {
-                        model: search.results
-                        SearchResult {
-                            required property var modelData
+                        model: search.emergencies
+                        EmergencyEntry {
+                            id: number
+                            required property string kind
+                            required property string area
                             width: list.width
                             t: panel.t
-                            caption: modelData.caption
-                            area: modelData.area
-                            category: modelData.category
-                            scene: modelData.scene
-                            className: modelData.className
-                            operation: modelData.operation
-                            marked: modelData.marked
-                            snippet: modelData.before + modelData.match + modelData.after
-                            query: field.text
+                            label: panel.emergencyLabel(number.kind, number.area)
+                        }
+                    }
+                    Repeater {
+                        model: search.results
+                        Column {
+                            id: found
+                            required property string caption
+                            required property string area
+                            required property int category
+                            required property string scene
+                            required property string className
+                            required property string operation
+                            required property string marked
+                            required property string snippet
+                            required property string language
+                            required property bool groupStart
+                            width: list.width
+                            spacing: Theme.inset
+                            // Before the topics of another language than the menu's.
+                            Label {
+                                width: parent.width
+                                visible: found.groupStart
+                                text: panel.tt.foundIn.arg(panel.languageName(found.language))
+                                wrapMode: Text.Wrap
+                                color: Theme.ink
+                                font.pixelSize: Theme.body
+                                font.bold: true
+                                Accessible.role: Accessible.Heading
+                            }
+                            SearchResult {
+                                width: found.width
+                                t: panel.t
+                                caption: found.caption
+                                area: found.area
+                                category: found.category
+                                scene: found.scene
+                                className: found.className
+                                operation: found.operation
+                                marked: found.marked
+                                snippet: found.snippet
+                                query: field.text
+                            }
                         }
                     }
                 }

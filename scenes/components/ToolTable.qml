@@ -11,6 +11,10 @@ QtObject {
     required property string oneResult
     required property string noResults        // %1: the query
     required property string browseAreas
+    required property string showingResultsFor  // %1: the query as searched
+    required property string foundIn            // %1: the language's name
+    required property string clearSearch
+    required property string queryLimit         // %1: how many characters
     required property string emergency
     required property string emergencyTitle
     required property string emergencyNote

@@ -211,15 +211,18 @@ Rectangle {
         }
     }
 
+    // On a page a search result opened: back to the results, as the back key goes.
+    ReturnToOrigin { id: toResults }
     LinkButton {
         id: backToList
         anchors { left: parent.left; right: parent.right; top: header.bottom }
         height: visible ? Theme.touch + 8 : 0
         scene: page.sceneName
-        text: "‹  " + page.t.allTopics
+        instead: toResults.available ? toResults : null
+        text: "‹  " + (toResults.available ? page.t.results : page.t.allTopics)
         // In line with the open topic's column.
         inset: page.topicX
-        Accessible.name: page.t.allTopics
+        Accessible.name: toResults.available ? page.t.results : page.t.allTopics
     }
 
     Item {

@@ -436,6 +436,58 @@ def check_search(guide, note):
     require(problems)
 
 
+def check_search_visitor_words(guide, note):
+    """The search in a visitor's own words, as a screen reader meets it: a typo typed on
+    the keyboard ("resturant") lists the Restaurants under a line saying what was
+    searched, and pressing the first opens its topic; "Results" there returns to the
+    results; the field's clear control, named so, empties it; a traveller's word
+    ("lodging") lists Accommodation, which opens."""
+    main_menu(guide)
+    guide.press(control_named(guide, "^Search$"))
+    field = wait_for(lambda: next((n for n in guide.nodes()
+                                   if n.name == "Search" and "editable" in n.states
+                                   and n.showing), None), 5)
+    if field is None:
+        raise Failed("no shown editable text named 'Search' once the panel opened")
+    problems = []
+    guide.type("resturant")
+    result = guide.wait_control(lambda c: c.name == "Restaurants", 5)
+    if result is None:
+        require(["typing 'resturant' listed no 'Restaurants'"])
+    said = [n.name for n in guide.nodes() if n.showing and n.name.startswith("Showing results for")]
+    note(f"typed 'resturant': {said}")
+    if said != ["Showing results for “restaurant”"]:
+        problems.append(f"the correction is not said as 'Showing results for “restaurant”': {said}")
+    guide.press(result)
+    back = guide.wait_control(lambda c: c.name == "Results", 5)
+    if back is None or not guide.wait_control(lambda c: c.name == "Listen to this topic", 5):
+        require(problems + ["pressing the result did not open its topic with 'Results'"])
+    note("pressed the result: its topic is open, with 'Results'")
+    guide.press(back)
+    if not guide.wait_control(lambda c: c.name == "Restaurants", 5):
+        require(problems + ["'Results' did not return to the results"])
+    clear = guide.wait_control(lambda c: c.name == "Clear the search", 5)
+    if clear is None:
+        require(problems + ["no control named 'Clear the search' by the field"])
+    guide.press(clear)
+    if wait_for(lambda: not any(c.name == "Restaurants" for c in guide.controls()), 5) is None:
+        problems.append("'Clear the search' left the results listed")
+    note("pressed 'Clear the search': the results are gone")
+    field = next((n for n in guide.nodes() if n.name == "Search" and "editable" in n.states), None)
+    if field is not None and not field.focused:
+        problems.append("the field lost its focus to the clear control")
+    guide.type("lodging")
+    result = guide.wait_control(lambda c: c.name == "Accommodation", 5)
+    if result is None:
+        require(problems + ["typing 'lodging' listed no 'Accommodation'"])
+    guide.press(result)
+    if not guide.wait_control(lambda c: c.name == "Listen to this topic", 5):
+        problems.append("pressing 'Accommodation' did not open its topic")
+    else:
+        note("typed 'lodging', pressed 'Accommodation': its topic is open")
+    require(problems)
+
+
 CHECKS = [
     ("tree", check_tree, {}),
     ("focus_visible", check_focus_visible, {}),
@@ -449,6 +501,7 @@ CHECKS = [
     ("page_roles", check_page_roles, {}),
     ("listen", check_listen, {}),
     ("search", check_search, {}),
+    ("search_visitor_words", check_search_visitor_words, {}),
     ("names_language_en", check_names_language, {"language": "en"}),
     ("names_language_my", check_names_language, {"language": "my"}),
     ("names_language_th", check_names_language, {"language": "th"}),

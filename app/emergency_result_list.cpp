@@ -1,0 +1,42 @@
+#include "app/emergency_result_list.h"
+
+namespace app {
+
+namespace {
+
+enum Role { Kind = Qt::UserRole + 1, Area, Shown, Url };
+
+}  // namespace
+
+int EmergencyResultList::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+QVariant EmergencyResultList::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const Row& row = rows_[static_cast<std::size_t>(index.row())];
+    switch (role) {
+        case Kind:
+            return row.kind;
+        case Area:
+            return row.area;
+        case Shown:
+            return row.shown;
+        case Url:
+            return row.url;
+        default:
+            return {};
+    }
+}
+
+QHash<int, QByteArray> EmergencyResultList::roleNames() const {
+    return {{Kind, "kind"}, {Area, "area"}, {Shown, "shown"}, {Url, "url"}};
+}
+
+void EmergencyResultList::setRows(std::vector<Row> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+}  // namespace app
