@@ -44,13 +44,12 @@ known_false_positives=(
 # class (Controller.fields): the names come from the class's registration, which the
 # validator checks against the scene, so no QML type can list them.
 #
-# EmergencyPanel's kind names and entries, the search results and TopicNote's copies
-# come from C++ as lists of maps still, read by key.
+# EmergencyPanel's kind names and entries and TopicNote's copies come from C++ as
+# lists of maps still, read by key.
 known_vars=(
     "scenes/components/EmergencyPanel.qml: readonly property var kindNames: ({ touristPolice: panel.tt.touristPolice,"
     "scenes/components/EmergencyPanel.qml: required property var modelData"
     "scenes/components/EmergencyPanel.qml: required property var modelData"
-    "scenes/components/SearchPanel.qml: required property var modelData"
     "scenes/components/TopicNote.qml: property var copies: []                  // [{ text, label }] to copy instead"
     "scenes/components/TopicNote.qml: required property var modelData"
     "scenes/components/TopicPage.qml: function elements(panelCount: int, pictureCount: int): var {"
