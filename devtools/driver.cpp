@@ -140,6 +140,7 @@ QJsonObject Driver::open(const QString& name) {
 
 QJsonObject Driver::load(const QString& path) {
     if (path.isEmpty()) return answer(false, "load needs a path");
+    if (path.contains(QChar(0))) return answer(false, "a path cannot hold a NUL character");
     if (!session_.host().load(path)) return answer(false, session_.host().lastError());
     return answer(true);
 }
@@ -197,6 +198,8 @@ QJsonObject Driver::wait(const QString& argument) {
 
 QJsonObject Driver::shot(const QString& path) {
     if (path.isEmpty()) return answer(false, "shot needs a path");
+    // The file system would take the path only up to the NUL.
+    if (path.contains(QChar(0))) return answer(false, "a path cannot hold a NUL character");
     // Encoded in memory first, then written and checked here: Qt's PNG writer leaks
     // its buffers when the device fails under it (a full disk, say).
     QByteArray png;
@@ -275,14 +278,21 @@ QByteArray Driver::handle(const QString& line) {
         {"wait", &Driver::wait},   {"shot", &Driver::shot},     {"key", &Driver::key},
         {"back", &Driver::back},   {"quit", &Driver::quit},     {"type", &Driver::type},
     };
-    const QString trimmed = line.trimmed();
-    const qsizetype space = trimmed.indexOf(QLatin1Char(' '));
-    const QString command = space < 0 ? trimmed : trimmed.left(space);
-    const QString argument = space < 0 ? QString() : trimmed.mid(space + 1).trimmed();
+    // The command is the line's first word. Its argument is the rest of the line after
+    // the one white space character that ends the word: `type` takes it as it stands
+    // (so "type  a" types " a"), the other commands without white space around it.
+    qsizetype begin = 0;
+    while (begin < line.size() && line[begin].isSpace()) ++begin;
+    qsizetype end = begin;
+    while (end < line.size() && !line[end].isSpace()) ++end;
+    const QString command = line.mid(begin, end - begin);
+    const QString rest = end < line.size() ? line.mid(end + 1) : QString();
     const auto found = commands.constFind(command);
-    const QJsonObject out = found == commands.constEnd()
-                                ? answer(false, "unknown command: " + command)
-                                : (this->*found.value())(argument);
+    const QJsonObject out =
+        command.isEmpty()                ? answer(false, "empty command")
+        : found == commands.constEnd()   ? answer(false, "unknown command: " + command)
+        : found.value() == &Driver::type ? type(rest)
+                                         : (this->*found.value())(rest.trimmed());
     return QJsonDocument(out).toJson(QJsonDocument::Compact);
 }
 
@@ -306,7 +316,6 @@ void Driver::readInput() {
     while (!quit_ && (newline = pending_.indexOf('\n')) >= 0) {
         const QString line = QString::fromUtf8(pending_.left(newline));
         pending_.remove(0, newline + 1);
-        if (line.trimmed().isEmpty()) continue;
         const QByteArray json = handle(line);
         std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
         std::fputc('\n', stdout);
