@@ -142,7 +142,10 @@ QJsonObject Driver::load(const QString& path) {
     if (path.isEmpty()) return answer(false, "load needs a path");
     if (path.contains(QChar(0))) return answer(false, "a path cannot hold a NUL character");
     if (!session_.host().load(path)) return answer(false, session_.host().lastError());
-    return answer(true);
+    QJsonObject out = answer(true);
+    // Built, with what is wrong in it named.
+    out.insert("problems", QJsonArray::fromStringList(session_.host().bindingProblems()));
+    return out;
 }
 
 QJsonObject Driver::call(const QString& argument) {
