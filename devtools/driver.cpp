@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <cstdio>
+#include <utility>
 
 #include "devtools/inspect.h"
 
@@ -304,6 +305,13 @@ void Driver::serveStandardInput() {
     connect(notifier_, &QSocketNotifier::activated, this, &Driver::readInput);
 }
 
+void Driver::answerLine(const QByteArray& line) {
+    const QByteArray json = handle(QString::fromUtf8(line));
+    std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
 void Driver::readInput() {
     // A command that lets real time pass runs a nested event loop: keep further
     // input out until this one has been answered.
@@ -311,18 +319,17 @@ void Driver::readInput() {
     char buffer[4096];
     const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
     if (count <= 0) {
+        // The input's last line, where it ends without a line break, is answered too.
+        if (!pending_.isEmpty()) answerLine(std::exchange(pending_, {}));
         QCoreApplication::quit();
         return;
     }
     pending_.append(buffer, count);
     qsizetype newline;
     while (!quit_ && (newline = pending_.indexOf('\n')) >= 0) {
-        const QString line = QString::fromUtf8(pending_.left(newline));
+        const QByteArray line = pending_.left(newline);
         pending_.remove(0, newline + 1);
-        const QByteArray json = handle(line);
-        std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
+        answerLine(line);
     }
     if (quit_) {
         QCoreApplication::quit();

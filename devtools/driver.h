@@ -56,6 +56,8 @@ class Driver : public QObject {
     QJsonObject answer(bool ok, const QString& error = {});
     QJsonValue focusJson();
     void readInput();
+    // Writes the answer to one line of standard input.
+    void answerLine(const QByteArray& line);
 
     Session& session_;
     bool quit_ = false;

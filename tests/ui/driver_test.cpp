@@ -156,6 +156,17 @@ TEST(Driver, AnswersEveryLine) {
         EXPECT_EQ(answer["error"].toString(), "empty command") << '"' << line << '"';
     }
     EXPECT_TRUE(driver.send("  scenes  ")["ok"].toBool());
+
+    // The input's last line, without a line break before its end.
+    QProcess last;
+    last.start(QStringLiteral(GUIDE_BINARY), {"--driver", "--virtual-clock"});
+    ASSERT_TRUE(last.waitForStarted(10000));
+    last.write("scenes\nstart");
+    last.closeWriteChannel();
+    ASSERT_TRUE(last.waitForFinished(20000));
+    const QList<QByteArray> answers = last.readAllStandardOutput().trimmed().split('\n');
+    ASSERT_EQ(answers.size(), 2);
+    EXPECT_EQ(QJsonDocument::fromJson(answers[1]).object()["scene"].toString(), "Splash");
 }
 
 // The file system would take a path only up to a NUL in it: such a path is refused,
