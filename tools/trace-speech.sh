@@ -72,7 +72,7 @@ finally:
 sys.exit(status)
 PY
 
-timeout -k 5 150 strace -ff -qq -s 200 -o "$trace/p" -e trace=process,socket,connect,bind \
+timeout -k 5 200 strace -ff -qq --seccomp-bpf -s 200 -o "$trace/p" -e trace=process,socket,connect,bind \
     env -i PATH="$PATH" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
     XDG_CACHE_HOME="$work/home/.cache" XDG_CONFIG_HOME="$work/home/.config" \
     DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=offscreen \
