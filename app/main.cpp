@@ -24,30 +24,28 @@ Q_IMPORT_QML_PLUGIN(Guide_PlatformPlugin)
 
 int main(int argc, char** argv) {
 #ifdef GUIDE_TOOLS
-    const bool tool = wantsTool(argc, argv);
-    if (tool) devtools::useToolRendering();
+    constexpr app::Build build = app::Build::WithTools;
 #else
-    const bool tool = false;
+    constexpr app::Build build = app::Build::Window;
 #endif
-    app::CommandLine line;
-    if (!tool) {
-        // Read before the application object, so that --help and a mistyped option
-        // need no display.
-        const QStringList arguments = app::argumentsOf(argc, argv);
-        const QString program =
-            arguments.isEmpty() ? QStringLiteral("guide") : QFileInfo(arguments[0]).fileName();
-        line = app::parseCommandLine(arguments);
-        if (line.outcome == app::CommandLine::Outcome::Help) {
-            std::fputs(qPrintable(app::usage(program)), stdout);
-            return 0;
-        }
-        if (line.outcome == app::CommandLine::Outcome::Error) {
-            std::fprintf(stderr, "%s: %s\n%s", qPrintable(program), qPrintable(line.error),
-                         qPrintable(app::usage(program).section(QLatin1Char('\n'), 0, 0)));
-            std::fprintf(stderr, "\n'%s --help' tells more.\n", qPrintable(program));
-            return app::kUsageError;
-        }
+    // Read before the application object, so that --help and a mistyped option need no
+    // display.
+    const QStringList arguments = app::argumentsOf(argc, argv);
+    const QString program =
+        arguments.isEmpty() ? QStringLiteral("guide") : QFileInfo(arguments[0]).fileName();
+    const app::CommandLine line = app::parseCommandLine(arguments, build);
+    if (line.outcome == app::CommandLine::Outcome::Help) {
+        std::fputs(qPrintable(app::usage(program, build)), stdout);
+        return 0;
     }
+    if (line.outcome == app::CommandLine::Outcome::Error) {
+        std::fprintf(stderr, "%s\n", qPrintable(app::usageError(program, line.error)));
+        return app::kUsageError;
+    }
+#ifdef GUIDE_TOOLS
+    const bool tool = line.tool.tool != app::ToolOptions::Tool::None;
+    if (tool) devtools::useToolRendering();
+#endif
     // The guide stores nothing: Qt's own cache of compiled shaders stays off (the
     // shaders are built into Qt Quick and compile in a few milliseconds).
     QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
@@ -55,7 +53,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("guide"));
 #ifdef GUIDE_TOOLS
-    if (tool) return runTool(QGuiApplication::arguments());
+    if (tool) return runTool(line);
 #endif
 
     const app::WindowOptions& options = line.options;

@@ -1,13 +1,10 @@
-// The tools on the same scenes as the guide:
-//   guide --driver [--virtual-clock]   the automation driver on standard input/output
-//   guide --check                      the scene validator
-//   guide --tour DIR                   the screenshot tour
-//   guide --soak ACTIONS [--seed N]    random taps, waits, back keys and opens
-// Each takes --size WxH and --font-scale F.
+// The developers' tools on the guide's scenes; app/command_line.cpp reads their options.
 #include "app/tools_main.h"
 
-#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QTemporaryFile>
 #include <cstdio>
 
 #include "app/fonts.h"
@@ -20,49 +17,14 @@
 #include "devtools/validator.h"
 #include "platform/qt/session.h"
 
-namespace {
-
-QSize parseSize(const QString& text) {
-    const QStringList parts = text.split(QLatin1Char('x'));
-    if (parts.size() == 2) return QSize(parts[0].toInt(), parts[1].toInt());
-    return QSize(360, 640);
-}
-
-}  // namespace
-
-bool wantsTool(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray arg(argv[i]);
-        if (arg == "--driver" || arg == "--check" || arg == "--tour" || arg == "--soak")
-            return true;
-    }
-    return false;
-}
-
-int runTool(const QStringList& arguments) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Tools on the scenes of the offline guide to Aiyerweng and Phu Khao Thong."));
-    parser.addHelpOption();
-    const QCommandLineOption driver("driver", "Automation driver on standard input and output.");
-    const QCommandLineOption virtualClock("virtual-clock", "Driver: time passes only on wait.");
-    const QCommandLineOption check("check", "Check every packaged scene.");
-    const QCommandLineOption tour("tour", "Write the screenshot tour to <dir>.", "dir");
-    const QCommandLineOption size("size", "Window size for the tools, e.g. 640x360.", "WxH",
-                                  "360x640");
-    const QCommandLineOption soak("soak", "Do <actions> random visitor actions.", "actions");
-    const QCommandLineOption seed("seed", "Soak: the random seed.", "n", "1");
-    const QCommandLineOption textScale(
-        "font-scale", "Text size against standard, as the system setting would ask.", "factor");
-    parser.addOptions({driver, virtualClock, check, tour, size, soak, seed, textScale});
-    parser.process(arguments);
-
-    app::useBundledFonts(parser.isSet(textScale) ? parser.value(textScale).toDouble()
-                                                 : app::systemTextScale());
+int runTool(const app::CommandLine& line) {
+    using Tool = app::ToolOptions::Tool;
+    const app::ToolOptions& tool = line.tool;
+    app::useBundledFonts(line.options.textScale.value_or(app::systemTextScale()));
     const auto& classes = guideClasses();
-    const QSize windowSize = parseSize(parser.value(size));
+    const QSize windowSize = line.options.size.value_or(QSize(360, 640));
 
-    if (parser.isSet(check)) {
+    if (tool.tool == Tool::Check) {
         platform::qt::Session session(classes, guideScenes(), devtools::standIns(), windowSize);
         const auto report = devtools::checkScenes(session, classes);
         for (const QString& problem : report.problems)
@@ -75,24 +37,35 @@ int runTool(const QStringList& arguments) {
             static_cast<long long>(report.problems.size()));
         return report.problems.isEmpty() ? 0 : 1;
     }
-    if (parser.isSet(tour)) {
+    if (tool.tool == Tool::Tour) {
+        // Tried before any rendering: a folder it cannot write in fails at once.
+        QTemporaryFile probe(QDir(tool.tourFolder).filePath(QStringLiteral(".probe-XXXXXX")));
+        if (!QDir().mkpath(tool.tourFolder) || !probe.open()) {
+            std::fprintf(
+                stderr, "%s\n",
+                qPrintable(app::usageError(
+                    QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+                    QStringLiteral("--tour cannot write into '%1'").arg(tool.tourFolder))));
+            return app::kUsageError;
+        }
+        probe.remove();
         platform::qt::Session session(classes, guideScenes(), devtools::standIns(), windowSize);
         session.window().show();
-        const QStringList files = devtools::writeTour(session, parser.value(tour));
+        const QStringList files = devtools::writeTour(session, tool.tourFolder);
         std::printf("wrote %lld screenshots to %s\n", static_cast<long long>(files.size()),
-                    qPrintable(parser.value(tour)));
+                    qPrintable(tool.tourFolder));
         return files.isEmpty() ? 1 : 0;
     }
-    if (parser.isSet(soak)) {
+    if (tool.tool == Tool::Soak) {
         platform::qt::Session session(classes, guideScenes(), devtools::standIns(), windowSize);
         session.window().show();
-        const auto report = devtools::soak(session, parser.value(soak).toLongLong(),
-                                           parser.value(seed).toULongLong());
+        const auto report = devtools::soak(session, tool.soakActions, tool.soakSeed);
         std::printf(
-            "soak seed %s: %lld actions, %lld taps, %lld scene switches, %zu of %lld "
+            "soak seed %llu: %lld actions, %lld taps, %lld scene switches, %zu of %lld "
             "scenes visited, %lld warnings\n",
-            qPrintable(parser.value(seed)), report.actions, report.taps, report.switches,
-            report.visits.size(), static_cast<long long>(session.directory().catalogue.size()),
+            static_cast<unsigned long long>(tool.soakSeed), report.actions, report.taps,
+            report.switches, report.visits.size(),
+            static_cast<long long>(session.directory().catalogue.size()),
             static_cast<long long>(report.warnings.size()));
         for (const auto& [scene, count] : report.visits)
             std::printf("  %-22s %lld\n", qPrintable(scene), count);
@@ -104,8 +77,7 @@ int runTool(const QStringList& arguments) {
     // numbers and places to the system's apps.
     platform::qt::Session session(
         classes, guideScenes(),
-        parser.isSet(virtualClock) ? devtools::standIns() : platform::qt::platformDevices(),
-        windowSize);
+        tool.virtualClock ? devtools::standIns() : platform::qt::platformDevices(), windowSize);
     session.window().show();
     devtools::Driver commands(session);
     commands.serveStandardInput();

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QStringList>
+#include "app/command_line.h"
 
-// The tools on the guide's own scenes (desktop builds only). Decided before the
-// application object exists, because the tools pick their own renderer
-// (devtools::useToolRendering).
-bool wantsTool(int argc, char** argv);
-// Runs the tool that the arguments name; the application object exists.
-int runTool(const QStringList& arguments);
+// Runs the developers' tool that the command line names (desktop builds only), on the
+// guide's own scenes; the application object exists, made after
+// devtools::useToolRendering() (the tools pick their own renderer). The tools and their
+// options are in app::usage().
+int runTool(const app::CommandLine& line);

@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <cstdio>
+#include <utility>
 
 #include "devtools/inspect.h"
 
@@ -140,8 +141,12 @@ QJsonObject Driver::open(const QString& name) {
 
 QJsonObject Driver::load(const QString& path) {
     if (path.isEmpty()) return answer(false, "load needs a path");
+    if (path.contains(QChar(0))) return answer(false, "a path cannot hold a NUL character");
     if (!session_.host().load(path)) return answer(false, session_.host().lastError());
-    return answer(true);
+    QJsonObject out = answer(true);
+    // Built, with what is wrong in it named.
+    out.insert("problems", QJsonArray::fromStringList(session_.host().bindingProblems()));
+    return out;
 }
 
 QJsonObject Driver::call(const QString& argument) {
@@ -197,6 +202,8 @@ QJsonObject Driver::wait(const QString& argument) {
 
 QJsonObject Driver::shot(const QString& path) {
     if (path.isEmpty()) return answer(false, "shot needs a path");
+    // The file system would take the path only up to the NUL.
+    if (path.contains(QChar(0))) return answer(false, "a path cannot hold a NUL character");
     // Encoded in memory first, then written and checked here: Qt's PNG writer leaks
     // its buffers when the device fails under it (a full disk, say).
     QByteArray png;
@@ -275,20 +282,34 @@ QByteArray Driver::handle(const QString& line) {
         {"wait", &Driver::wait},   {"shot", &Driver::shot},     {"key", &Driver::key},
         {"back", &Driver::back},   {"quit", &Driver::quit},     {"type", &Driver::type},
     };
-    const QString trimmed = line.trimmed();
-    const qsizetype space = trimmed.indexOf(QLatin1Char(' '));
-    const QString command = space < 0 ? trimmed : trimmed.left(space);
-    const QString argument = space < 0 ? QString() : trimmed.mid(space + 1).trimmed();
+    // The command is the line's first word. Its argument is the rest of the line after
+    // the one white space character that ends the word: `type` takes it as it stands
+    // (so "type  a" types " a"), the other commands without white space around it.
+    qsizetype begin = 0;
+    while (begin < line.size() && line[begin].isSpace()) ++begin;
+    qsizetype end = begin;
+    while (end < line.size() && !line[end].isSpace()) ++end;
+    const QString command = line.mid(begin, end - begin);
+    const QString rest = end < line.size() ? line.mid(end + 1) : QString();
     const auto found = commands.constFind(command);
-    const QJsonObject out = found == commands.constEnd()
-                                ? answer(false, "unknown command: " + command)
-                                : (this->*found.value())(argument);
+    const QJsonObject out =
+        command.isEmpty()                ? answer(false, "empty command")
+        : found == commands.constEnd()   ? answer(false, "unknown command: " + command)
+        : found.value() == &Driver::type ? type(rest)
+                                         : (this->*found.value())(rest.trimmed());
     return QJsonDocument(out).toJson(QJsonDocument::Compact);
 }
 
 void Driver::serveStandardInput() {
     notifier_ = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &Driver::readInput);
+}
+
+void Driver::answerLine(const QByteArray& line) {
+    const QByteArray json = handle(QString::fromUtf8(line));
+    std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
 }
 
 void Driver::readInput() {
@@ -298,19 +319,17 @@ void Driver::readInput() {
     char buffer[4096];
     const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
     if (count <= 0) {
+        // The input's last line, where it ends without a line break, is answered too.
+        if (!pending_.isEmpty()) answerLine(std::exchange(pending_, {}));
         QCoreApplication::quit();
         return;
     }
     pending_.append(buffer, count);
     qsizetype newline;
     while (!quit_ && (newline = pending_.indexOf('\n')) >= 0) {
-        const QString line = QString::fromUtf8(pending_.left(newline));
+        const QByteArray line = pending_.left(newline);
         pending_.remove(0, newline + 1);
-        if (line.trimmed().isEmpty()) continue;
-        const QByteArray json = handle(line);
-        std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
+        answerLine(line);
     }
     if (quit_) {
         QCoreApplication::quit();

@@ -20,7 +20,8 @@ class Driver : public QObject {
   public:
     explicit Driver(Session& session);
 
-    // Answers one command line with one line of JSON. Sets quitRequested() on "quit".
+    // Answers one command line (any line, an empty one too) with one line of JSON. Sets
+    // quitRequested() on "quit".
     QByteArray handle(const QString& line);
     bool quitRequested() const { return quit_; }
 
@@ -46,7 +47,8 @@ class Driver : public QObject {
     QJsonObject wait(const QString& argument);
     QJsonObject shot(const QString& path);
     QJsonObject key(const QString& name);
-    // Types the text into the focused text field (the search's), a key a character.
+    // Types the text, as it stands, into the focused text field (the search's), a key a
+    // character.
     QJsonObject type(const QString& text);
     QJsonObject back(const QString&);
     QJsonObject quit(const QString&);
@@ -54,6 +56,8 @@ class Driver : public QObject {
     QJsonObject answer(bool ok, const QString& error = {});
     QJsonValue focusJson();
     void readInput();
+    // Writes the answer to one line of standard input.
+    void answerLine(const QByteArray& line);
 
     Session& session_;
     bool quit_ = false;

@@ -67,7 +67,10 @@ if ! diff -rq scenes/components "$modules/Guide/components" >&2; then
 fi
 
 mapfile -t scene_files < <(find scenes -name '*.qml' | LC_ALL=C sort)
-mapfile -t fixture_files < <(find tests/fixtures -name '*.qml' | LC_ALL=C sort)
+# UnknownLanguage.qml binds a language table that Lang does not have: the one fixture
+# whose fault qmllint sees too, checked below that it does.
+mapfile -t fixture_files < <(find tests/fixtures -name '*.qml' ! -name UnknownLanguage.qml |
+    LC_ALL=C sort)
 
 failed=0
 
@@ -159,6 +162,12 @@ probe scenes/components/ContactBar.qml 'visible: numbers.count > 0' \
 probe scenes/scenes/Ai1_NatureEN.qml 't: Lang.en' 't: Lang.eng' eng
 probe scenes/scenes/Ai1_NatureEN.qml 'caption: "Hot Spring"' 'captoin: "Hot Spring"' captoin
 probe scenes/scenes/AiMainEN.qml 'language: Lang.my' 'language: Lang.my.cod' cod
+
+unknown_language=$("$qmllint" -I "$modules" tests/fixtures/UnknownLanguage.qml 2>&1) || true
+if ! grep -qF '"xx"' <<<"$unknown_language"; then
+    echo "lint-qml: qmllint let through the unknown language table of tests/fixtures/UnknownLanguage.qml" >&2
+    failed=1
+fi
 
 if [[ $failed -ne 0 ]]; then
     echo "lint-qml: qmllint is not clean" >&2

@@ -3,7 +3,8 @@
 # guide without a session bus leaves nothing behind, the real window through the
 # accessibility bus and the keyboard, the random-tap soak on the sanitizer build and in
 # the real window on OpenGL, the checks that the guide stores and sends nothing
-# (offscreen, and in the real window), the check of the phone build, and its Debian
+# (offscreen, and in the real window), the speech service the guide starts where none
+# runs, the check of the phone build, and its Debian
 # package installed and started under a phone's compositor on Wayland.
 #
 # Each stage has a time limit of its own, ample on two cores; one that runs out is
@@ -52,6 +53,7 @@ stage soak 2700 bash -c 'tools/soak.sh "$1" "$2" | grep -v "^  "; exit "${PIPEST
 stage soak-window 900 tools/soak-window.sh "${SOAK_WINDOW_ACTIONS:-5000}" "${SOAK_SEED:-1}"
 stage trace-io 1200 tools/trace-io.sh
 stage trace-window 600 tools/trace-window.sh
+stage trace-speech 240 tools/trace-speech.sh
 stage phone-build 1800 tools/phone-build.sh
 stage package 1800 tools/package-check.sh
 echo "test: every stage passed in $SECONDS s"

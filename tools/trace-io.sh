@@ -27,7 +27,8 @@ if ! traced_run "$trace" 900 "$work/home" env -i PATH="$PATH" HOME="$work/home" 
 fi
 
 # Opened for writing or creating, made, renamed; and sockets of any kind.
-found=$(traced_writes "$trace" | grep -v -F "$work/tour/" || true)
+# The tour's folder: its screenshots, and the check that it can write there.
+found=$(traced_writes "$trace" | grep -v -E "\"$work/tour(/[^\"]*)?\"" || true)
 media='NETLINK_KOBJECT_UEVENT|socket\(AF_UNIX|/pulse/native|/runtime/pulse"|/home/\.cache"|/home/\.cache/gstreamer-1\.0'
 allowed=$(grep -E "$media" <<<"$found" || true)
 found=$(grep -v -E "$media" <<<"$found" || true)

@@ -1,7 +1,9 @@
 #include "platform/qt/scene_host.h"
 
 #include <QFileInfo>
+#include <QMetaProperty>
 #include <QQmlComponent>
+#include <QQmlListReference>
 #include <utility>
 
 #include "platform/qt/back_key.h"
@@ -10,6 +12,30 @@
 #include "platform/qt/services.h"
 
 namespace platform::qt {
+
+namespace {
+
+// A value a scene binds, as a problem names it.
+QString describe(const QJSValue& value) {
+    if (value.isUndefined() || value.isNull()) return QStringLiteral("nothing");
+    if (value.isString()) return QStringLiteral("the string \"%1\"").arg(value.toString());
+    if (value.isNumber()) return QStringLiteral("the number %1").arg(value.toString());
+    if (value.isBool()) return QStringLiteral("the value %1").arg(value.toString());
+    if (QObject* object = value.toQObject())
+        return QStringLiteral("a %1").arg(QString::fromLatin1(object->metaObject()->className()));
+    if (value.isArray()) return QStringLiteral("a list");
+    return QStringLiteral("an object");
+}
+
+// A type's name in QML (LangTable for LangTable_QMLTYPE_3*).
+QString typeName(const QMetaType& type) {
+    QString name = QString::fromLatin1(type.name());
+    name.remove(QLatin1Char('*'));
+    const qsizetype generated = name.indexOf(QLatin1String("_QMLTYPE_"));
+    return generated < 0 ? name : name.left(generated);
+}
+
+}  // namespace
 
 SceneHost::SceneHost(SceneEngine& engine, QQuickWindow& window, const ClassRegistry& registry,
                      Dispatcher& dispatcher, QString sceneUrlPrefix)
@@ -85,12 +111,14 @@ bool SceneHost::build(const QUrl& url, const QString& name) {
         if (bound.cls == nullptr) {
             problems_ << QStringLiteral("%1: controller of unknown class \"%2\"")
                              .arg(name_, declaration->className());
-            qCWarning(lcPlatform).noquote() << problems_.back();
         } else {
             bindController(bound);
         }
         controllers_.push_back(std::move(bound));
     }
+    checkDeclarations();
+    for (const QString& problem : std::as_const(problems_))
+        qCWarning(lcPlatform).noquote() << problem;
     for (auto& bound : controllers_) {
         if (bound.instance && bound.cls->sceneStart) {
             Controller& instance = *bound.instance;
@@ -139,8 +167,8 @@ std::optional<FieldValue> SceneHost::fieldValue(const FieldInfo& field, const QJ
         }
         const int length = value.property(QStringLiteral("length")).toInt();
         for (int i = 0; i < length; ++i) {
-            out.elements.push_back(elementFor(value.property(static_cast<quint32>(i)).toQObject(),
-                                              false, where + QStringLiteral("[%1]").arg(i)));
+            out.elements.push_back(elementFor(value.property(static_cast<quint32>(i)), false,
+                                              where + QStringLiteral("[%1]").arg(i)));
         }
         if (static_cast<std::size_t>(length) < field.minLength) {
             problems_ << where + QStringLiteral(" has %1 elements; the class walks %2")
@@ -149,16 +177,16 @@ std::optional<FieldValue> SceneHost::fieldValue(const FieldInfo& field, const QJ
         }
         return out;
     }
-    Element* element = elementFor(value.toQObject(), field.kind == FieldKind::Text, where);
+    Element* element = elementFor(value, field.kind == FieldKind::Text, where);
     if (element == nullptr) return std::nullopt;
     out.elements.push_back(element);
     return out;
 }
 
-Element* SceneHost::elementFor(QObject* object, bool wantText, const QString& where) {
-    auto* item = qobject_cast<QQuickItem*>(object);
+Element* SceneHost::elementFor(const QJSValue& value, bool wantText, const QString& where) {
+    auto* item = qobject_cast<QQuickItem*>(value.toQObject());
     if (item == nullptr) {
-        problems_ << where + QStringLiteral(" is not given an item");
+        problems_ << where + QStringLiteral(" is bound to %1, not an item").arg(describe(value));
         return nullptr;
     }
     if (wantText) {
@@ -177,6 +205,48 @@ Element* SceneHost::elementFor(QObject* object, bool wantText, const QString& wh
     }
     elements_.push_back(std::make_unique<ItemElement>(item));
     return elements_.back().get();
+}
+
+void SceneHost::checkDeclarations() {
+    // An object the scene's type asks for, bound to a name that does not exist
+    // (t: Lang.xx), is left null, and every binding that reads it fails. The scene's
+    // types are the metaobjects QML made for it, down to the first of Qt's own.
+    const QMetaObject* own = root_->metaObject();
+    while (own->superClass() && QByteArray(own->superClass()->className()).contains("_QMLTYPE_"))
+        own = own->superClass();
+    const QMetaObject* meta = root_->metaObject();
+    for (int i = own->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (!property.isWritable() || !(property.metaType().flags() & QMetaType::PointerToQObject))
+            continue;
+        if (property.read(root_).value<QObject*>() == nullptr) {
+            problems_ << QStringLiteral(
+                             "%1: %2 is bound to no %3: an unknown name (a language "
+                             "table Lang does not have?)")
+                             .arg(name_, QString::fromLatin1(property.name()),
+                                  typeName(property.metaType()));
+        }
+    }
+    // A gallery's pictures each show on the card and panel of a topic of the page's class.
+    const QQmlListReference pictures(root_, "pictures");
+    if (!pictures.isValid()) return;
+    auto hasOperation = [this](const std::string& operation) {
+        for (const auto& bound : controllers_) {
+            if (bound.cls && bound.cls->operation(operation)) return true;
+        }
+        return false;
+    };
+    for (qsizetype i = 0; i < pictures.count(); ++i) {
+        const QObject* picture = pictures.at(i);
+        const QString topic = picture ? picture->property("topic").toString() : QString();
+        if (topic.isEmpty() || hasOperation(topic.toStdString())) continue;
+        problems_ << QStringLiteral(
+                         "%1: picture %2 (\"%3\") is of topic \"%4\", which no "
+                         "controller of the scene has")
+                         .arg(name_)
+                         .arg(i + 1)
+                         .arg(picture->property("caption").toString(), topic);
+    }
 }
 
 void SceneHost::destroyScene() {

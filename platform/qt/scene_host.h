@@ -115,7 +115,10 @@ class SceneHost : public QObject {
     void bindController(BoundController& bound);
     std::optional<FieldValue> fieldValue(const FieldInfo& field, const QJSValue& value,
                                          const QString& where);
-    Element* elementFor(QObject* object, bool wantText, const QString& where);
+    Element* elementFor(const QJSValue& value, bool wantText, const QString& where);
+    // What the scene's own declarations get wrong beyond its controllers' fields: a
+    // required object it is not given, a picture of a topic its class does not have.
+    void checkDeclarations();
     void fitRoot();
 
     SceneEngine& engine_;

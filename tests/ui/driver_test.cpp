@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -141,4 +143,67 @@ TEST(Driver, AScreenshotItCannotWriteIsRefused) {
         EXPECT_EQ(answer["error"].toString(), QStringLiteral("cannot write ") + path);
     }
     EXPECT_EQ(driver.send("state")["scene"].toString(), "Splash");
+}
+
+// Every line gets its one answer, so that a client waiting for one never hangs: a line
+// of white space is an empty command.
+TEST(Driver, AnswersEveryLine) {
+    DriverProcess driver;
+    ASSERT_TRUE(driver.started());
+    for (const char* line : {"", " ", "\t", "  \t  ", "\r", "\v"}) {
+        const auto answer = driver.send(line);
+        EXPECT_FALSE(answer["ok"].toBool()) << '"' << line << '"';
+        EXPECT_EQ(answer["error"].toString(), "empty command") << '"' << line << '"';
+    }
+    EXPECT_TRUE(driver.send("  scenes  ")["ok"].toBool());
+
+    // The input's last line, without a line break before its end.
+    QProcess last;
+    last.start(QStringLiteral(GUIDE_BINARY), {"--driver", "--virtual-clock"});
+    ASSERT_TRUE(last.waitForStarted(10000));
+    last.write("scenes\nstart");
+    last.closeWriteChannel();
+    ASSERT_TRUE(last.waitForFinished(20000));
+    const QList<QByteArray> answers = last.readAllStandardOutput().trimmed().split('\n');
+    ASSERT_EQ(answers.size(), 2);
+    EXPECT_EQ(QJsonDocument::fromJson(answers[1]).object()["scene"].toString(), "Splash");
+}
+
+// The file system would take a path only up to a NUL in it: such a path is refused,
+// and nothing is written at the part before it.
+TEST(Driver, APathWithANulIsRefused) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    DriverProcess driver;
+    ASSERT_TRUE(driver.started());
+    driver.send("start");
+    const QByteArray cut = QFile::encodeName(folder.filePath("shot"));
+    const QByteArray fixture = GUIDE_FIXTURES "/MissingElement.qml";
+    for (const QByteArray& line :
+         {"shot " + cut + QByteArray(1, '\0') + ".png",
+          "load " + fixture + QByteArray(1, '\0') + "x",
+          "load " + fixture.left(fixture.size() - 4) + QByteArray(1, '\0') + ".qml"}) {
+        const auto answer = driver.send(line);
+        EXPECT_FALSE(answer["ok"].toBool()) << line.constData();
+        EXPECT_EQ(answer["error"].toString(), "a path cannot hold a NUL character");
+    }
+    EXPECT_FALSE(QFile::exists(folder.filePath("shot")));
+    EXPECT_EQ(driver.send("state")["scene"].toString(), "Splash");
+}
+
+// `type` types its text as it stands, white space included: what follows the one space
+// after the command.
+TEST(Driver, TypesTheTextAsItStands) {
+    DriverProcess driver;
+    ASSERT_TRUE(driver.started());
+    driver.send("start");
+    EXPECT_EQ(driver.send("wait 7")["scene"].toString(), "Main_EN");
+    int search = -1;
+    for (const auto& value : driver.send("controls")["controls"].toArray()) {
+        if (value.toObject()["name"] == "Search") search = value.toObject()["id"].toInt();
+    }
+    ASSERT_GE(search, 0);
+    ASSERT_TRUE(driver.send("tap " + QByteArray::number(search))["ok"].toBool());
+    EXPECT_EQ(driver.send("type  two  words ")["text"].toString().toStdString(), " two  words ");
+    EXPECT_EQ(driver.send("type  ")["text"].toString().toStdString(), " two  words  ");
 }

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "app/guide_classes.h"
 #include "app/scene_directory.h"
+#include "devtools/driver.h"
 #include "devtools/validator.h"
 #include "test_support.h"
 
@@ -14,10 +19,26 @@ TEST(Validator, EveryPackagedSceneIsSoundAndReachableByTaps) {
     EXPECT_EQ(report.reached.size(), 46);
 }
 
+namespace {
+
+// What the scene loader names in the fixtures of faults in a scene's own declarations.
+constexpr const char* kSceneDeclarationFaults[] = {
+    "PictureUnknownTopic: picture 3 (\"Sea of Mist\") is of topic \"SeaOfFog3\", which no "
+    "controller of the scene has",
+    "UnknownLanguage: t is bound to no LangTable: an unknown name (a language table Lang "
+    "does not have?)",
+    "FieldNotElement: lgSetting.panel is bound to the string \"panel\", not an item",
+    "FieldNotElement: lgSetting.btclose is bound to the number 5, not an item",
+    "FieldNotElement: ButtonControl.video is bound to an object, not an item",
+};
+
+}  // namespace
+
 TEST(Validator, NamesEachSceneDataFault) {
     platform::qt::SceneDirectory faulty = guideScenes();
-    faulty.catalogue = {"MissingElement", "ShortArray",    "BadBindings",
-                        "UnknownScene",   "SwappedTopics", "PictureMissing"};
+    faulty.catalogue = {"MissingElement",      "ShortArray",      "BadBindings",
+                        "UnknownScene",        "SwappedTopics",   "PictureMissing",
+                        "PictureUnknownTopic", "UnknownLanguage", "FieldNotElement"};
     faulty.startScene = "MissingElement";
     faulty.urlPrefix = QUrl::fromLocalFile(ui_test::fixture("")).toString();
     platform::qt::Session session(ui_test::testClasses(), faulty, devtools::standIns());
@@ -39,7 +60,28 @@ TEST(Validator, NamesEachSceneDataFault) {
         EXPECT_TRUE(problems.contains(QLatin1String(named))) << named << "\n"
                                                              << problems.toStdString();
     }
+    for (const char* named : kSceneDeclarationFaults) {
+        EXPECT_TRUE(problems.contains(QLatin1String(named))) << named << "\n"
+                                                             << problems.toStdString();
+    }
     // The topic whose control bears its own caption is not named.
     EXPECT_FALSE(problems.contains(QLatin1String("control 2 (\"SeeofFog3\") is named")))
         << problems.toStdString();
+}
+
+// The driver's load names them too, in its answer, and the scene is still built.
+TEST(Validator, LoadNamesEachSceneDeclarationFault) {
+    platform::qt::Session session(ui_test::testClasses(), guideScenes(), devtools::standIns());
+    devtools::Driver driver(session);
+    for (const char* named : kSceneDeclarationFaults) {
+        const QString scene = QString::fromLatin1(named).section(QLatin1Char(':'), 0, 0);
+        const QJsonObject answer =
+            QJsonDocument::fromJson(
+                driver.handle("load " + ui_test::fixture(qPrintable(scene + ".qml"))))
+                .object();
+        EXPECT_TRUE(answer["ok"].toBool()) << named;
+        EXPECT_TRUE(answer["problems"].toArray().contains(QString::fromLatin1(named)))
+            << named << "\n"
+            << QJsonDocument(answer).toJson().toStdString();
+    }
 }
