@@ -24,7 +24,6 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include "bench/search_bench.h"
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -46,6 +45,7 @@
 #include <optional>
 #include <set>
 #include <vector>
+#include "bench/search_bench.h"
 
 #include "app/fonts.h"
 #include "app/guide_classes.h"
@@ -443,10 +443,11 @@ void reportAgainstBare(const Switches& s, const QStringList& catalogue) {
 }
 
 bool isPage(const QString& scene) {
-    for (const auto& area : shell::kCategoryPages)
+    for (const auto& area : shell::kCategoryPageScenes)
         for (const auto& language : area)
-            for (std::string_view page : language)
-                if (scene == QLatin1String(page.data(), static_cast<qsizetype>(page.size())))
+            for (const shell::SceneName& page : language)
+                if (scene ==
+                    QLatin1String(page.view().data(), static_cast<qsizetype>(page.view().size())))
                     return true;
     return false;
 }

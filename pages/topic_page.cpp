@@ -8,7 +8,7 @@ std::size_t Topic::slotCount() const {
     return count;
 }
 
-std::size_t Page::slotCount() const {
+std::size_t PageContent::slotCount() const {
     std::size_t count = 0;
     for (const Topic& topic : topics) count += topic.slotCount();
     return count;
@@ -18,7 +18,7 @@ void startPage(PageElements& page) {
     page.bt.hide();
 }
 
-void openTopic(PageElements& page, const Page& table, std::size_t position) {
+void openTopic(PageElements& page, const PageContent& table, std::size_t position) {
     std::size_t first = 0;
     for (std::size_t p = 1; p < position; ++p) first += table.topics[p - 1].slotCount();
     const Topic& topic = table.topics[position - 1];
@@ -36,7 +36,7 @@ void openTopic(PageElements& page, const Page& table, std::size_t position) {
     }
 }
 
-void showPicture(PageElements& page, const Page& table, std::size_t picture) {
+void showPicture(PageElements& page, const PageContent& table, std::size_t picture) {
     for (std::size_t i = 0; i < table.pictures; ++i) {
         if (i == picture - 1) {
             page.image[i].show();
@@ -46,7 +46,7 @@ void showPicture(PageElements& page, const Page& table, std::size_t picture) {
     }
 }
 
-void closePictures(PageElements& page, const Page& table) {
+void closePictures(PageElements& page, const PageContent& table) {
     for (std::size_t i = 0; i < table.pictures; ++i) page.image[i].hide();
 }
 

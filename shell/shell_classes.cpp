@@ -7,17 +7,6 @@
 
 namespace shell {
 
-namespace {
-
-template <class C>
-void addAreaMenu(platform::ClassRegistry& registry, const char* name, bool mainMenus) {
-    auto cls = registry.add<C>(name);
-    addCategoryRoutes(cls, C::kCategories);
-    if (mainMenus) addRoutes(cls, kMainMenuRoutes);
-}
-
-}  // namespace
-
 void registerShellClasses(platform::ClassRegistry& registry) {
     {
         auto cls = registry.add<splashScript>("splashScript");
@@ -31,12 +20,7 @@ void registerShellClasses(platform::ClassRegistry& registry) {
         auto cls = registry.add<lgSetting>("lgSetting");
         lgSetting::describe(cls);
     }
-    addAreaMenu<ScenceLodingPhuMainEN>(registry, "ScenceLodingPhuMainEN", true);
-    addAreaMenu<ScenceLodingPhuMainMy>(registry, "ScenceLodingPhuMainMy", true);
-    addAreaMenu<ScenceLodingPhuMainTh>(registry, "ScenceLodingPhuMainTh", true);
-    addAreaMenu<ScenceLodingAiMain3l>(registry, "ScenceLodingAiMain3l", false);
-    addAreaMenu<ScenceLodingPhuMain3l>(registry, "ScenceLodingPhuMain3l", false);
-    addAreaMenu<ScenceLodingPhuMain>(registry, "ScenceLodingPhuMain", false);
+    registerAreaMenus(registry);
 }
 
 }  // namespace shell

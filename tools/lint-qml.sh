@@ -114,8 +114,8 @@ probe scenes/components/TopicPage.qml 'text: "‹  " + page.t.allTopics' \
     'text: "‹  " + page.t.allTopicz + Theme.margin' allTopicz
 probe scenes/components/TopicPage.qml 'text: "‹  " + page.t.allTopics' \
     'text: "‹  " + Theme.marginn + page.t.allTopics' marginn
-probe scenes/components/TopicPage.qml 'operation: pageController.areaMenuOperation' \
-    'operation: pageController.areaMenuOperatoin' areaMenuOperatoin
+probe scenes/components/TopicPage.qml 'operation: facts.areaMenuOperation' \
+    'operation: facts.areaMenuOperatoin' areaMenuOperatoin
 probe scenes/components/AreaMenu.qml 'text: menu.t.alsoInNames[other.language]' \
     'text: menu.t.alsoInNamez[other.language]' alsoInNamez
 probe scenes/components/VideoCaption.qml 'text: slide.modelData.subtitle' \
@@ -125,6 +125,9 @@ probe scenes/components/TopicPanel.qml 'model: panel.topic.slotNames.length' \
 probe scenes/scenes/Ai1_NatureEN.qml 't: Lang.en' 't: Lang.eng' eng
 probe scenes/scenes/Ai1_NatureEN.qml 'caption: "Hot Spring"' 'captoin: "Hot Spring"' captoin
 probe scenes/scenes/AiMainEN.qml 'language: Lang.my' 'language: Lang.my.cod' cod
+
+# The platform names nothing of the guide's catalogue.
+tools/check-platform-words.sh >/dev/null || failed=1
 
 if [[ $failed -ne 0 ]]; then
     echo "lint-qml: qmllint is not clean" >&2

@@ -74,48 +74,6 @@ QQmlListProperty<TopicEntry> SceneController::topics() {
     return QQmlListProperty<TopicEntry>(this, &topics_);
 }
 
-QString SceneController::sceneName() const {
-    const ClassInfo* cls = classInfo();
-    return cls ? QString::fromStdString(cls->page.scene) : QString();
-}
-
-QString SceneController::area() const {
-    const ClassInfo* cls = classInfo();
-    return cls ? QString::fromStdString(cls->page.area) : QString();
-}
-
-int SceneController::category() const {
-    const ClassInfo* cls = classInfo();
-    return cls ? cls->page.category : 0;
-}
-
-int SceneController::pictureCount() const {
-    const ClassInfo* cls = classInfo();
-    return cls ? static_cast<int>(cls->page.pictures) : 0;
-}
-
-QString SceneController::mainMenuOperation() const {
-    const ClassInfo* cls = classInfo();
-    return cls ? QString::fromStdString(cls->page.mainMenuOperation) : QString();
-}
-
-QString SceneController::areaMenuOperation() const {
-    const ClassInfo* cls = classInfo();
-    return cls ? QString::fromStdString(cls->page.areaMenuOperation) : QString();
-}
-
-QString SceneController::categoryOperation(const QString& area, const QString& language,
-                                           int category) const {
-    const ClassInfo* cls = classInfo();
-    if (cls == nullptr) return {};
-    for (const OperationInfo& op : cls->operations) {
-        if (op.opens.category == category && QString::fromStdString(op.opens.area) == area &&
-            QString::fromStdString(op.opens.language) == language)
-            return QString::fromStdString(op.name);
-    }
-    return {};
-}
-
 TapControl::TapControl(QQuickItem* parent) : QQuickItem(parent) {
     setAcceptedMouseButtons(Qt::LeftButton);
     setActiveFocusOnTab(true);

@@ -54,7 +54,7 @@ class TopicEntry : public QObject {
 };
 
 // Scene data's declaration of one controller: its class by name and its fields,
-// for example  Controller { className: "lgSetting"; fields: ({ panel: p, btclose: b }) }
+// for example  Controller { className: "MenuPanel"; fields: ({ panel: p, btclose: b }) }
 // An array field takes a list of items.
 //
 // `textOperations` gives, from the class's registration, each operation that sets
@@ -62,11 +62,8 @@ class TopicEntry : public QObject {
 // [{ operation: "HalabalaForest1", slots: ["text_Feature1", …] }, …]. Scene data
 // lays out a control and its text slots from it instead of repeating the names.
 //
-// A page class tells its scene the rest of what it knows, typed, so that qmllint
-// checks every use: its topics (`topics`: operation, caption, slot names and place; the
-// tools read the same as `textOperations`), the scene's name, its area and category,
-// its gallery's size and its two returns. An area menu's class tells which of its
-// operations opens a category page (`categoryOperation`).
+// `topics` gives the same typed, so that qmllint checks every use: each such
+// operation with its caption, slot names and place.
 class SceneController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -77,12 +74,6 @@ class SceneController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QVariantList textOperations READ textOperations NOTIFY classNameChanged)
     Q_PROPERTY(
         QQmlListProperty<platform::qt::TopicEntry> topics READ topics NOTIFY classNameChanged)
-    Q_PROPERTY(QString sceneName READ sceneName NOTIFY classNameChanged)
-    Q_PROPERTY(QString area READ area NOTIFY classNameChanged)
-    Q_PROPERTY(int category READ category NOTIFY classNameChanged)
-    Q_PROPERTY(int pictureCount READ pictureCount NOTIFY classNameChanged)
-    Q_PROPERTY(QString mainMenuOperation READ mainMenuOperation NOTIFY classNameChanged)
-    Q_PROPERTY(QString areaMenuOperation READ areaMenuOperation NOTIFY classNameChanged)
 
   public:
     using QObject::QObject;
@@ -93,17 +84,6 @@ class SceneController : public QObject, public QQmlParserStatus {
     void setFields(const QJSValue& fields);
     QVariantList textOperations() const;
     QQmlListProperty<TopicEntry> topics();
-    QString sceneName() const;
-    QString area() const;
-    int category() const;
-    int pictureCount() const;
-    QString mainMenuOperation() const;
-    QString areaMenuOperation() const;
-
-    // The operation that opens the page of `category` (1 to 6) of `area` ("ai",
-    // "phu") in `language` ("EN", "My", "Th"); "" where the class has none.
-    Q_INVOKABLE QString categoryOperation(const QString& area, const QString& language,
-                                          int category) const;
     // The registered class it names; null where none is (or outside a SceneEngine).
     const ClassInfo* classInfo() const;
 
@@ -397,7 +377,7 @@ class CopyAction : public platform::qt::ControlAction {
 // visitor can reach: the controls outside it are inert (not focusable, not tappable,
 // no action) and left out of the accessibility tree; focus moves into it when it
 // opens and back to where it was when it closes, or to `returnFocus` where scene data
-// names the control it stands for (a gallery's thumbnail for its picture). (Scene data
+// names the control it stands for (a thumbnail for its picture). (Scene data
 // gives it the dialog role and its name.)
 class Overlay : public QQuickItem {
     Q_OBJECT

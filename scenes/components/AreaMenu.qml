@@ -108,7 +108,7 @@ Rectangle {
                 spacing: Theme.gap
                 Repeater {
                     id: tiles
-                    model: 6
+                    model: Catalogue.categoryCount
                     CategoryTile {
                         required property int index
                         textRoom: menu.tileTextRoom
@@ -157,13 +157,14 @@ Rectangle {
                             Accessible.name: menu.t.mainMenuInNames[other.language]
                         }
                         Repeater {
-                            model: 6
+                            model: Catalogue.categoryCount
                             TapButton {
                                 required property int index
                                 width: Math.min(implicitWidth, links.width)
                                 controller: other.modelData.controller
-                                operation: other.modelData.controller.categoryOperation(
-                                               menu.area, other.modelData.language.code, index + 1)
+                                operation: Catalogue.categoryOperation(
+                                               other.modelData.controller.className, menu.area,
+                                               other.modelData.language.code, index + 1)
                                 text: menu.t.categories[index]
                                 fill: "transparent"
                                 outline: Theme.cardBorder

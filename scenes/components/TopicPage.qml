@@ -7,9 +7,10 @@ import Guide.Platform
 // text slots and, while it is open, its panel, the return control, a full-screen
 // viewer per picture, and the ways back to the menus. A page's scene file gives only
 // what the class cannot know: the class, the language and the gallery's pictures, each
-// with the topic it belongs to; the topics (operation, caption, text slots, place), the
-// gallery's size, the area, category, scene and returns come from the class. This
-// component hands the controller its elements; the controller does everything else.
+// with the topic it belongs to; the topics (operation, caption, text slots, place) come
+// from the class, and the gallery's size, the area, category, scene and returns from
+// the catalogue (PageFacts). This component hands the controller its elements; the
+// controller does everything else.
 Rectangle {
     id: page
     required property string className
@@ -17,11 +18,11 @@ Rectangle {
     // The gallery, in its order; the class says how many pictures it shows.
     required property list<Picture> pictures
 
-    readonly property string area: pageController.area              // "ai" or "phu"
-    readonly property int category: pageController.category         // 1 to 6
+    readonly property string area: facts.area                       // "ai" or "phu"
+    readonly property int category: facts.category                  // from 1
     // This page's scene: its return control reopens it.
-    readonly property string sceneName: pageController.sceneName
-    readonly property int pictureCount: pageController.pictureCount
+    readonly property string sceneName: facts.sceneName
+    readonly property int pictureCount: facts.pictureCount
     readonly property string areaName: area === "ai" ? t.ai : t.phu
     readonly property string categoryName: t.categories[category - 1]
     // The window's title, in the page's language.
@@ -96,6 +97,11 @@ Rectangle {
     }
 
     color: Theme.mist
+
+    PageFacts {
+        id: facts
+        className: page.className
+    }
 
     Controller {
         id: pageController
@@ -175,7 +181,7 @@ Rectangle {
                 y: returns.twoRows ? 0 : (returns.height - height) / 2
                 width: Math.min(implicitWidth, returns.width)
                 controller: pageController
-                operation: pageController.areaMenuOperation
+                operation: facts.areaMenuOperation
                 text: "‹ " + page.areaName
                 fill: "transparent"
                 outline: Theme.onDarkOutline
@@ -188,7 +194,7 @@ Rectangle {
                 y: returns.twoRows ? areaReturn.height + 6 : (returns.height - height) / 2
                 width: Math.min(implicitWidth, returns.width)
                 controller: pageController
-                operation: pageController.mainMenuOperation
+                operation: facts.mainMenuOperation
                 text: page.t.mainMenu
                 fill: Theme.forestLight
                 fontSize: Theme.small

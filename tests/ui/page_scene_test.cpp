@@ -4,8 +4,11 @@
 #include <QQmlListReference>
 #include <set>
 
+#include "app/catalogue_qml.h"
+#include "app/page_facts_qml.h"
 #include "app/scene_directory.h"
 #include "pages/content/nature/ai1_nature_th.h"
+#include "pages/page_classes.h"
 #include "test_support.h"
 
 using platform::qt::Session;
@@ -110,12 +113,12 @@ TEST(PageScene, EveryPictureNamesATopicOfItsPage) {
     for (const QString& scene : guideScenes().catalogue) {
         ASSERT_TRUE(s->requestOpen(scene));
         const platform::ClassInfo* cls = s->host().controllers().front().cls;
-        if (cls == nullptr || cls->page.scene.empty()) continue;
+        const pages::Page* page = cls == nullptr ? nullptr : pages::pageOf(cls->name);
+        if (page == nullptr) continue;
         ++pages;
         QQmlListReference pictures(s->host().root(), "pictures");
         ASSERT_TRUE(pictures.isValid()) << scene.toStdString();
-        EXPECT_EQ(pictures.count(), static_cast<qsizetype>(cls->page.pictures))
-            << scene.toStdString();
+        EXPECT_EQ(pictures.count(), static_cast<qsizetype>(page->pictures)) << scene.toStdString();
         std::set<std::string> named;
         for (qsizetype i = 0; i < pictures.count(); ++i) {
             const std::string topic = pictures.at(i)->property("topic").toString().toStdString();
@@ -141,19 +144,25 @@ platform::qt::SceneController* declarationOf(Session& s, const std::string& cls)
 
 }  // namespace
 
-// A page's scene is told by its class what it shows and where its returns go; an
-// area menu's, which of its classes' operations opens each page.
-TEST(PageScene, ControllersTellTheirScenesWhatTheirClassesKnow) {
+// A page's scene is told by the catalogue what it shows and where its returns go, and
+// by its class its topics; an area menu's, which of its classes' operations opens each
+// page.
+TEST(PageScene, ScenesAreToldWhatTheCatalogueAndTheirClassesKnow) {
     auto s = makeSession();
     ASSERT_TRUE(s->requestOpen("Ai5_ServiceMy"));
     const platform::qt::SceneController* page = declarationOf(*s, "Ai5_ServiceMy");
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->sceneName(), "Ai5_ServiceMy");
-    EXPECT_EQ(page->area(), "ai");
-    EXPECT_EQ(page->category(), 5);
-    EXPECT_EQ(page->pictureCount(), 8);
-    EXPECT_EQ(page->mainMenuOperation(), "gotoMainEN");
-    EXPECT_EQ(page->areaMenuOperation(), "gotoMainAiEN");
+    app::PageFacts facts;
+    facts.setClassName("Ai5_ServiceMy");
+    EXPECT_EQ(facts.sceneName(), "Ai5_ServiceMy");
+    EXPECT_EQ(facts.area(), "ai");
+    EXPECT_EQ(facts.language(), "My");
+    EXPECT_EQ(facts.category(), 5);
+    EXPECT_EQ(facts.pictureCount(), 8);
+    EXPECT_EQ(facts.mainMenuOperation(), "gotoMainEN");
+    EXPECT_EQ(facts.areaMenuOperation(), "gotoMainAiEN");
+    facts.setClassName("ScenceLodingPhuMain");
+    EXPECT_EQ(facts.sceneName(), "") << "no page class";
     QQmlListReference topics(const_cast<platform::qt::SceneController*>(page), "topics");
     ASSERT_EQ(topics.count(), 4);
     EXPECT_EQ(topics.at(1)->property("operation").toString(), "Hotel_2");
@@ -161,7 +170,6 @@ TEST(PageScene, ControllersTellTheirScenesWhatTheirClassesKnow) {
     EXPECT_EQ(topics.at(1)->property("slotNames").toStringList(),
               (QStringList{"text2_1", "text2_2", "text2_3", "text2_4"}));
 
-    ASSERT_TRUE(s->requestOpen("PhuMainEN"));
     const struct {
         const char* cls;
         const char* area;
@@ -176,11 +184,11 @@ TEST(PageScene, ControllersTellTheirScenesWhatTheirClassesKnow) {
         {"ScenceLodingPhuMain", "phu", "Th", 3, "goto3"},
         {"ScenceLodingPhuMainEN", "phu", "Th", 1, ""},  // not in its language
         {"ScenceLodingPhuMain", "ai", "Th", 1, ""},     // not its area
+        {"lgSetting", "phu", "EN", 1, ""},              // no area menu
     };
+    const app::Catalogue catalogue;
     for (const auto& l : links) {
-        const platform::qt::SceneController* menu = declarationOf(*s, l.cls);
-        ASSERT_NE(menu, nullptr) << l.cls;
-        EXPECT_EQ(menu->categoryOperation(l.area, l.language, l.category), l.operation)
+        EXPECT_EQ(catalogue.categoryOperation(l.cls, l.area, l.language, l.category), l.operation)
             << l.cls << " " << l.area << " " << l.language << " " << l.category;
     }
 }

@@ -326,16 +326,18 @@ TEST(PageMechanism, EachClassTellsItsSceneWhatItShows) {
     for (const PageCase& page : kPages) {
         SCOPED_TRACE(page.cls);
         const platform::ClassInfo& cls = *testing_support::systemClasses().find(page.cls);
-        const platform::PageFacts& facts = cls.page;
+        const pages::Page& facts = *pages::pageOf(page.cls);
         EXPECT_EQ(shell::resolveSceneName(facts.scene), facts.scene) << "a catalogue scene";
-        EXPECT_TRUE(scenes.insert(facts.scene).second) << facts.scene << " has one class";
+        EXPECT_TRUE(scenes.insert(std::string(facts.scene)).second)
+            << facts.scene << " has one class";
         const std::string prefix =
             (facts.area == "ai" ? "Ai" : "Phu") + std::to_string(facts.category) + "_";
         EXPECT_TRUE(facts.area == "ai" || facts.area == "phu") << facts.area;
         EXPECT_EQ(facts.scene.substr(0, prefix.size()), prefix);
+        EXPECT_TRUE(facts.scene.ends_with(facts.language)) << facts.language;
         EXPECT_EQ(facts.pictures, page.pictures);
-        EXPECT_EQ(facts.mainMenuOperation, page.mainReturn);
-        EXPECT_EQ(facts.areaMenuOperation, page.areaReturn);
+        EXPECT_EQ(facts.mainMenu.operation, page.mainReturn);
+        EXPECT_EQ(facts.areaMenu.operation, page.areaReturn);
         std::set<std::string> captions;
         for (const platform::OperationInfo& op : cls.operations) {
             if (op.texts.empty()) continue;

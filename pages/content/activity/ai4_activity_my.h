@@ -76,15 +76,9 @@ class Ai4_ActivityMy : public platform::Controller {
          "Empangan Bang Lang, Yala",
          {{"text_Feature5", kFeature5}, {"text_Torist5", kTorist5}, {"text_Contact5", kContact5}}},
     };
-    static constexpr Page kPage{.scene = "Ai4_ActivityMy",
-                                .area = "ai",
-                                .category = 4,
-                                .topics = kTopics,
-                                .pictures = 5,
-                                .mainMenu = {"gotoMainMy", "Main_My"},
-                                .areaMenu = {"gotoMainAIMy", "AiMainMy"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 5};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

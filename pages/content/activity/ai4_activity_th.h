@@ -71,15 +71,9 @@ class Ai4_ActivityTh : public platform::Controller {
          "เขื่อนบางลาง, ยะลา",
          {{"text_Feature5", kFeature5}, {"text_Torist5", kTorist5}, {"text_Contact5", kContact5}}},
     };
-    static constexpr Page kPage{.scene = "Ai4_ActivityTh",
-                                .area = "ai",
-                                .category = 4,
-                                .topics = kTopics,
-                                .pictures = 5,
-                                .mainMenu = {"gotoMainTh", "Main_Th"},
-                                .areaMenu = {"gotoMainAITh", "AiMainTh"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 5};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

@@ -72,15 +72,9 @@ class Phu4_ActivityEN : public platform::Controller {
           {"text_Torist5", kTorist5},
           {"text_Contact5", kContactOffice}}},
     };
-    static constexpr Page kPage{.scene = "Phu4_ActivityEN",
-                                .area = "phu",
-                                .category = 4,
-                                .topics = kTopics,
-                                .pictures = 5,
-                                .mainMenu = {"gotoMainEN", "Main_EN"},
-                                .areaMenu = {"gotoMainPhuEN", "PhuMainEN"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 5};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

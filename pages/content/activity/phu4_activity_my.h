@@ -72,15 +72,9 @@ class Phu4_ActivityMy : public platform::Controller {
           {"text_Torist5", kTorist5},
           {"text_Contact5", kPhuOfficeContactMy}}},
     };
-    static constexpr Page kPage{.scene = "Phu4_ActivityMy",
-                                .area = "phu",
-                                .category = 4,
-                                .topics = kTopics,
-                                .pictures = 5,
-                                .mainMenu = {"gotoMainMy", "Main_My"},
-                                .areaMenu = {"gotoMainPhuMy", "PhuMainMy"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 5};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

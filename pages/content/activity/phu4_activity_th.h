@@ -66,15 +66,9 @@ class Phu4_ActivityTh : public platform::Controller {
           {"text_Torist5", kTorist5},
           {"text_Contact5", kContactOffice}}},
     };
-    static constexpr Page kPage{.scene = "Phu4_ActivityTh",
-                                .area = "phu",
-                                .category = 4,
-                                .topics = kTopics,
-                                .pictures = 5,
-                                .mainMenu = {"gotoMainTH", "Main_TH"},
-                                .areaMenu = {"gotoMainPhuTH", "PhuMainTh"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 5};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

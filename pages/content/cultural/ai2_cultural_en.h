@@ -63,15 +63,9 @@ class ControlAi2_CulturalEN : public platform::Controller {
          "Wooden Hanging Bridge, Pattani River, Yala",
          {{"text_Feature4", kFeature4}, {"text_Torist4", kTorist4}, {"text_Contact4", kContact4}}},
     };
-    static constexpr Page kPage{.scene = "Ai2_CulturalEN",
-                                .area = "ai",
-                                .category = 2,
-                                .topics = kTopics,
-                                .pictures = 5,
-                                .mainMenu = {"gotoMainEN", "Main_EN"},
-                                .areaMenu = {"gotoMainAIEN", "AiMainEN"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 5};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

@@ -63,15 +63,9 @@ class ControlAi2_CulturalMy : public platform::Controller {
           {"text_Torist4", kTorist4},
           {"text_Contact4", kContactVillage}}},
     };
-    static constexpr Page kPage{.scene = "Ai2_CulturalMy",
-                                .area = "ai",
-                                .category = 2,
-                                .topics = kTopics,
-                                .pictures = 4,
-                                .mainMenu = {"gotoMainMy", "Main_My"},
-                                .areaMenu = {"gotoMainAIMy", "AiMainMy"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 4};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

@@ -64,15 +64,9 @@ class ControlAi2_CulturalTh : public platform::Controller {
          "สะพานแขวนไม้, แม่น้ำปัตตานี, ยะลา",
          {{"text_Feature5", kFeature5}, {"text_Torist5", kTorist5}, {"text_Contact5", kContact5}}},
     };
-    static constexpr Page kPage{.scene = "Ai2_CulturalTh",
-                                .area = "ai",
-                                .category = 2,
-                                .topics = kTopics,
-                                .pictures = 4,
-                                .mainMenu = {"gotoMainTh", "Main_Th"},
-                                .areaMenu = {"gotoMainAITh", "AiMainTh"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 4};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

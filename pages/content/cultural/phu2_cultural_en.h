@@ -60,15 +60,9 @@ class ControlPhu2_CulturalEN : public platform::Controller {
           {"text_Torist4", kTorist4},
           {"text_Contact4", kPhuOfficeContactEN}}},
     };
-    static constexpr Page kPage{.scene = "Phu2_CulturalEN",
-                                .area = "phu",
-                                .category = 2,
-                                .topics = kTopics,
-                                .pictures = 4,
-                                .mainMenu = {"gotoMainEN", "Main_EN"},
-                                .areaMenu = {"gotoMainPhuEN", "PhuMainEN"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 4};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

@@ -62,15 +62,9 @@ class ControlPhu2_CulturalMy : public platform::Controller {
           {"text_Torist4", kTorist4},
           {"text_Contact4", kPhuOfficeContactMy}}},
     };
-    static constexpr Page kPage{.scene = "Phu2_CulturalMy",
-                                .area = "phu",
-                                .category = 2,
-                                .topics = kTopics,
-                                .pictures = 4,
-                                .mainMenu = {"gotoMainMy", "Main_My"},
-                                .areaMenu = {"gotoMainPhuMy", "PhuMainMy"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 4};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

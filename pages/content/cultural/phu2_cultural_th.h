@@ -58,15 +58,9 @@ class ControlPhu2_CulturalTh : public platform::Controller {
           {"text_Torist4", kTorist4},
           {"text_Contact4", kPhuOfficeContactTh}}},
     };
-    static constexpr Page kPage{.scene = "Phu2_CulturalTh",
-                                .area = "phu",
-                                .category = 2,
-                                .topics = kTopics,
-                                .pictures = 4,
-                                .mainMenu = {"gotoMainTH", "Main_TH"},
-                                .areaMenu = {"gotoMainPhuTH", "PhuMainTh"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 4};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

@@ -68,15 +68,9 @@ class ControlAi3_TeskalEN : public platform::Controller {
          "Tilapia Pizza, Aiyerweng, Yala",
          {{"text_Feature4", kFeature4}, {"text_Torist4", kTorist4}, {"text_Contact4", kContact4}}},
     };
-    static constexpr Page kPage{.scene = "Ai3_ImportantEventsEN",
-                                .area = "ai",
-                                .category = 3,
-                                .topics = kTopics,
-                                .pictures = 4,
-                                .mainMenu = {"gotoMainEN", "Main_EN"},
-                                .areaMenu = {"gotoMainAiEN", "AiMainEN"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 4};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

@@ -65,15 +65,9 @@ class ControlAi3_TeskalMy : public platform::Controller {
          "Piza Tilapia, Aiyer Weng, Yala",
          {{"text_Feature4", kFeature4}, {"text_Torist4", kTorist4}, {"text_Contact4", kContact4}}},
     };
-    static constexpr Page kPage{.scene = "Ai3_ImportantEventsMy",
-                                .area = "ai",
-                                .category = 3,
-                                .topics = kTopics,
-                                .pictures = 4,
-                                .mainMenu = {"gotoMainMy", "Main_My"},
-                                .areaMenu = {"gotoMainAiMy", "AiMainMy"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 4};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

@@ -60,15 +60,9 @@ class ControlAi3_TeskalTh : public platform::Controller {
          "พิซซ่าปลานิล, อัยเยอร์เวง, ยะลา",
          {{"text_Feature4", kFeature4}, {"text_Torist4", kTorist4}, {"text_Contact4", kContact4}}},
     };
-    static constexpr Page kPage{.scene = "Ai3_ImportantEventsTh",
-                                .area = "ai",
-                                .category = 3,
-                                .topics = kTopics,
-                                .pictures = 4,
-                                .mainMenu = {"gotoMainTh", "Main_Th"},
-                                .areaMenu = {"gotoMainAiTh", "AiMainTh"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 4};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

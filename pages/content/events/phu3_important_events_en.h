@@ -51,15 +51,9 @@ class ControlPhu3_TeskalEN : public platform::Controller {
           {"text_Torist3", kTorist3},
           {"text_Contact3", kContactOffice}}},
     };
-    static constexpr Page kPage{.scene = "Phu3_ImportantEventsEN",
-                                .area = "phu",
-                                .category = 3,
-                                .topics = kTopics,
-                                .pictures = 3,
-                                .mainMenu = {"gotoMainEN", "Main_EN"},
-                                .areaMenu = {"gotoMainPhuEN", "PhuMainEN"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 3};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

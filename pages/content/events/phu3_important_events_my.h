@@ -52,15 +52,9 @@ class ControlPhu3_TeskalMy : public platform::Controller {
           {"text_Torist3", kTorist3},
           {"text_Contact3", kPhuOfficeContactMy}}},
     };
-    static constexpr Page kPage{.scene = "Phu3_ImportantEventsMy",
-                                .area = "phu",
-                                .category = 3,
-                                .topics = kTopics,
-                                .pictures = 3,
-                                .mainMenu = {"gotoMainMy", "Main_My"},
-                                .areaMenu = {"gotoMainPhuMy", "PhuMainMy"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 3};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

@@ -47,15 +47,9 @@ class ControlPhu3_TeskalTh : public platform::Controller {
           {"text_Torist3", kTorist3},
           {"text_Contact3", kPhuOfficeContactTh}}},
     };
-    static constexpr Page kPage{.scene = "Phu3_ImportantEventsTh",
-                                .area = "phu",
-                                .category = 3,
-                                .topics = kTopics,
-                                .pictures = 3,
-                                .mainMenu = {"gotoMainTH", "Main_TH"},
-                                .areaMenu = {"gotoMainPhuTH", "PhuMainTh"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 3};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

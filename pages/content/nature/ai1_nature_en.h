@@ -92,15 +92,9 @@ class ControlAi1_NatureEN : public platform::Controller {
           {"text_Torist7", kTorist7},
           {"text_Contact7", kContactOffice}}},
     };
-    static constexpr Page kPage{.scene = "Ai1_NatureEN",
-                                .area = "ai",
-                                .category = 1,
-                                .topics = kTopics,
-                                .pictures = 7,
-                                .mainMenu = {"gotoMainEN", "Main_EN"},
-                                .areaMenu = {"gotoMainAiEN", "AiMainEN"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 7};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

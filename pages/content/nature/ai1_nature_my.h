@@ -93,15 +93,9 @@ class ControlAi1_NatureMy : public platform::Controller {
           {"text_Torist7", kToristYearRound},
           {"text_Contact7", kAiOfficeContactMy}}},
     };
-    static constexpr Page kPage{.scene = "Ai1_NatureMy",
-                                .area = "ai",
-                                .category = 1,
-                                .topics = kTopics,
-                                .pictures = 7,
-                                .mainMenu = {"gotoMainMy", "Main_My"},
-                                .areaMenu = {"gotoMainAiMy", "AiMainMy"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 7};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

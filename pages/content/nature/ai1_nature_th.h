@@ -91,15 +91,9 @@ class ControlAi1_NatureTh : public platform::Controller {
           {"text_Torist7", kToristYearRound},
           {"text_Contact7", kContactOffice}}},
     };
-    static constexpr Page kPage{.scene = "Ai1_NatureTh",
-                                .area = "ai",
-                                .category = 1,
-                                .topics = kTopics,
-                                .pictures = 7,
-                                .mainMenu = {"gotoMainTh", "Main_Th"},
-                                .areaMenu = {"gotoMainAiTh", "AiMainTh"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 7};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

@@ -73,15 +73,9 @@ class ControlPhu1_NatureEN : public platform::Controller {
           {"text_Torist5", kTorist5},
           {"text_Contact5", kPhuOfficeContactEN}}},
     };
-    static constexpr Page kPage{.scene = "Phu1_NatureEN",
-                                .area = "phu",
-                                .category = 1,
-                                .topics = kTopics,
-                                .pictures = 5,
-                                .mainMenu = {"gotoMainEN", "Main_EN"},
-                                .areaMenu = {"gotoMainPhuEN", "PhuMainEN"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 5};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

@@ -77,15 +77,9 @@ class ControlPhu1_NatureMy : public platform::Controller {
           {"text_Torist5", kTorist5},
           {"text_Contact5", kContactOffice}}},
     };
-    static constexpr Page kPage{.scene = "Phu1_NatureMy",
-                                .area = "phu",
-                                .category = 1,
-                                .topics = kTopics,
-                                .pictures = 5,
-                                .mainMenu = {"gotoMainMy", "Main_My"},
-                                .areaMenu = {"gotoMainPhuMy", "PhuMainMy"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 5};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

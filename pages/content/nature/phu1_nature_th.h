@@ -72,15 +72,9 @@ class ControlPhu1_NatureTH : public platform::Controller {
           {"text_Torist5", kTorist5},
           {"text_Contact5", kContactOffice}}},
     };
-    static constexpr Page kPage{.scene = "Phu1_NatureTh",
-                                .area = "phu",
-                                .category = 1,
-                                .topics = kTopics,
-                                .pictures = 5,
-                                .mainMenu = {"gotoMainTH", "Main_TH"},
-                                .areaMenu = {"gotoMainPhuTH", "PhuMainTh"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 5};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

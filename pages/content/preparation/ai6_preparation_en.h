@@ -27,15 +27,9 @@ class Ai6_ReadyEN : public platform::Controller {
         {"Climbing5", "Climbing", "", {{"text_Feature5", kFeature5}}},
         {"Fishing6", "Fishing", "", {{"text_Feature6", kFeature6}}},
     };
-    static constexpr Page kPage{.scene = "Ai6_preparationEN",
-                                .area = "ai",
-                                .category = 6,
-                                .topics = kTopics,
-                                .pictures = 6,
-                                .mainMenu = {"gotoMainEN", "Main_EN"},
-                                .areaMenu = {"gotoMainAIEN", "AiMainEN"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 6};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

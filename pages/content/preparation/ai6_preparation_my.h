@@ -32,15 +32,9 @@ class Ai6_ReadyMy : public platform::Controller {
         {"Climbing5", "Mendaki", "", {{"text_Feature5", kFeature5}}},
         {"Fishing6", "Memancing", "", {{"text_Feature6", kFeature6}}},
     };
-    static constexpr Page kPage{.scene = "Ai6_preparationMy",
-                                .area = "ai",
-                                .category = 6,
-                                .topics = kTopics,
-                                .pictures = 6,
-                                .mainMenu = {"gotoMainMy", "Main_My"},
-                                .areaMenu = {"gotoMainAIMy", "AiMainMy"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 6};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

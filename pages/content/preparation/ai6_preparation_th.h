@@ -27,15 +27,9 @@ class Ai6_ReadyTh : public platform::Controller {
         {"Climbing5", "ปีนเขา", "", {{"text_Feature5", kFeature5}}},
         {"Fishing6", "ตกปลา", "", {{"text_Feature6", kFeature6}}},
     };
-    static constexpr Page kPage{.scene = "Ai6_preparationTh",
-                                .area = "ai",
-                                .category = 6,
-                                .topics = kTopics,
-                                .pictures = 6,
-                                .mainMenu = {"gotoMainTh", "Main_Th"},
-                                .areaMenu = {"gotoMainAITh", "AiMainTh"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 6};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

@@ -47,15 +47,9 @@ class Phu6_ReadyEN : public platform::Controller {
         {"Pea_3", "Water Kayaking", "", {{"text_Feature3", kFeature3}}},
         {"Bird_4", "Bird Watching", "", {{"text_Feature4", kFeature4}}},
     };
-    static constexpr Page kPage{.scene = "Phu6_preparationEN",
-                                .area = "phu",
-                                .category = 6,
-                                .topics = kTopics,
-                                .pictures = 4,
-                                .mainMenu = {"gotoMainEN", "Main_EN"},
-                                .areaMenu = {"gotoMainPhuEN", "PhuMainEN"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 4};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

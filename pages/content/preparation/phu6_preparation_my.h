@@ -49,15 +49,9 @@ class Phu6_ReadyMy : public platform::Controller {
         {"Pea_3", "Berkayak", "", {{"text_Feature3", kFeature3}}},
         {"Bird_4", "Memerhati Burung", "", {{"text_Feature4", kFeature4}}},
     };
-    static constexpr Page kPage{.scene = "Phu6_preparationMy",
-                                .area = "phu",
-                                .category = 6,
-                                .topics = kTopics,
-                                .pictures = 4,
-                                .mainMenu = {"gotoMainMy", "Main_My"},
-                                .areaMenu = {"gotoMainPhuMy", "PhuMainMy"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 4};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

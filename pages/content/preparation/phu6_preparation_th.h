@@ -42,15 +42,9 @@ class Phu6_ReadyTh : public platform::Controller {
         {"Pea_3", "พายเรือคายัค", "", {{"text_Feature3", kFeature3}}},
         {"Bird_4", "ดูนก", "", {{"text_Feature4", kFeature4}}},
     };
-    static constexpr Page kPage{.scene = "Phu6_preparationTh",
-                                .area = "phu",
-                                .category = 6,
-                                .topics = kTopics,
-                                .pictures = 4,
-                                .mainMenu = {"gotoMainTH", "Main_TH"},
-                                .areaMenu = {"gotoMainPhuTH", "PhuMainTh"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 4};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

@@ -60,15 +60,9 @@ class Ai5_ServiceEN : public platform::Controller {
         {"Restoren_3", "Restaurants", "", {{"text3_1", kRestaurants}}},
         {"Other_4", "Other Services", "", {{"text_Feature4", kOtherServices}}},
     };
-    static constexpr Page kPage{.scene = "Ai5_ServiceEN",
-                                .area = "ai",
-                                .category = 5,
-                                .topics = kTopics,
-                                .pictures = 8,
-                                .mainMenu = {"gotoMainEN", "Main_EN"},
-                                .areaMenu = {"gotoMainAiEN", "AiMainEN"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 8};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

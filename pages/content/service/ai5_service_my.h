@@ -61,15 +61,9 @@ class Ai5_ServiceMy : public platform::Controller {
         {"Restoren_3", "Restoran", "", {{"text3_1", kRestaurants}}},
         {"Other_4", "Perkhidmatan Lain", "", {{"text_Feature4", kOtherServices}}},
     };
-    static constexpr Page kPage{.scene = "Ai5_ServiceMy",
-                                .area = "ai",
-                                .category = 5,
-                                .topics = kTopics,
-                                .pictures = 8,
-                                .mainMenu = {"gotoMainEN", "Main_My"},
-                                .areaMenu = {"gotoMainAiEN", "AiMainMy"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 8};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

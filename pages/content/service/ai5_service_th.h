@@ -61,15 +61,9 @@ class Ai5_ServiceTh : public platform::Controller {
         {"Restoren_3", "ร้านอาหาร", "", {{"text3_1", kRestaurants}}},
         {"Other_4", "บริการอื่นๆ", "", {{"text_Feature4", kOtherServices}}},
     };
-    static constexpr Page kPage{.scene = "Ai5_ServiceTh",
-                                .area = "ai",
-                                .category = 5,
-                                .topics = kTopics,
-                                .pictures = 8,
-                                .mainMenu = {"gotoMainEN", "Main_Th"},
-                                .areaMenu = {"gotoMainAiEN", "AiMainTh"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 8};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

@@ -58,15 +58,9 @@ class Phu5_ServiceEN : public platform::Controller {
         {"Restoren_3", "Restaurants", "", {{"text3_1", kRestaurants}}},
         {"Other_4", "Other Services", "", {{"text_Feature4", kOtherServices}}},
     };
-    static constexpr Page kPage{.scene = "Phu5_ServiceEN",
-                                .area = "phu",
-                                .category = 5,
-                                .topics = kTopics,
-                                .pictures = 4,
-                                .mainMenu = {"gotoMainEN", "Main_EN"},
-                                .areaMenu = {"gotoMainPhuEN", "PhuMainEN"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 4};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

@@ -58,15 +58,9 @@ class Phu5_ServiceMy : public platform::Controller {
         {"Restoren_3", "Restoran", "", {{"text3_1", kRestaurants}}},
         {"Other_4", "Perkhidmatan Lain", "", {{"text_Feature4", kOtherServices}}},
     };
-    static constexpr Page kPage{.scene = "Phu5_ServiceMy",
-                                .area = "phu",
-                                .category = 5,
-                                .topics = kTopics,
-                                .pictures = 4,
-                                .mainMenu = {"gotoMainEN", "Main_My"},
-                                .areaMenu = {"gotoMainPhuEN", "PhuMainMy"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 4};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

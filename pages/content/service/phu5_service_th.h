@@ -59,15 +59,9 @@ class Phu5_ServiceTh : public platform::Controller {
         {"Restoren_3", "ร้านอาหาร", "", {{"text3_1", kRestaurants}}},
         {"Other_4", "บริการอื่นๆ", "", {{"text_Feature4", kOtherServices}}},
     };
-    static constexpr Page kPage{.scene = "Phu5_ServiceTh",
-                                .area = "phu",
-                                .category = 5,
-                                .topics = kTopics,
-                                .pictures = 4,
-                                .mainMenu = {"gotoMainEN", "Main_TH"},
-                                .areaMenu = {"gotoMainPhuEN", "PhuMainTh"}};
+    static constexpr PageContent kContent{.topics = kTopics, .pictures = 4};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content
