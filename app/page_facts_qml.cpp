@@ -18,6 +18,14 @@ void PageFacts::setClassName(const QString& name) {
     if (name == className_) return;
     className_ = name;
     page_ = pages::pageOf(name.toStdString());
+    qDeleteAll(pictures_);
+    pictures_.clear();
+    if (page_) {
+        for (const pages::GalleryPicture& picture : page_->content->gallery) {
+            pictures_ << new Picture(qs(picture.source), qs(page_->content->caption(picture)),
+                                     qs(picture.topic), this);
+        }
+    }
     emit classNameChanged();
 }
 
@@ -39,6 +47,10 @@ int PageFacts::category() const {
 
 int PageFacts::pictureCount() const {
     return page_ ? static_cast<int>(page_->pictures) : 0;
+}
+
+QQmlListProperty<Picture> PageFacts::pictures() {
+    return QQmlListProperty<Picture>(this, &pictures_);
 }
 
 QString PageFacts::mainMenuOperation() const {

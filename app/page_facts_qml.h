@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QList>
 #include <QObject>
+#include <QQmlListProperty>
 #include <QString>
+
+#include "picture_qml.h"
 
 namespace pages {
 struct Page;
@@ -12,7 +16,8 @@ namespace app {
 
 // What the catalogue says of the page class `className`, for the scene that shows it:
 // its scene, area ("ai", "phu"), language ("EN", "My", "Th") and category (from 1), its
-// gallery's size and the operations of its two returns. Empty for any other class.
+// gallery (each picture's caption its own or else its topic's) and the operations of its
+// two returns. Empty for any other class.
 class PageFacts : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -22,6 +27,7 @@ class PageFacts : public QObject {
     Q_PROPERTY(QString language READ language NOTIFY classNameChanged)
     Q_PROPERTY(int category READ category NOTIFY classNameChanged)
     Q_PROPERTY(int pictureCount READ pictureCount NOTIFY classNameChanged)
+    Q_PROPERTY(QQmlListProperty<app::Picture> pictures READ pictures NOTIFY classNameChanged)
     Q_PROPERTY(QString mainMenuOperation READ mainMenuOperation NOTIFY classNameChanged)
     Q_PROPERTY(QString areaMenuOperation READ areaMenuOperation NOTIFY classNameChanged)
 
@@ -35,6 +41,7 @@ class PageFacts : public QObject {
     QString language() const;
     int category() const;
     int pictureCount() const;
+    QQmlListProperty<Picture> pictures();
     QString mainMenuOperation() const;
     QString areaMenuOperation() const;
 
@@ -44,6 +51,7 @@ class PageFacts : public QObject {
   private:
     QString className_;
     const pages::Page* page_ = nullptr;
+    QList<Picture*> pictures_;
 };
 
 }  // namespace app

@@ -145,8 +145,9 @@ Page pageFrom(const PageRow& row, const PageContent& content) {
             shell::facts(area).code,
             shell::facts(language).code,
             category,
+            &content,
             content.topics,
-            content.pictures,
+            content.gallery.size(),
             {row.mainMenuReturn, shell::facts(area).mainMenus[static_cast<std::size_t>(language)]},
             {row.areaMenuReturn, shell::areaMenuScene(area, language)}};
 }

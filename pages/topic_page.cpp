@@ -14,6 +14,14 @@ std::size_t PageContent::slotCount() const {
     return count;
 }
 
+std::string_view PageContent::caption(const GalleryPicture& picture) const {
+    if (!picture.ownCaption.empty()) return picture.ownCaption;
+    for (const Topic& topic : topics) {
+        if (topic.operation == picture.topic) return topic.caption;
+    }
+    return {};
+}
+
 void startPage(PageElements& page) {
     page.bt.hide();
 }
@@ -37,7 +45,7 @@ void openTopic(PageElements& page, const PageContent& table, std::size_t positio
 }
 
 void showPicture(PageElements& page, const PageContent& table, std::size_t picture) {
-    for (std::size_t i = 0; i < table.pictures; ++i) {
+    for (std::size_t i = 0; i < table.gallery.size(); ++i) {
         if (i == picture - 1) {
             page.image[i].show();
         } else {
@@ -47,7 +55,7 @@ void showPicture(PageElements& page, const PageContent& table, std::size_t pictu
 }
 
 void closePictures(PageElements& page, const PageContent& table) {
-    for (std::size_t i = 0; i < table.pictures; ++i) page.image[i].hide();
+    for (std::size_t i = 0; i < table.gallery.size(); ++i) page.image[i].hide();
 }
 
 }  // namespace pages

@@ -34,13 +34,24 @@ struct Topic {
     std::size_t slotCount() const;
 };
 
+// One picture of a page's gallery: its file in the scenes' images, the topic (by its
+// operation) whose card and panel show it too ("" for none), and its caption where it
+// is not that topic's.
+struct GalleryPicture {
+    std::string_view source;
+    std::string_view topic;
+    std::string_view ownCaption = {};
+};
+
 // What is a category page's own: its topics in topic order (their number is the
-// panel count) and its gallery's size.
+// panel count) and its gallery in its order.
 struct PageContent {
     std::span<const Topic> topics;
-    std::size_t pictures;
+    std::span<const GalleryPicture> gallery;
 
     std::size_t slotCount() const;
+    // A picture's caption: its own, or else its topic's.
+    std::string_view caption(const GalleryPicture& picture) const;
 };
 
 // A category page as the guide knows it: its content, and what follows from its place
@@ -53,12 +64,13 @@ struct Page {
     std::string_view area;      // the area's code ("ai", "phu")
     std::string_view language;  // the language's code ("EN", "My", "Th")
     int category;               // from 1
+    const PageContent* content;
     std::span<const Topic> topics;
-    std::size_t pictures;
+    std::size_t pictures;  // the gallery's size
     shell::Route mainMenu;
     shell::Route areaMenu;
 
-    std::size_t slotCount() const { return PageContent{topics, pictures}.slotCount(); }
+    std::size_t slotCount() const { return content->slotCount(); }
 };
 
 // What the scene binds on a page: the topic panels, the topic list, the return
@@ -99,7 +111,7 @@ void registerPage(platform::ClassRegistry& registry, const Page& page) {
               [](C& c, const FieldValue& v) { c.elements.buttons = platform::viewOf(v); });
     cls.field("bt", FieldKind::View, 0,
               [](C& c, const FieldValue& v) { c.elements.bt = platform::viewOf(v); });
-    cls.field("image", FieldKind::ViewArray, table.pictures,
+    cls.field("image", FieldKind::ViewArray, table.gallery.size(),
               [](C& c, const FieldValue& v) { c.elements.image = platform::arrayOf(v); });
     std::size_t slot = 0;
     for (const Topic& topic : table.topics) {
@@ -119,7 +131,7 @@ void registerPage(platform::ClassRegistry& registry, const Page& page) {
             std::string(topic.operation), [p](C& c) { openTopic(c.elements, C::kContent, p); },
             std::move(texts), std::string(topic.caption), std::string(topic.place));
     }
-    for (std::size_t j = 1; j <= table.pictures; ++j) {
+    for (std::size_t j = 1; j <= table.gallery.size(); ++j) {
         cls.operation("image" + std::to_string(j),
                       [j](C& c) { showPicture(c.elements, C::kContent, j); });
     }

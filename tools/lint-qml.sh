@@ -122,8 +122,9 @@ probe scenes/components/VideoCaption.qml 'text: slide.modelData.subtitle' \
     'text: slide.modelData.subtitel' subtitel
 probe scenes/components/TopicPanel.qml 'model: panel.topic.slotNames.length' \
     'model: panel.topic.slots.length' slots
-probe scenes/scenes/Ai1_NatureEN.qml 't: Lang.en' 't: Lang.eng' eng
-probe scenes/scenes/Ai1_NatureEN.qml 'caption: "Hot Spring"' 'captoin: "Hot Spring"' captoin
+probe scenes/scenes/AiMainEN.qml 't: Lang.en' 't: Lang.eng' eng
+probe scenes/components/TopicPage.qml 'caption: viewer.shown ? viewer.shown.caption : ""' \
+    'caption: viewer.shown ? viewer.shown.captoin : ""' captoin
 probe scenes/scenes/AiMainEN.qml 'language: Lang.my' 'language: Lang.my.cod' cod
 
 # The platform names nothing of the guide's catalogue.

@@ -105,30 +105,27 @@ TEST(PageScene, TheBackKeyGoesWhereAVisitorExpects) {
     EXPECT_FALSE(s->backKeys().back()) << "on the main menu, back leaves the app";
 }
 
-// A page's scene gives each picture the topic, by its operation, whose card and panel
-// show it: every one it names is a topic of the page's class, none twice.
+// A page's gallery gives each picture the topic, by its operation, whose card and panel
+// show it: every one it names is a topic of the page's class, none twice; and each
+// picture has a caption, its own or its topic's.
 TEST(PageScene, EveryPictureNamesATopicOfItsPage) {
-    auto s = makeSession();
+    const auto& classes = ui_test::testClasses();
     int pages = 0;
-    for (const QString& scene : guideScenes().catalogue) {
-        ASSERT_TRUE(s->requestOpen(scene));
-        const platform::ClassInfo* cls = s->host().controllers().front().cls;
-        const pages::Page* page = cls == nullptr ? nullptr : pages::pageOf(cls->name);
-        if (page == nullptr) continue;
+    pages::forEachPageTable([&](std::string_view name, const pages::Page& page) {
         ++pages;
-        QQmlListReference pictures(s->host().root(), "pictures");
-        ASSERT_TRUE(pictures.isValid()) << scene.toStdString();
-        EXPECT_EQ(pictures.count(), static_cast<qsizetype>(page->pictures)) << scene.toStdString();
-        std::set<std::string> named;
-        for (qsizetype i = 0; i < pictures.count(); ++i) {
-            const std::string topic = pictures.at(i)->property("topic").toString().toStdString();
-            if (topic.empty()) continue;
-            const platform::OperationInfo* op = cls->operation(topic);
+        const platform::ClassInfo* cls = classes.find(name);
+        ASSERT_NE(cls, nullptr) << name;
+        EXPECT_EQ(page.content->gallery.size(), page.pictures) << name;
+        std::set<std::string_view> named;
+        for (const pages::GalleryPicture& picture : page.content->gallery) {
+            EXPECT_FALSE(page.content->caption(picture).empty()) << name << ": " << picture.source;
+            if (picture.topic.empty()) continue;
+            const platform::OperationInfo* op = cls->operation(picture.topic);
             EXPECT_TRUE(op != nullptr && !op->texts.empty())
-                << scene.toStdString() << ": picture " << i << " names " << topic;
-            EXPECT_TRUE(named.insert(topic).second) << scene.toStdString() << ": " << topic;
+                << name << ": " << picture.source << " names " << picture.topic;
+            EXPECT_TRUE(named.insert(picture.topic).second) << name << ": " << picture.topic;
         }
-    }
+    });
     EXPECT_EQ(pages, 36);
 }
 
@@ -169,6 +166,14 @@ TEST(PageScene, ScenesAreToldWhatTheCatalogueAndTheirClassesKnow) {
     EXPECT_EQ(topics.at(1)->property("caption").toString(), "Penginapan");
     EXPECT_EQ(topics.at(1)->property("slotNames").toStringList(),
               (QStringList{"text2_1", "text2_2", "text2_3", "text2_4"}));
+    // The gallery: a caption of its own, or else its topic's.
+    QQmlListReference pictures(&facts, "pictures");
+    facts.setClassName("Ai5_ServiceMy");
+    ASSERT_EQ(pictures.count(), 8);
+    EXPECT_EQ(pictures.at(4)->property("caption").toString(), "Resort");
+    EXPECT_EQ(pictures.at(4)->property("topic").toString(), "Hotel_2");
+    EXPECT_EQ(pictures.at(6)->property("topic").toString(), "Restoren_3");
+    EXPECT_EQ(pictures.at(6)->property("caption").toString(), topics.at(2)->property("caption"));
 
     const struct {
         const char* cls;

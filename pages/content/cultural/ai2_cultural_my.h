@@ -63,7 +63,15 @@ class ControlAi2_CulturalMy : public platform::Controller {
           {"text_Torist4", kTorist4},
           {"text_Contact4", kContactVillage}}},
     };
-    static constexpr PageContent kContent{.topics = kTopics, .pictures = 4};
+    // The gallery, in its order: each picture with the topic it belongs to, whose caption
+    // it shows.
+    static constexpr GalleryPicture kGallery[] = {
+        {"culture_ai_1_village.svg", "Chulaphon1"},
+        {"culture_ai_2_museum.svg", "Historical2"},
+        {"culture_ai_3_memorial.svg", "Cul_Sal_3"},
+        {"culture_ai_4_hanging_bridge.svg", "Cul_Sal_4"},
+    };
+    static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
 
     PageElements elements{kContent};
 };
