@@ -53,7 +53,6 @@
 #include "devtools/rendering.h"
 #include "devtools/soak.h"
 #include "devtools/stand_ins.h"
-#include "platform/qt/qml_types.h"
 #include "platform/qt/session.h"
 #include "shell/scene_catalogue.h"
 

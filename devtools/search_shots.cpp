@@ -4,7 +4,8 @@
 #include <QInputMethodEvent>
 #include <QQuickItem>
 
-#include "platform/qt/panel_actions.h"
+#include "platform/qt/panel_action.h"
+#include "platform/qt/tap_control.h"
 
 namespace devtools {
 

@@ -5,6 +5,7 @@
 
 #include "devtools/crawl.h"
 #include "devtools/search_shots.h"
+#include "platform/qt/listen_action.h"
 #include "standins/silent_speaker.h"
 
 namespace devtools {

@@ -8,7 +8,7 @@
 #include "app/fonts.h"
 #include "app/guide_classes.h"
 #include "app/scene_directory.h"
-#include "platform/qt/qml_types.h"
+#include "platform/qt/tap_control.h"
 #include "test_support.h"
 
 using platform::qt::Session;

@@ -9,9 +9,9 @@
 #include "app/guide_classes.h"
 #include "app/scene_directory.h"
 #include "pages/page_classes.h"
-#include "platform/qt/qml_types.h"
 #include "platform/qt/scroll.h"
 #include "platform/qt/session.h"
+#include "platform/qt/tap_control.h"
 #include "test_support.h"
 
 // Coming back to a scene (a page reopened from its topic, an area menu from its page)

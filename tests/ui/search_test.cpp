@@ -6,8 +6,12 @@
 
 #include "devtools/search_shots.h"
 #include "pages/search_index.h"
-#include "platform/qt/panel_actions.h"
+#include "platform/qt/copy_action.h"
+#include "platform/qt/hand_off_action.h"
+#include "platform/qt/panel_action.h"
 #include "platform/qt/qt_word_breaker.h"
+#include "platform/qt/tap_control.h"
+#include "platform/qt/topic_link_action.h"
 #include "standins/recorded_apps.h"
 #include "standins/recorded_clipboard.h"
 #include "test_support.h"

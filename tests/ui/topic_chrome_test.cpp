@@ -9,8 +9,8 @@
 #include "app/guide_classes.h"
 #include "app/scene_directory.h"
 #include "pages/page_classes.h"
-#include "platform/qt/qml_types.h"
 #include "platform/qt/session.h"
+#include "platform/qt/tap_control.h"
 #include "test_support.h"
 
 // An open topic gives its text the screen: the page's bars fold into the one bar with

@@ -9,7 +9,7 @@
 #include "app/guide_classes.h"
 #include "app/scene_directory.h"
 #include "devtools/inspect.h"
-#include "platform/qt/qml_types.h"
+#include "platform/qt/tap_control.h"
 #include "test_support.h"
 
 using platform::qt::Session;

@@ -12,9 +12,9 @@
 #include "app/guide_classes.h"
 #include "app/scene_directory.h"
 #include "pages/page_classes.h"
-#include "platform/qt/qml_types.h"
 #include "platform/qt/scene_host.h"
 #include "platform/qt/session.h"
+#include "platform/qt/tap_control.h"
 #include "test_support.h"
 
 // On a wide window (a tablet, a phone held sideways) the scenes keep a readable measure

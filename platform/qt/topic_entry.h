@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace platform::qt {
+
+// One topic of a page class, as its scene lays it out: the operation that opens it,
+// the caption of the control that calls it, the text slots it sets, in order, and the
+// place its "Find on a map" control hands to a maps app ("" for none).
+class TopicEntry : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("a page class's topics come from the class")
+    Q_PROPERTY(QString operation READ operation CONSTANT)
+    Q_PROPERTY(QString caption READ caption CONSTANT)
+    Q_PROPERTY(QStringList slotNames READ slotNames CONSTANT)
+    Q_PROPERTY(QString place READ place CONSTANT)
+
+  public:
+    TopicEntry(QString operation, QString caption, QStringList slotNames, QString place,
+               QObject* parent)
+        : QObject(parent),
+          operation_(std::move(operation)),
+          caption_(std::move(caption)),
+          slotNames_(std::move(slotNames)),
+          place_(std::move(place)) {}
+
+    QString operation() const { return operation_; }
+    QString caption() const { return caption_; }
+    QStringList slotNames() const { return slotNames_; }
+    QString place() const { return place_; }
+
+  private:
+    QString operation_;
+    QString caption_;
+    QStringList slotNames_;
+    QString place_;
+};
+
+}  // namespace platform::qt
