@@ -6,7 +6,8 @@
 
 namespace app {
 
-// The catalogue's counts and the area menus' routes, for the menus' scenes.
+// The catalogue's counts and the menus' operations, by what they open, for the menus'
+// scenes; "" for codes of no area or language.
 class Catalogue : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -22,6 +23,12 @@ class Catalogue : public QObject {
     // ("EN", "My", "Th"); "" where the class has none.
     Q_INVOKABLE QString categoryOperation(const QString& menuClass, const QString& area,
                                           const QString& language, int category) const;
+    // The area menus' operation that opens the main menu in `language`.
+    Q_INVOKABLE QString mainMenuOperation(const QString& language) const;
+    // The main menu's operation that opens the menu of `area` in `language`.
+    Q_INVOKABLE QString areaMenuOperation(const QString& area, const QString& language) const;
+    // The language panel's operation that opens the main menu in `language`.
+    Q_INVOKABLE QString languageOperation(const QString& language) const;
 };
 
 }  // namespace app

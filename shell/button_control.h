@@ -26,7 +26,7 @@ class ButtonControl : public platform::Controller {
     void closeVDO() { video.hide(); }
     void OpenVDO() { video.show(); }
 
-    static void describe(platform::ClassBuilder<ButtonControl>& cls);
+    static void declare(platform::ClassBuilder<ButtonControl>& cls);
 };
 
 }  // namespace shell

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace shell {
@@ -50,6 +51,18 @@ inline constexpr const AreaFacts& facts(Area area) {
 }
 inline constexpr const LanguageFacts& facts(Language language) {
     return kLanguages[static_cast<std::size_t>(language)];
+}
+
+// The area and the language of those codes; nothing for any other code.
+constexpr std::optional<Area> areaOfCode(std::string_view code) {
+    for (std::size_t a = 0; a < kAreaCount; ++a)
+        if (kAreas[a].code == code) return static_cast<Area>(a);
+    return std::nullopt;
+}
+constexpr std::optional<Language> languageOfCode(std::string_view code) {
+    for (std::size_t l = 0; l < kLanguageCount; ++l)
+        if (kLanguages[l].code == code) return static_cast<Language>(l);
+    return std::nullopt;
 }
 
 // A scene name built at compile time from the tables' parts.

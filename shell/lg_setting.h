@@ -30,7 +30,7 @@ class lgSetting : public platform::Controller {
         btclose.show();
     }
 
-    static void describe(platform::ClassBuilder<lgSetting>& cls);
+    static void declare(platform::ClassBuilder<lgSetting>& cls);
 };
 
 }  // namespace shell

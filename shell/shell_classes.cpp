@@ -10,15 +10,15 @@ namespace shell {
 void registerShellClasses(platform::ClassRegistry& registry) {
     {
         auto cls = registry.add<splashScript>("splashScript");
-        splashScript::describe(cls);
+        splashScript::declare(cls);
     }
     {
         auto cls = registry.add<ButtonControl>("ButtonControl");
-        ButtonControl::describe(cls);
+        ButtonControl::declare(cls);
     }
     {
         auto cls = registry.add<lgSetting>("lgSetting");
-        lgSetting::describe(cls);
+        lgSetting::declare(cls);
     }
     registerAreaMenus(registry);
 }

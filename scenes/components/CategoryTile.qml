@@ -9,7 +9,7 @@ ButtonBase {
     id: tile
     required property int category   // from 1
     required property string area    // "ai" or "phu"
-    required property LangTable t     // Lang.en, Lang.my or Lang.th
+    required property LangTable t
     // Opens the page in the tile's language; its class tells which operation does.
     required property Controller pages
     // The height the name and note need, and the height the menu gives every tile's

@@ -6,7 +6,7 @@ import Guide.Platform
 // panels they open, laid over `cover` (the menu).
 ButtonGrid {
     id: tools
-    required property LangTable t     // Lang.en, Lang.my or Lang.th
+    required property LangTable t
     required property Item cover
     readonly property ToolTable tt: ToolLang.tables[tools.t.index]
     // What the back key closes first, while shown.

@@ -10,7 +10,7 @@ import Guide.Platform
 Scrim {
     id: panel
     title: panel.tt.searchTitle
-    required property LangTable t     // Lang.en, Lang.my or Lang.th
+    required property LangTable t
     required property ToolTable tt
     // The sheet's close control while the panel is shown; null while it is not.
     property TapControl closeControl: null

@@ -196,4 +196,16 @@ TEST(PageScene, ScenesAreToldWhatTheCatalogueAndTheirClassesKnow) {
         EXPECT_EQ(catalogue.categoryOperation(l.cls, l.area, l.language, l.category), l.operation)
             << l.cls << " " << l.area << " " << l.language << " " << l.category;
     }
+    // The menus' other operations, by what they open, with the letter case each class
+    // gives them.
+    EXPECT_EQ(catalogue.mainMenuOperation("My"), "gotoMainMY");
+    EXPECT_EQ(catalogue.mainMenuOperation("Th"), "gotoMainTH");
+    EXPECT_EQ(catalogue.areaMenuOperation("ai", "EN"), "goToAiMainEn");
+    EXPECT_EQ(catalogue.areaMenuOperation("phu", "Th"), "goToPhuMainTh");
+    EXPECT_EQ(catalogue.languageOperation("My"), "My");
+    EXPECT_EQ(catalogue.languageOperation("EN"), "En");
+    for (const QString& none :
+         {catalogue.mainMenuOperation("Fr"), catalogue.areaMenuOperation("xx", "EN"),
+          catalogue.languageOperation("")})
+        EXPECT_EQ(none, "");
 }

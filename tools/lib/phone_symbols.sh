@@ -6,6 +6,6 @@
 # stand-in devices.
 desktop_only_symbols() {
     nm -C "$@" |
-        grep -E 'devtools::|standins::|VirtualClock|SilentSpeaker|RecordedApps|ActionInfo|Action::(describe|problem)\(' ||
+        grep -E 'devtools::|standins::|VirtualClock|SilentSpeaker|RecordedApps|ActionInfo|::(describe|problem)\(' ||
         true
 }
