@@ -11,8 +11,8 @@
 #include <cstdio>
 
 #include "app/fonts.h"
-#include "app/guide_classes.h"
 #include "app/scene_directory.h"
+#include "classes/guide_classes.h"
 #include "devtools/driver.h"
 #include "devtools/soak.h"
 #include "devtools/stand_ins.h"

@@ -48,8 +48,8 @@
 #include "bench/search_bench.h"
 
 #include "app/fonts.h"
-#include "app/guide_classes.h"
 #include "app/scene_directory.h"
+#include "classes/guide_classes.h"
 #include "devtools/rendering.h"
 #include "devtools/soak.h"
 #include "devtools/stand_ins.h"

@@ -7,8 +7,8 @@
 #include <QJsonObject>
 
 #include "app/fonts.h"
-#include "app/guide_classes.h"
 #include "app/scene_directory.h"
+#include "classes/guide_classes.h"
 #include "devtools/crawl.h"
 #include "devtools/driver.h"
 #include "devtools/inspect.h"

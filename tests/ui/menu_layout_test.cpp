@@ -6,8 +6,8 @@
 #include <QTextOption>
 
 #include "app/fonts.h"
-#include "app/guide_classes.h"
 #include "app/scene_directory.h"
+#include "classes/guide_classes.h"
 #include "platform/qt/tap_control.h"
 #include "test_support.h"
 

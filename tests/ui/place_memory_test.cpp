@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "app/fonts.h"
-#include "app/guide_classes.h"
 #include "app/scene_directory.h"
+#include "classes/guide_classes.h"
 #include "pages/page_classes.h"
 #include "platform/qt/scroll.h"
 #include "platform/qt/session.h"

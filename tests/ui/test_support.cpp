@@ -8,8 +8,8 @@
 #include <QQmlProperty>
 
 #include "app/fonts.h"
-#include "app/guide_classes.h"
 #include "app/scene_directory.h"
+#include "classes/guide_classes.h"
 #include "devtools/crawl.h"
 
 namespace ui_test {

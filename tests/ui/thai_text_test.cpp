@@ -18,8 +18,8 @@
 #include <set>
 
 #include "app/fonts.h"
-#include "app/guide_classes.h"
 #include "app/scene_directory.h"
+#include "classes/guide_classes.h"
 #include "devtools/crawl.h"
 #include "devtools/stand_ins.h"
 #include "pages/page_classes.h"

@@ -8,8 +8,8 @@
 #include <QUrl>
 
 #include "app/fonts.h"
-#include "app/guide_classes.h"
 #include "app/scene_directory.h"
+#include "classes/guide_classes.h"
 #include "platform/qt/session.h"
 #include "test_support.h"
 

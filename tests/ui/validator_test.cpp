@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/guide_classes.h"
 #include "app/scene_directory.h"
+#include "classes/guide_classes.h"
 #include "devtools/validator.h"
 #include "test_support.h"
 

@@ -6,8 +6,8 @@
 #include <QJsonObject>
 
 #include "app/fonts.h"
-#include "app/guide_classes.h"
 #include "app/scene_directory.h"
+#include "classes/guide_classes.h"
 #include "devtools/inspect.h"
 #include "platform/qt/tap_control.h"
 #include "test_support.h"

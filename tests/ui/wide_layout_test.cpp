@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/fonts.h"
-#include "app/guide_classes.h"
 #include "app/scene_directory.h"
+#include "classes/guide_classes.h"
 #include "pages/page_classes.h"
 #include "platform/qt/scene_host.h"
 #include "platform/qt/session.h"
