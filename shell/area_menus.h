@@ -14,39 +14,53 @@
 
 namespace shell {
 
-// An area menu's operation goto<number>: it opens one category page.
+// The categories that the menus' numbered operations goto<n> open: the first six. A
+// category after them opens by an operation named after its page's place instead
+// (goto<area><category><language>, gotoAi7EN), so that adding one renumbers nothing.
+inline constexpr int kNumberedCategories = 6;
+
+// An area menu's operation: it opens one category page.
 struct CategoryRoute {
-    int number;
+    int number;  // of goto<number>; 0 for a category past the numbered ones
     Area area;
     Language language;
     int category;
 
-    std::string operation() const { return "goto" + std::to_string(number); }
+    std::string operation() const {
+        if (number > 0) return "goto" + std::to_string(number);
+        return "goto" + std::string(facts(area).scenePrefix) + std::to_string(category) +
+               std::string(facts(language).sceneSuffix);
+    }
     std::string_view scene() const { return categoryPageScene(area, language, category); }
 };
 
 inline constexpr int kCategories = static_cast<int>(kCategoryCount);
 
-// One-language menus: goto<c> opens category c of Phu, goto<n + c> category c of Ai
-// (n categories to an area), in the menu's language.
+// goto<offset + c> for a numbered category c, else named by its place.
+constexpr int routeNumber(int offset, int category) {
+    return category <= kNumberedCategories ? offset + category : 0;
+}
+
+// One-language menus: goto<c> opens category c of Phu, goto<6 + c> category c of Ai,
+// in the menu's language.
 constexpr std::array<CategoryRoute, 2 * kCategoryCount> oneLanguageRoutes(Language language) {
     std::array<CategoryRoute, 2 * kCategoryCount> routes{};
     for (int c = 1; c <= kCategories; ++c) {
-        routes[c - 1] = {c, Area::Phu, language, c};
-        routes[kCategories + c - 1] = {kCategories + c, Area::Ai, language, c};
+        routes[c - 1] = {routeNumber(0, c), Area::Phu, language, c};
+        routes[kCategories + c - 1] = {routeNumber(kNumberedCategories, c), Area::Ai, language, c};
     }
     return routes;
 }
 
-// Every-language menus: goto<nj + c> opens category c of the area in language j
-// (n categories to a language; 0 English, 1 Malay, 2 Thai).
+// Every-language menus: goto<6j + c> opens category c of the area in language j
+// (0 English, 1 Malay, 2 Thai).
 constexpr std::array<CategoryRoute, kLanguageCount * kCategoryCount> everyLanguageRoutes(
     Area area) {
     std::array<CategoryRoute, kLanguageCount * kCategoryCount> routes{};
     for (int j = 0; j < static_cast<int>(kLanguageCount); ++j) {
         for (int c = 1; c <= kCategories; ++c)
-            routes[kCategories * j + c - 1] = {kCategories * j + c, area, static_cast<Language>(j),
-                                               c};
+            routes[kCategories * j + c - 1] = {routeNumber(kNumberedCategories * j, c), area,
+                                               static_cast<Language>(j), c};
     }
     return routes;
 }
@@ -54,7 +68,7 @@ constexpr std::array<CategoryRoute, kLanguageCount * kCategoryCount> everyLangua
 // A menu of one area in one language: goto<c> opens category c.
 constexpr std::array<CategoryRoute, kCategoryCount> oneAreaRoutes(Area area, Language language) {
     std::array<CategoryRoute, kCategoryCount> routes{};
-    for (int c = 1; c <= kCategories; ++c) routes[c - 1] = {c, area, language, c};
+    for (int c = 1; c <= kCategories; ++c) routes[c - 1] = {routeNumber(0, c), area, language, c};
     return routes;
 }
 
