@@ -289,13 +289,6 @@ void cutSnippet(const FoldedText& t, const Match& m, SearchHit& hit) {
     if (to < s.size()) hit.snippetAfter += "…";
 }
 
-std::string_view languageOfScene(std::string_view scene) {
-    for (std::string_view code : {"EN", "My", "Th"}) {
-        if (scene.ends_with(code)) return code;
-    }
-    return {};
-}
-
 }  // namespace
 
 FoldedText foldText(std::string_view utf8, const platform::WordBreaker& breaker) {
@@ -405,7 +398,7 @@ std::vector<SearchHit> SearchIndex::search(std::string_view language,
 std::vector<IndexedPage> guidePages() {
     std::vector<IndexedPage> pages;
     forEachPageTable([&](std::string_view name, const Page& page) {
-        pages.push_back({name, &page, languageOfScene(page.scene)});
+        pages.push_back({name, &page, page.language});
     });
     return pages;
 }
