@@ -73,11 +73,11 @@ constexpr std::array<CategoryRoute, kCategoryCount> oneAreaRoutes(Area area, Lan
 }
 
 // The one-language menus' ways to the three main menus.
-inline constexpr std::array<Route, 3> kMainMenuRoutes{{
+inline constexpr auto kMainMenuRoutes = std::to_array<Route>({
     {"gotoMainTH", "Main_TH"},
     {"gotoMainMY", "Main_MY"},
     {"gotoMainEN", "Main_EN"},
-}};
+});
 
 inline constexpr auto kEnglishRoutes = oneLanguageRoutes(Language::English);
 inline constexpr auto kMalayRoutes = oneLanguageRoutes(Language::Malay);
