@@ -15,10 +15,10 @@
 #include "classes/guide_classes.h"
 #include "devtools/driver.h"
 #include "devtools/soak.h"
-#include "devtools/stand_ins.h"
 #include "devtools/tour.h"
 #include "devtools/validator.h"
 #include "platform/qt/session.h"
+#include "standins/devices.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ int runTool(const QStringList& arguments) {
     const QSize windowSize = parseSize(parser.value(size));
 
     if (parser.isSet(check)) {
-        platform::qt::Session session(classes, guideScenes(), devtools::standIns(), windowSize);
+        platform::qt::Session session(classes, guideScenes(), standins::devices(), windowSize);
         const auto report = devtools::checkScenes(session, classes);
         for (const QString& problem : report.problems)
             std::fprintf(stderr, "%s\n", qPrintable(problem));
@@ -76,7 +76,7 @@ int runTool(const QStringList& arguments) {
         return report.problems.isEmpty() ? 0 : 1;
     }
     if (parser.isSet(tour)) {
-        platform::qt::Session session(classes, guideScenes(), devtools::standIns(), windowSize);
+        platform::qt::Session session(classes, guideScenes(), standins::devices(), windowSize);
         session.window().show();
         const QStringList files = devtools::writeTour(session, parser.value(tour));
         std::printf("wrote %lld screenshots to %s\n", static_cast<long long>(files.size()),
@@ -84,7 +84,7 @@ int runTool(const QStringList& arguments) {
         return files.isEmpty() ? 1 : 0;
     }
     if (parser.isSet(soak)) {
-        platform::qt::Session session(classes, guideScenes(), devtools::standIns(), windowSize);
+        platform::qt::Session session(classes, guideScenes(), standins::devices(), windowSize);
         session.window().show();
         const auto report = devtools::soak(session, parser.value(soak).toLongLong(),
                                            parser.value(seed).toULongLong());
@@ -104,7 +104,7 @@ int runTool(const QStringList& arguments) {
     // numbers and places to the system's apps.
     platform::qt::Session session(
         classes, guideScenes(),
-        parser.isSet(virtualClock) ? devtools::standIns() : platform::qt::platformDevices(),
+        parser.isSet(virtualClock) ? standins::devices() : platform::qt::platformDevices(),
         windowSize);
     session.window().show();
     devtools::Driver commands(session);

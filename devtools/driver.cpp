@@ -1,6 +1,6 @@
 #include "devtools/driver.h"
 #include "devtools/action_info.h"
-#include "devtools/stand_ins.h"
+#include "devtools/wait.h"
 
 #include <unistd.h>
 #include <QAccessible>

@@ -1,5 +1,5 @@
 #include "devtools/tour.h"
-#include "devtools/stand_ins.h"
+#include "devtools/wait.h"
 
 #include <QDir>
 

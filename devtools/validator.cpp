@@ -1,6 +1,6 @@
 #include "devtools/validator.h"
 #include "devtools/action_info.h"
-#include "devtools/stand_ins.h"
+#include "devtools/wait.h"
 
 #include <QAccessible>
 #include <QDir>

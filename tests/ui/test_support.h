@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "devtools/stand_ins.h"
 #include "platform/class_registry.h"
 #include "platform/qt/copy_action.h"
 #include "platform/qt/hand_off_action.h"

@@ -3,10 +3,11 @@
 #include "app/scene_directory.h"
 #include "classes/guide_classes.h"
 #include "devtools/validator.h"
+#include "standins/devices.h"
 #include "test_support.h"
 
 TEST(Validator, EveryPackagedSceneIsSoundAndReachableByTaps) {
-    platform::qt::Session session(guideClasses(), guideScenes(), devtools::standIns());
+    platform::qt::Session session(guideClasses(), guideScenes(), standins::devices());
     session.window().show();
     const auto report = devtools::checkScenes(session, guideClasses());
     EXPECT_TRUE(report.problems.isEmpty()) << report.problems.join('\n').toStdString();
@@ -20,7 +21,7 @@ TEST(Validator, NamesEachSceneDataFault) {
                         "UnknownScene",   "SwappedTopics", "PictureMissing"};
     faulty.startScene = "MissingElement";
     faulty.urlPrefix = QUrl::fromLocalFile(ui_test::fixture("")).toString();
-    platform::qt::Session session(ui_test::testClasses(), faulty, devtools::standIns());
+    platform::qt::Session session(ui_test::testClasses(), faulty, standins::devices());
     const QString problems =
         devtools::checkScenes(session, ui_test::testClasses()).problems.join('\n');
     for (const char* named : {
