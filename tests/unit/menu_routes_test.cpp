@@ -117,3 +117,16 @@ TEST(MenuRoutes, OperationsAreDeclaredInTheirOrder) {
     for (const auto& op : registry.find("lgSetting")->operations) names.push_back(op.name);
     EXPECT_EQ(names, (std::vector<std::string>{"openLanguage", "loseLanguage", "En", "Th", "My"}));
 }
+
+// The first six categories open by number; one past them by its page's place, so that
+// adding it renumbers none of the six.
+TEST(MenuRoutes, CategoriesPastTheSixthAreNamedNotNumbered) {
+    using shell::Area;
+    using shell::Language;
+    EXPECT_EQ(shell::routeNumber(0, 6), 6);
+    EXPECT_EQ(shell::routeNumber(12, 1), 13);
+    EXPECT_EQ(shell::routeNumber(0, 7), 0);
+    EXPECT_EQ((shell::CategoryRoute{0, Area::Ai, Language::English, 7}.operation()), "gotoAi7EN");
+    EXPECT_EQ((shell::CategoryRoute{0, Area::Phu, Language::Thai, 8}.operation()), "gotoPhu8Th");
+    EXPECT_EQ((shell::CategoryRoute{8, Area::Ai, Language::English, 2}.operation()), "goto8");
+}
