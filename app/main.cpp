@@ -8,11 +8,11 @@
 
 #include "app/command_line.h"
 #include "app/fonts.h"
-#include "app/guide_classes.h"
 #include "app/scene_directory.h"
 #include "app/search_qml.h"
 #include "app/session_bus.h"
 #include "app/window_mode.h"
+#include "classes/guide_classes.h"
 #include "platform/qt/session.h"
 #ifdef GUIDE_TOOLS
 #include "app/tools_main.h"

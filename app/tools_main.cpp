@@ -8,14 +8,14 @@
 #include <cstdio>
 
 #include "app/fonts.h"
-#include "app/guide_classes.h"
 #include "app/scene_directory.h"
+#include "classes/guide_classes.h"
 #include "devtools/driver.h"
 #include "devtools/soak.h"
-#include "devtools/stand_ins.h"
 #include "devtools/tour.h"
 #include "devtools/validator.h"
 #include "platform/qt/session.h"
+#include "standins/devices.h"
 
 int runTool(const app::CommandLine& line) {
     using Tool = app::ToolOptions::Tool;
@@ -25,7 +25,7 @@ int runTool(const app::CommandLine& line) {
     const QSize windowSize = line.options.size.value_or(QSize(360, 640));
 
     if (tool.tool == Tool::Check) {
-        platform::qt::Session session(classes, guideScenes(), devtools::standIns(), windowSize);
+        platform::qt::Session session(classes, guideScenes(), standins::devices(), windowSize);
         const auto report = devtools::checkScenes(session, classes);
         for (const QString& problem : report.problems)
             std::fprintf(stderr, "%s\n", qPrintable(problem));
@@ -49,7 +49,7 @@ int runTool(const app::CommandLine& line) {
             return app::kUsageError;
         }
         probe.remove();
-        platform::qt::Session session(classes, guideScenes(), devtools::standIns(), windowSize);
+        platform::qt::Session session(classes, guideScenes(), standins::devices(), windowSize);
         session.window().show();
         const QStringList files = devtools::writeTour(session, tool.tourFolder);
         std::printf("wrote %lld screenshots to %s\n", static_cast<long long>(files.size()),
@@ -57,7 +57,7 @@ int runTool(const app::CommandLine& line) {
         return files.isEmpty() ? 1 : 0;
     }
     if (tool.tool == Tool::Soak) {
-        platform::qt::Session session(classes, guideScenes(), devtools::standIns(), windowSize);
+        platform::qt::Session session(classes, guideScenes(), standins::devices(), windowSize);
         session.window().show();
         const auto report = devtools::soak(session, tool.soakActions, tool.soakSeed);
         std::printf(
@@ -77,7 +77,7 @@ int runTool(const app::CommandLine& line) {
     // numbers and places to the system's apps.
     platform::qt::Session session(
         classes, guideScenes(),
-        tool.virtualClock ? devtools::standIns() : platform::qt::platformDevices(), windowSize);
+        tool.virtualClock ? standins::devices() : platform::qt::platformDevices(), windowSize);
     session.window().show();
     devtools::Driver commands(session);
     commands.serveStandardInput();

@@ -24,7 +24,6 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include "bench/search_bench.h"
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -46,16 +45,16 @@
 #include <optional>
 #include <set>
 #include <vector>
+#include "bench/search_bench.h"
 
 #include "app/fonts.h"
-#include "app/guide_classes.h"
 #include "app/scene_directory.h"
+#include "classes/guide_classes.h"
 #include "devtools/rendering.h"
 #include "devtools/soak.h"
-#include "devtools/stand_ins.h"
-#include "platform/qt/qml_types.h"
 #include "platform/qt/session.h"
 #include "shell/scene_catalogue.h"
+#include "standins/devices.h"
 
 Q_IMPORT_QML_PLUGIN(GuidePlugin)
 Q_IMPORT_QML_PLUGIN(Guide_PlatformPlugin)
@@ -210,7 +209,7 @@ class BareLoader {
 int coldStartChild(const QString& which) {
     if (which == "guide") {
         app::useBundledFonts();
-        platform::qt::Session session(guideClasses(), guideScenes(), devtools::standIns());
+        platform::qt::Session session(guideClasses(), guideScenes(), standins::devices());
         session.window().show();
         session.start();
         firstFrame(session.window());
@@ -237,7 +236,7 @@ int memoryChild(const QString& which, int switches) {
     };
     if (which == "guide") {
         app::useBundledFonts();
-        platform::qt::Session session(guideClasses(), directory, devtools::standIns());
+        platform::qt::Session session(guideClasses(), directory, standins::devices());
         session.window().show();
         visit([&](const QString& name) {
             session.host().open(name);
@@ -262,7 +261,7 @@ constexpr long long kVisitBase = 5000;
 // peak RSS after the first kVisitBase actions and after the last, and its growth between.
 int visitChild(long long actions, std::uint64_t seed) {
     app::useBundledFonts();
-    platform::qt::Session session(guideClasses(), guideScenes(), devtools::standIns());
+    platform::qt::Session session(guideClasses(), guideScenes(), standins::devices());
     session.window().show();
     long basePeak = -1;
     const auto report =
@@ -301,8 +300,8 @@ int switchingChild(const QString& which, int rounds, const QStringList& only) {
     // Both draw their texts in the same bundled fonts, so that only the platform differs.
     app::useBundledFonts();
     if (which == "guide") {
-        session = std::make_unique<platform::qt::Session>(guideClasses(), directory,
-                                                          devtools::standIns());
+        session =
+            std::make_unique<platform::qt::Session>(guideClasses(), directory, standins::devices());
         session->window().show();
     } else {
         loader = std::make_unique<BareLoader>();
@@ -443,10 +442,11 @@ void reportAgainstBare(const Switches& s, const QStringList& catalogue) {
 }
 
 bool isPage(const QString& scene) {
-    for (const auto& area : shell::kCategoryPages)
+    for (const auto& area : shell::kCategoryPageScenes)
         for (const auto& language : area)
-            for (std::string_view page : language)
-                if (scene == QLatin1String(page.data(), static_cast<qsizetype>(page.size())))
+            for (const shell::SceneName& page : language)
+                if (scene ==
+                    QLatin1String(page.view().data(), static_cast<qsizetype>(page.view().size())))
                     return true;
     return false;
 }

@@ -1,4 +1,5 @@
 #include "devtools/crawl.h"
+#include "devtools/action_info.h"
 
 #include <map>
 #include <set>
@@ -23,12 +24,12 @@ std::set<int> shownControls(Session& session) {
 // What a control does: the same operation of the same controller, or a link to the
 // same scene, does the same thing wherever it is tapped.
 QString actionOf(const SceneHost& host, const TapControl* control) {
-    return control->action() ? control->action()->describe(host).kind : QString();
+    return control->action() ? describe(*control->action(), host).kind : QString();
 }
 
 // How a tap on the control is named in a path's label.
 QString labelOf(const SceneHost& host, const TapControl* control) {
-    return control->action() ? control->action()->describe(host).label : QString();
+    return control->action() ? describe(*control->action(), host).label : QString();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "devtools/driver.h"
-#include "devtools/stand_ins.h"
+#include "devtools/action_info.h"
+#include "devtools/wait.h"
 
 #include <unistd.h>
 #include <QAccessible>
@@ -82,7 +83,7 @@ QJsonArray Driver::controlsJson() {
         for (auto it = accessible.begin(); it != accessible.end(); ++it)
             entry.insert(it.key(), it.value());
         const ActionInfo action =
-            control->action() ? control->action()->describe(session_.host()) : ActionInfo{};
+            control->action() ? describe(*control->action(), session_.host()) : ActionInfo{};
         entry.insert("controller", action.controller.isEmpty() ? QJsonValue(QJsonValue::Null)
                                                                : QJsonValue(action.controller));
         entry.insert("operation", action.operation);

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/qt/qml_types.h"
+#include "platform/qt/tap_control.h"
 
 namespace devtools {
 

@@ -4,7 +4,9 @@
 #include <QInputMethodEvent>
 #include <QQuickItem>
 
-#include "platform/qt/panel_actions.h"
+#include "platform/qt/panel_action.h"
+#include "platform/qt/tap_control.h"
+#include "platform/qt/topic_link_action.h"
 
 namespace devtools {
 

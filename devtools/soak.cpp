@@ -1,5 +1,5 @@
 #include "devtools/soak.h"
-#include "devtools/stand_ins.h"
+#include "devtools/wait.h"
 
 #include <QCoreApplication>
 #include <mutex>

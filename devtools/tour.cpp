@@ -1,10 +1,11 @@
 #include "devtools/tour.h"
-#include "devtools/stand_ins.h"
+#include "devtools/wait.h"
 
 #include <QDir>
 
 #include "devtools/crawl.h"
 #include "devtools/search_shots.h"
+#include "platform/qt/listen_action.h"
 #include "standins/silent_speaker.h"
 
 namespace devtools {

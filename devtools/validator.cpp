@@ -1,5 +1,6 @@
 #include "devtools/validator.h"
-#include "devtools/stand_ins.h"
+#include "devtools/action_info.h"
+#include "devtools/wait.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -39,12 +40,12 @@ void checkControls(Session& session, const ClassRegistry& registry, const QStrin
             continue;
         }
         const QString problem =
-            action->problem(static_cast<int>(i), host, session.directory().catalogue);
+            devtools::problem(*action, static_cast<int>(i), host, session.directory().catalogue);
         if (!problem.isEmpty()) {
             report.problems << scene + ": " + problem;
             continue;
         }
-        const ActionInfo info = action->describe(host);
+        const ActionInfo info = describe(*action, host);
         if (info.controller.isEmpty()) continue;
         bound.insert({info.controller.toStdString(), info.operation.toStdString()});
         // A topic's control is named by the topic's caption, as its class has it.
@@ -74,13 +75,13 @@ void checkShownControls(Session& session, const QString& scene, CheckReport& rep
         const ControlAction* action = controls[i]->action();
         if (action == nullptr || !controls[i]->isVisible()) continue;
         const QString problem =
-            action->problem(static_cast<int>(i), host, session.directory().catalogue);
+            devtools::problem(*action, static_cast<int>(i), host, session.directory().catalogue);
         if (!problem.isEmpty()) {
             if (!report.problems.contains(scene + ": " + problem))
                 report.problems << scene + ": " + problem;
             continue;
         }
-        const ActionInfo info = action->describe(host);
+        const ActionInfo info = describe(*action, host);
         if (!info.controller.isEmpty())
             bound.insert({info.controller.toStdString(), info.operation.toStdString()});
     }

@@ -436,13 +436,6 @@ std::size_t lettersIn(const std::u32string& term) {
         std::count_if(term.begin(), term.end(), [](char32_t c) { return !isToneMark(c); }));
 }
 
-std::string_view languageOfScene(std::string_view scene) {
-    for (std::string_view code : {"EN", "My", "Th"}) {
-        if (scene.ends_with(code)) return code;
-    }
-    return {};
-}
-
 }  // namespace
 
 FoldedText foldText(std::string_view utf8, const platform::WordBreaker& breaker,
@@ -912,7 +905,7 @@ SearchResults SearchIndex::search(std::string_view language, std::string_view qu
 std::vector<IndexedPage> guidePages() {
     std::vector<IndexedPage> pages;
     forEachPageTable([&](std::string_view name, const Page& page) {
-        pages.push_back({name, &page, languageOfScene(page.scene)});
+        pages.push_back({name, &page, page.language});
     });
     return pages;
 }

@@ -8,6 +8,7 @@
 
 #include "platform/class_registry.h"
 #include "platform/view.h"
+#include "shell/catalogue.h"
 #include "shell/route.h"
 
 namespace pages {
@@ -38,25 +39,52 @@ struct Topic {
     std::string_view mapQuery() const { return mapName.empty() ? place : mapName; }
 };
 
-// A category page: its scene, the area ("ai" or "phu") and category (1 to 6) it
-// presents, its topics in topic order (their number is the panel count), its gallery
-// size and its two returns.
-struct Page {
-    std::string_view scene;
-    std::string_view area;
-    int category;
+// One picture of a page's gallery: its file in the scenes' images, the topic (by its
+// operation) whose card and panel show it too ("" for none), and its caption where it
+// is not that topic's.
+struct GalleryPicture {
+    std::string_view source;
+    std::string_view topic;
+    std::string_view ownCaption = {};
+};
+
+// What is a category page's own: its topics in topic order (their number is the
+// panel count) and its gallery in its order.
+struct PageContent {
     std::span<const Topic> topics;
-    std::size_t pictures;
+    std::span<const GalleryPicture> gallery;
+
+    std::size_t slotCount() const;
+    // A picture's caption: its own, or else its topic's.
+    std::string_view caption(const GalleryPicture& picture) const;
+    // The pictures (from 1) whose topic the page does not have: shown on no topic's
+    // card or panel, and captioned by nothing.
+    std::vector<std::size_t> picturesOfNoTopic() const;
+};
+
+// A category page as the guide knows it: its content, and what follows from its place
+// in the catalogue: its scene, area, language and category, and its two returns (whose
+// operations' names are the class's, in the letter case it gives them).
+struct Page {
+    std::string_view className;
+    std::string_view scene;
+    shell::PagePlace place;
+    std::string_view area;      // the area's code ("ai", "phu")
+    std::string_view language;  // the language's code ("EN", "My", "Th")
+    int category;               // from 1
+    const PageContent* content;
+    std::span<const Topic> topics;
+    std::size_t pictures;  // the gallery's size
     shell::Route mainMenu;
     shell::Route areaMenu;
 
-    std::size_t slotCount() const;
+    std::size_t slotCount() const { return content->slotCount(); }
 };
 
 // What the scene binds on a page: the topic panels, the topic list, the return
 // control, the gallery pictures and the text slots in field order.
 struct PageElements {
-    explicit PageElements(const Page& page) : labels(page.slotCount()) {}
+    explicit PageElements(const PageContent& page) : labels(page.slotCount()) {}
 
     platform::ViewObjectArray panel;
     platform::ViewObject buttons;
@@ -69,29 +97,30 @@ struct PageElements {
 void startPage(PageElements& page);
 // The topic at `position` (from 1): set its texts, show the return control, hide the
 // topic list, then show its panel and hide every other of the page's panels.
-void openTopic(PageElements& page, const Page& table, std::size_t position);
+void openTopic(PageElements& page, const PageContent& table, std::size_t position);
 // Picture `picture` (from 1) alone, walking the gallery from its first picture.
-void showPicture(PageElements& page, const Page& table, std::size_t picture);
-void closePictures(PageElements& page, const Page& table);
+void showPicture(PageElements& page, const PageContent& table, std::size_t picture);
+void closePictures(PageElements& page, const PageContent& table);
 
-// Registers a page class C, which holds `static constexpr Page kPage` and a
-// `PageElements elements` member: its fields panel, buttons, bt, image and its text
-// slots; its scene-start hook; its topic operations, each with the slots it sets and
-// its caption, place and map query (which is how the page's scene learns its topics); image1 to
-// image<n> and closeImage; then its two returns; and the page's facts for its scene.
+// Registers page class C of `page`, C holding `static constexpr PageContent kContent`
+// and a `PageElements elements` member: its fields panel, buttons, bt, image and its
+// text slots; its scene-start hook; its topic operations, each with the slots it sets
+// and its caption, place and map query (which is how the page's scene learns its
+// topics);
+// image1 to image<n> and closeImage; then its two returns.
 template <class C>
-void registerPage(platform::ClassRegistry& registry, std::string name) {
+void registerPage(platform::ClassRegistry& registry, const Page& page) {
     using platform::FieldKind;
     using platform::FieldValue;
-    const Page& table = C::kPage;
-    auto cls = registry.add<C>(std::move(name));
+    const PageContent& table = C::kContent;
+    auto cls = registry.add<C>(std::string(page.className));
     cls.field("panel", FieldKind::ViewArray, table.topics.size(),
               [](C& c, const FieldValue& v) { c.elements.panel = platform::arrayOf(v); });
     cls.field("buttons", FieldKind::View, 0,
               [](C& c, const FieldValue& v) { c.elements.buttons = platform::viewOf(v); });
     cls.field("bt", FieldKind::View, 0,
               [](C& c, const FieldValue& v) { c.elements.bt = platform::viewOf(v); });
-    cls.field("image", FieldKind::ViewArray, table.pictures,
+    cls.field("image", FieldKind::ViewArray, table.gallery.size(),
               [](C& c, const FieldValue& v) { c.elements.image = platform::arrayOf(v); });
     std::size_t slot = 0;
     for (const Topic& topic : table.topics) {
@@ -108,18 +137,16 @@ void registerPage(platform::ClassRegistry& registry, std::string name) {
         std::vector<std::string> texts;
         for (std::size_t k = 0; k < topic.slotCount(); ++k) texts.emplace_back(topic.texts[k].slot);
         cls.operation(
-            std::string(topic.operation), [p](C& c) { openTopic(c.elements, C::kPage, p); },
+            std::string(topic.operation), [p](C& c) { openTopic(c.elements, C::kContent, p); },
             std::move(texts), std::string(topic.caption), std::string(topic.place),
             std::string(topic.mapQuery()));
     }
-    for (std::size_t j = 1; j <= table.pictures; ++j) {
+    for (std::size_t j = 1; j <= table.gallery.size(); ++j) {
         cls.operation("image" + std::to_string(j),
-                      [j](C& c) { showPicture(c.elements, C::kPage, j); });
+                      [j](C& c) { showPicture(c.elements, C::kContent, j); });
     }
-    cls.operation("closeImage", [](C& c) { closePictures(c.elements, C::kPage); });
-    shell::addRoutes(cls, std::array{table.mainMenu, table.areaMenu});
-    cls.page({std::string(table.scene), std::string(table.area), table.category, table.pictures,
-              std::string(table.mainMenu.operation), std::string(table.areaMenu.operation)});
+    cls.operation("closeImage", [](C& c) { closePictures(c.elements, C::kContent); });
+    shell::addRoutes(cls, std::array{page.mainMenu, page.areaMenu});
 }
 
 }  // namespace pages

@@ -40,14 +40,6 @@ struct FieldInfo {
     std::function<void(Controller&, const FieldValue&)> bind;
 };
 
-// The category page that an area menu's operation opens: its area ("ai" or "phu"),
-// language ("EN", "My" or "Th") and category (1 to 6); category 0 for none.
-struct CategoryLink {
-    std::string area;
-    std::string language;
-    int category = 0;
-};
-
 // Operations and hooks are called with the Step that the dispatcher runs them in.
 struct OperationInfo {
     std::string name;
@@ -60,19 +52,6 @@ struct OperationInfo {
     std::string caption;
     std::string place;
     std::string mapQuery;
-    CategoryLink opens;
-};
-
-// What a page class tells the scene that shows it, so that the scene does not say it
-// again: the scene's name, the area and category it presents, how many pictures its
-// gallery holds and the operations of its two returns. Empty for other classes.
-struct PageFacts {
-    std::string scene;
-    std::string area;
-    int category = 0;
-    std::size_t pictures = 0;
-    std::string mainMenuOperation;
-    std::string areaMenuOperation;
 };
 
 struct ClassInfo {
@@ -81,7 +60,6 @@ struct ClassInfo {
     std::vector<FieldInfo> fields;                      // in declaration order
     std::vector<OperationInfo> operations;              // in declaration order
     std::function<void(Controller&, Step)> sceneStart;  // empty where the class has no hook
-    PageFacts page;
 
     const OperationInfo* operation(std::string_view opName) const;
 };
@@ -141,8 +119,6 @@ class ClassBuilder {
                                     [fn](Controller& c, Step) { (static_cast<C&>(c).*fn)(); },
                                     {},
                                     {},
-                                    {},
-                                    {},
                                     {}});
         return *this;
     }
@@ -150,13 +126,8 @@ class ClassBuilder {
                             std::vector<std::string> texts = {}, std::string caption = {},
                             std::string place = {}, std::string mapQuery = {}) {
         info_.operations.push_back(
-            {std::move(name),
-             [fn = std::move(fn)](Controller& c, Step) { fn(static_cast<C&>(c)); },
-             std::move(texts),
-             std::move(caption),
-             std::move(place),
-             std::move(mapQuery),
-             {}});
+            {std::move(name), [fn = std::move(fn)](Controller& c, Step) { fn(static_cast<C&>(c)); },
+             std::move(texts), std::move(caption), std::move(place), std::move(mapQuery)});
         return *this;
     }
     // An operation that asks for a scene through its step.
@@ -166,25 +137,7 @@ class ClassBuilder {
              [fn = std::move(fn)](Controller& c, Step step) { fn(static_cast<C&>(c), step); },
              {},
              {},
-             {},
-             {},
              {}});
-        return *this;
-    }
-    // An operation that opens a category page, through its step.
-    ClassBuilder& link(std::string name, std::function<void(C&, Step)> fn, CategoryLink opens) {
-        info_.operations.push_back(
-            {std::move(name),
-             [fn = std::move(fn)](Controller& c, Step step) { fn(static_cast<C&>(c), step); },
-             {},
-             {},
-             {},
-             {},
-             std::move(opens)});
-        return *this;
-    }
-    ClassBuilder& page(PageFacts facts) {
-        info_.page = std::move(facts);
         return *this;
     }
 

@@ -2,112 +2,119 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/class_registry.h"
 #include "platform/controller.h"
+#include "shell/catalogue.h"
 #include "shell/route.h"
-#include "shell/scene_catalogue.h"
+#include "shell/scene_registry.h"
 
 namespace shell {
 
-// An area menu's operation goto<number>: it opens one category page.
+// The categories that the menus' numbered operations goto<n> open: the first six. A
+// category after them opens by an operation named after its page's place instead
+// (goto<area><category><language>, gotoAi7EN), so that adding one renumbers nothing.
+inline constexpr int kNumberedCategories = 6;
+
+// An area menu's operation: it opens one category page.
 struct CategoryRoute {
-    int number;
+    int number;  // of goto<number>; 0 for a category past the numbered ones
     Area area;
     Language language;
     int category;
 
-    std::string operation() const { return "goto" + std::to_string(number); }
-    std::string_view scene() const {
-        return kCategoryPages[static_cast<int>(area)][static_cast<int>(language)][category - 1];
+    std::string operation() const {
+        if (number > 0) return "goto" + std::to_string(number);
+        return "goto" + std::string(facts(area).scenePrefix) + std::to_string(category) +
+               std::string(facts(language).sceneSuffix);
     }
+    std::string_view scene() const { return categoryPageScene(area, language, category); }
 };
+
+inline constexpr int kCategories = static_cast<int>(kCategoryCount);
+
+// goto<offset + c> for a numbered category c, else named by its place.
+constexpr int routeNumber(int offset, int category) {
+    return category <= kNumberedCategories ? offset + category : 0;
+}
 
 // One-language menus: goto<c> opens category c of Phu, goto<6 + c> category c of Ai,
 // in the menu's language.
-constexpr std::array<CategoryRoute, 12> oneLanguageRoutes(Language language) {
-    std::array<CategoryRoute, 12> routes{};
-    for (int c = 1; c <= 6; ++c) {
-        routes[c - 1] = {c, Area::Phu, language, c};
-        routes[c + 5] = {6 + c, Area::Ai, language, c};
+constexpr std::array<CategoryRoute, 2 * kCategoryCount> oneLanguageRoutes(Language language) {
+    std::array<CategoryRoute, 2 * kCategoryCount> routes{};
+    for (int c = 1; c <= kCategories; ++c) {
+        routes[c - 1] = {routeNumber(0, c), Area::Phu, language, c};
+        routes[kCategories + c - 1] = {routeNumber(kNumberedCategories, c), Area::Ai, language, c};
     }
     return routes;
 }
 
-// Three-language menus: goto<6j + c> opens category c of the area in language j
+// Every-language menus: goto<6j + c> opens category c of the area in language j
 // (0 English, 1 Malay, 2 Thai).
-constexpr std::array<CategoryRoute, 18> threeLanguageRoutes(Area area) {
-    std::array<CategoryRoute, 18> routes{};
-    for (int j = 0; j < 3; ++j) {
-        for (int c = 1; c <= 6; ++c)
-            routes[6 * j + c - 1] = {6 * j + c, area, static_cast<Language>(j), c};
+constexpr std::array<CategoryRoute, kLanguageCount * kCategoryCount> everyLanguageRoutes(
+    Area area) {
+    std::array<CategoryRoute, kLanguageCount * kCategoryCount> routes{};
+    for (int j = 0; j < static_cast<int>(kLanguageCount); ++j) {
+        for (int c = 1; c <= kCategories; ++c)
+            routes[kCategories * j + c - 1] = {routeNumber(kNumberedCategories * j, c), area,
+                                               static_cast<Language>(j), c};
     }
     return routes;
 }
 
 // A menu of one area in one language: goto<c> opens category c.
-constexpr std::array<CategoryRoute, 6> oneAreaRoutes(Area area, Language language) {
-    std::array<CategoryRoute, 6> routes{};
-    for (int c = 1; c <= 6; ++c) routes[c - 1] = {c, area, language, c};
+constexpr std::array<CategoryRoute, kCategoryCount> oneAreaRoutes(Area area, Language language) {
+    std::array<CategoryRoute, kCategoryCount> routes{};
+    for (int c = 1; c <= kCategories; ++c) routes[c - 1] = {routeNumber(0, c), area, language, c};
     return routes;
 }
 
 // The one-language menus' ways to the three main menus.
-inline constexpr std::array<Route, 3> kMainMenuRoutes{{
+inline constexpr auto kMainMenuRoutes = std::to_array<Route>({
     {"gotoMainTH", "Main_TH"},
     {"gotoMainMY", "Main_MY"},
     {"gotoMainEN", "Main_EN"},
-}};
+});
 
-// One-language area-menu controllers: the twelve categories of both areas in one
-// language, then the three main menus.
-class ScenceLodingPhuMainEN : public platform::Controller {
-  public:
-    static constexpr auto kCategories = oneLanguageRoutes(Language::English);
+inline constexpr auto kEnglishRoutes = oneLanguageRoutes(Language::English);
+inline constexpr auto kMalayRoutes = oneLanguageRoutes(Language::Malay);
+inline constexpr auto kThaiRoutes = oneLanguageRoutes(Language::Thai);
+inline constexpr auto kAiEveryLanguageRoutes = everyLanguageRoutes(Area::Ai);
+inline constexpr auto kPhuEveryLanguageRoutes = everyLanguageRoutes(Area::Phu);
+inline constexpr auto kPhuThaiRoutes = oneAreaRoutes(Area::Phu, Language::Thai);
+
+// An area-menu controller class: its name, the category pages it opens and whether it
+// also opens the main menus. The classes keep no state; each operation opens a page.
+struct AreaMenuClass {
+    std::string_view name;
+    std::span<const CategoryRoute> categories;
+    bool mainMenus;
 };
 
-class ScenceLodingPhuMainMy : public platform::Controller {
-  public:
-    static constexpr auto kCategories = oneLanguageRoutes(Language::Malay);
+inline constexpr AreaMenuClass kAreaMenuClasses[] = {
+    // Both areas' categories in one language, and the main menus.
+    {"ScenceLodingPhuMainEN", kEnglishRoutes, true},
+    {"ScenceLodingPhuMainMy", kMalayRoutes, true},
+    {"ScenceLodingPhuMainTh", kThaiRoutes, true},
+    // One area's categories in every language.
+    {"ScenceLodingAiMain3l", kAiEveryLanguageRoutes, false},
+    {"ScenceLodingPhuMain3l", kPhuEveryLanguageRoutes, false},
+    // The Phu categories in Thai.
+    {"ScenceLodingPhuMain", kPhuThaiRoutes, false},
 };
 
-class ScenceLodingPhuMainTh : public platform::Controller {
-  public:
-    static constexpr auto kCategories = oneLanguageRoutes(Language::Thai);
-};
+// The area-menu class of that name; null for any other name.
+const AreaMenuClass* areaMenuClass(std::string_view name);
 
-// Three-language area-menu controllers: one area's six categories in each language.
-class ScenceLodingAiMain3l : public platform::Controller {
-  public:
-    static constexpr auto kCategories = threeLanguageRoutes(Area::Ai);
-};
+// The operation of area-menu class `menuClass` that opens category `category` of the
+// area coded `area` in the language coded `language`; "" where it has none.
+std::string categoryOperation(std::string_view menuClass, std::string_view area,
+                              std::string_view language, int category);
 
-class ScenceLodingPhuMain3l : public platform::Controller {
-  public:
-    static constexpr auto kCategories = threeLanguageRoutes(Area::Phu);
-};
-
-// The six Phu categories in Thai.
-class ScenceLodingPhuMain : public platform::Controller {
-  public:
-    static constexpr auto kCategories = oneAreaRoutes(Area::Phu, Language::Thai);
-};
-
-// Registers each of the routes as an operation that opens its page, tagged with the
-// page's area, language and category for the menu's scene to find it by.
-template <class C, std::size_t N>
-void addCategoryRoutes(platform::ClassBuilder<C>& cls, const std::array<CategoryRoute, N>& routes) {
-    static constexpr const char* kAreas[] = {"phu", "ai"};
-    static constexpr const char* kLanguages[] = {"EN", "My", "Th"};
-    for (const CategoryRoute& route : routes) {
-        cls.link(
-            route.operation(),
-            [scene = route.scene()](C&, platform::Step step) { SceneRegistry::open(step, scene); },
-            {kAreas[static_cast<int>(route.area)], kLanguages[static_cast<int>(route.language)],
-             route.category});
-    }
-}
+// Registers every area-menu class.
+void registerAreaMenus(platform::ClassRegistry& registry);
 
 }  // namespace shell

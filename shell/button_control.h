@@ -12,21 +12,21 @@ namespace shell {
 // The main menu's area buttons and its video panel.
 class ButtonControl : public platform::Controller {
   public:
-    static constexpr std::array<Route, 6> kRoutes{{
+    static constexpr auto kRoutes = std::to_array<Route>({
         {"goToAiMainTh", "AiMainTh"},
         {"goToPhuMainTh", "PhuMainTh"},
         {"goToAiMainEn", "AiMainEn"},
         {"goToPhuMainEn", "PhuMainEn"},
         {"goToAiMainMy", "AiMainMy"},
         {"goToPhuMainMy", "PhuMainMy"},
-    }};
+    });
 
     platform::ViewObject video;
 
     void closeVDO() { video.hide(); }
     void OpenVDO() { video.show(); }
 
-    static void describe(platform::ClassBuilder<ButtonControl>& cls);
+    static void declare(platform::ClassBuilder<ButtonControl>& cls);
 };
 
 }  // namespace shell

@@ -12,11 +12,11 @@ namespace shell {
 // The main menu's language panel and the three language choices.
 class lgSetting : public platform::Controller {
   public:
-    static constexpr std::array<Route, 3> kRoutes{{
+    static constexpr auto kRoutes = std::to_array<Route>({
         {"En", "Main_EN"},
         {"Th", "Main_TH"},
         {"My", "Main_My"},
-    }};
+    });
 
     platform::ViewObject panel;
     platform::ViewObject btclose;
@@ -30,7 +30,7 @@ class lgSetting : public platform::Controller {
         btclose.show();
     }
 
-    static void describe(platform::ClassBuilder<lgSetting>& cls);
+    static void declare(platform::ClassBuilder<lgSetting>& cls);
 };
 
 }  // namespace shell

@@ -3,14 +3,14 @@
 
 namespace shell {
 
-void ButtonControl::describe(platform::ClassBuilder<ButtonControl>& cls) {
+void ButtonControl::declare(platform::ClassBuilder<ButtonControl>& cls) {
     cls.field("video", &ButtonControl::video);
     addRoutes(cls, kRoutes);
     cls.operation("closeVDO", &ButtonControl::closeVDO)
         .operation("OpenVDO", &ButtonControl::OpenVDO);
 }
 
-void lgSetting::describe(platform::ClassBuilder<lgSetting>& cls) {
+void lgSetting::declare(platform::ClassBuilder<lgSetting>& cls) {
     cls.field("panel", &lgSetting::panel).field("btclose", &lgSetting::btclose);
     cls.operation("openLanguage", &lgSetting::openLanguage)
         .operation("loseLanguage", &lgSetting::loseLanguage);

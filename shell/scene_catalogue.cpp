@@ -3,15 +3,20 @@
 namespace shell {
 
 // Made at compile time (constinit), so that it is there before any other static.
-constinit const std::array<std::string_view, 46> kSceneCatalogue = [] {
-    std::array<std::string_view, 46> all = {
-        kSplashScene, "Main_EN",  "Main_My",   "Main_TH",   "AiMainEN",
-        "AiMainMy",   "AiMainTh", "PhuMainEN", "PhuMainMy", "PhuMainTh",
-    };
-    std::size_t next = 10;
+constinit const std::array<std::string_view, kSceneCount> kSceneCatalogue = [] {
+    std::array<std::string_view, kSceneCount> all{};
+    std::size_t next = 0;
+    all[next++] = kSplashScene;
+    for (const LanguageFacts& language : kLanguages) all[next++] = language.mainMenu;
     for (Area area : {Area::Ai, Area::Phu}) {
-        for (const auto& language : kCategoryPages[static_cast<int>(area)]) {
-            for (std::string_view page : language) all[next++] = page;
+        for (std::size_t l = 0; l < kLanguageCount; ++l)
+            all[next++] = areaMenuScene(area, static_cast<Language>(l));
+    }
+    for (Area area : {Area::Ai, Area::Phu}) {
+        for (std::size_t l = 0; l < kLanguageCount; ++l) {
+            for (std::size_t c = 1; c <= kCategoryCount; ++c)
+                all[next++] =
+                    categoryPageScene(area, static_cast<Language>(l), static_cast<int>(c));
         }
     }
     return all;

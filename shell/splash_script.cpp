@@ -13,7 +13,7 @@ platform::Routine splashScript::loadingMain(platform::Step step) {
     SceneRegistry::open(step, "Main_EN");
 }
 
-void splashScript::describe(platform::ClassBuilder<splashScript>& cls) {
+void splashScript::declare(platform::ClassBuilder<splashScript>& cls) {
     cls.sceneStart(&splashScript::start);
 }
 

@@ -12,7 +12,7 @@ class splashScript : public platform::Controller {
     static constexpr double kSplashSeconds = 7.0;
 
     void start(platform::Step step);
-    static void describe(platform::ClassBuilder<splashScript>& cls);
+    static void declare(platform::ClassBuilder<splashScript>& cls);
 
   private:
     platform::Routine loadingMain(platform::Step step);

@@ -148,8 +148,8 @@ probe scenes/components/TopicPage.qml 'text: "‹  " + (toResults.available ? pa
     'text: "‹  " + (toResults.available ? page.t.results : page.t.allTopicz) + Theme.margin' allTopicz
 probe scenes/components/TopicPage.qml 'text: "‹  " + (toResults.available ? page.t.results : page.t.allTopics)' \
     'text: "‹  " + Theme.marginn + page.t.allTopics' marginn
-probe scenes/components/TopicPage.qml 'operation: pageController.areaMenuOperation' \
-    'operation: pageController.areaMenuOperatoin' areaMenuOperatoin
+probe scenes/components/TopicPage.qml 'operation: facts.areaMenuOperation' \
+    'operation: facts.areaMenuOperatoin' areaMenuOperatoin
 probe scenes/components/AreaMenu.qml 'text: menu.t.alsoInNames[other.language]' \
     'text: menu.t.alsoInNamez[other.language]' alsoInNamez
 probe scenes/components/VideoCaption.qml 'text: slide.modelData.subtitle' \
@@ -159,8 +159,9 @@ probe scenes/components/TopicPanel.qml 'model: panel.topic.slotNames.length' \
 probe scenes/components/TextSlot.qml 'text: card.drawn.body' 'text: card.drawn.bodie' bodie
 probe scenes/components/ContactBar.qml 'visible: numbers.count > 0' \
     'visible: numbers.cuont > 0' cuont
-probe scenes/scenes/Ai1_NatureEN.qml 't: Lang.en' 't: Lang.eng' eng
-probe scenes/scenes/Ai1_NatureEN.qml 'caption: "Hot Spring"' 'captoin: "Hot Spring"' captoin
+probe scenes/scenes/AiMainEN.qml 't: Lang.en' 't: Lang.eng' eng
+probe scenes/components/TopicPage.qml 'caption: viewer.shown ? viewer.shown.caption : ""' \
+    'caption: viewer.shown ? viewer.shown.captoin : ""' captoin
 probe scenes/scenes/AiMainEN.qml 'language: Lang.my' 'language: Lang.my.cod' cod
 
 unknown_language=$("$qmllint" -I "$modules" tests/fixtures/UnknownLanguage.qml 2>&1) || true
@@ -168,6 +169,9 @@ if ! grep -qF '"xx"' <<<"$unknown_language"; then
     echo "lint-qml: qmllint let through the unknown language table of tests/fixtures/UnknownLanguage.qml" >&2
     failed=1
 fi
+
+# The platform names nothing of the guide's catalogue.
+tools/check-platform-words.sh >/dev/null || failed=1
 
 if [[ $failed -ne 0 ]]; then
     echo "lint-qml: qmllint is not clean" >&2

@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "platform/qt/qml_types.h"
+#include "platform/qt/tap_control.h"
 
 namespace platform::qt {
 

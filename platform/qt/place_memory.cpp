@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/qt/qml_types.h"
+#include "platform/qt/control_action.h"
 #include "platform/qt/scroll.h"
+#include "platform/qt/tap_control.h"
 
 namespace platform::qt {
 

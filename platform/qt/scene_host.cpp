@@ -227,26 +227,6 @@ void SceneHost::checkDeclarations() {
                                   typeName(property.metaType()));
         }
     }
-    // A gallery's pictures each show on the card and panel of a topic of the page's class.
-    const QQmlListReference pictures(root_, "pictures");
-    if (!pictures.isValid()) return;
-    auto hasOperation = [this](const std::string& operation) {
-        for (const auto& bound : controllers_) {
-            if (bound.cls && bound.cls->operation(operation)) return true;
-        }
-        return false;
-    };
-    for (qsizetype i = 0; i < pictures.count(); ++i) {
-        const QObject* picture = pictures.at(i);
-        const QString topic = picture ? picture->property("topic").toString() : QString();
-        if (topic.isEmpty() || hasOperation(topic.toStdString())) continue;
-        problems_ << QStringLiteral(
-                         "%1: picture %2 (\"%3\") is of topic \"%4\", which no "
-                         "controller of the scene has")
-                         .arg(name_)
-                         .arg(i + 1)
-                         .arg(picture->property("caption").toString(), topic);
-    }
 }
 
 void SceneHost::destroyScene() {

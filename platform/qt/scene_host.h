@@ -17,7 +17,8 @@
 #include "platform/dispatcher.h"
 #include "platform/qt/back_key.h"
 #include "platform/qt/item_element.h"
-#include "platform/qt/qml_types.h"
+#include "platform/qt/scene_controller.h"
+#include "platform/qt/tap_control.h"
 
 namespace platform::qt {
 

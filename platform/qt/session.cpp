@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 
 #include "platform/qt/desktop_services_apps.h"
+#include "platform/qt/listen_action.h"
 #include "platform/qt/log.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_speaker.h"

@@ -7,8 +7,9 @@
 #include <QQmlProperty>
 
 #include "platform/qt/item_element.h"
-#include "platform/qt/qml_types.h"
+#include "platform/qt/overlay.h"
 #include "platform/qt/scroll.h"
+#include "platform/qt/tap_control.h"
 
 namespace platform::qt {
 

@@ -3,12 +3,12 @@ import QtQuick
 import Guide
 import Guide.Platform
 
-// An area menu: its six categories first, then the same in the two other languages,
+// An area menu: its categories first, then the same in the two other languages,
 // each with its main menu. The scene names the controllers; which of their
 // operations opens which page, the controllers' classes tell.
 Rectangle {
     id: menu
-    required property LangTable t     // Lang.en, Lang.my or Lang.th
+    required property LangTable t
     // The window's title, in the menu's language.
     readonly property string title: (menu.area === "ai" ? menu.t.ai : menu.t.phu) + " – "
                                     + menu.t.guideTitle
@@ -17,13 +17,8 @@ Rectangle {
     // The two other languages, each with the controller that opens its pages.
     required property list<LanguageRoute> alternatives
     required property Controller mainMenus   // opens the three main menus
-    required property string homeOperation   // the main menu of this language
-    // The three main menus, each in its own language.
-    readonly property list<LanguageRoute> mainMenuChoices: [
-        LanguageRoute { language: Lang.en; operation: "gotoMainEN" },
-        LanguageRoute { language: Lang.my; operation: "gotoMainMY" },
-        LanguageRoute { language: Lang.th; operation: "gotoMainTH" }
-    ]
+    // The main menu of this language.
+    readonly property string homeOperation: Catalogue.mainMenuOperation(menu.t.code)
 
     // Tiles of at least 150 px at standard text size; larger text, fewer columns.
     // Upright, two columns of three rows fill a tall screen better than three of two.
@@ -31,7 +26,7 @@ Rectangle {
         const fit = Math.max(1, Math.min(3, Math.floor(width / (150 * Theme.textScale))));
         return height > width ? Math.min(fit, 2) : fit;
     }
-    readonly property int rows: Math.ceil(6 / menu.columns)
+    readonly property int rows: Math.ceil(Catalogue.categoryCount / menu.columns)
     // The tiles and the other languages take the width less the margins, up to a
     // grid's widest; on a wider window they stand centred.
     readonly property real contentWidth: Math.min(width - 2 * Theme.margin, Theme.gridWidth)
@@ -109,7 +104,7 @@ Rectangle {
                 spacing: Theme.gap
                 Repeater {
                     id: tiles
-                    model: 6
+                    model: Catalogue.categoryCount
                     CategoryTile {
                         required property int index
                         textRoom: menu.tileTextRoom
@@ -149,7 +144,7 @@ Rectangle {
                         TapButton {
                             width: Math.min(implicitWidth, links.width)
                             controller: menu.mainMenus
-                            operation: menu.mainMenuChoices[other.language].operation
+                            operation: Catalogue.mainMenuOperation(other.modelData.language.code)
                             text: menu.t.mainMenu
                             fill: "transparent"
                             outline: Theme.cardBorder
@@ -158,13 +153,14 @@ Rectangle {
                             Accessible.name: menu.t.mainMenuInNames[other.language]
                         }
                         Repeater {
-                            model: 6
+                            model: Catalogue.categoryCount
                             TapButton {
                                 required property int index
                                 width: Math.min(implicitWidth, links.width)
                                 controller: other.modelData.controller
-                                operation: other.modelData.controller.categoryOperation(
-                                               menu.area, other.modelData.language.code, index + 1)
+                                operation: Catalogue.categoryOperation(
+                                               other.modelData.controller.className, menu.area,
+                                               other.modelData.language.code, index + 1)
                                 text: menu.t.categories[index]
                                 fill: "transparent"
                                 outline: Theme.cardBorder

@@ -7,9 +7,9 @@ import Guide.Platform
 // high the menu makes it.
 ButtonBase {
     id: tile
-    required property int category   // 1 to 6
+    required property int category   // from 1
     required property string area    // "ai" or "phu"
-    required property LangTable t     // Lang.en, Lang.my or Lang.th
+    required property LangTable t
     // Opens the page in the tile's language; its class tells which operation does.
     required property Controller pages
     // The height the name and note need, and the height the menu gives every tile's
@@ -23,7 +23,8 @@ ButtonBase {
 
     implicitHeight: naturalHeight
     controller: tile.pages
-    operation: tile.pages.categoryOperation(tile.area, tile.t.code, tile.category)
+    operation: Catalogue.categoryOperation(tile.pages.className, tile.area, tile.t.code,
+                                          tile.category)
     Accessible.name: nameText.text
     Accessible.description: noteText.text
 

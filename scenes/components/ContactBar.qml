@@ -9,7 +9,7 @@ import Guide
 // here moves.
 Column {
     id: bar
-    required property LangTable t     // Lang.en, Lang.my or Lang.th
+    required property LangTable t
     property list<string> texts     // the topic's shown texts
     property string place           // the place to find on a map, as shown; "" for none
     property string mapQuery: place // what the maps app is asked to find for it

@@ -11,7 +11,7 @@ import Guide.Platform
 //     CopyButton { t: Lang.th; copies: "073-709725"; label: Lang.th.copyText.arg("073-709725") }
 TapButton {
     id: control
-    required property LangTable t     // Lang.en, Lang.my or Lang.th
+    required property LangTable t
     required property string copies   // the text put on the clipboard
     property string label: t.copy
     readonly property bool copied: copy.copied

@@ -8,7 +8,7 @@ import Guide.Platform
 Scrim {
     id: panel
     title: panel.tt.emergencyTitle
-    required property LangTable t     // Lang.en, Lang.my or Lang.th
+    required property LangTable t
     required property ToolTable tt
     // The sheet's close control while the panel is shown; null while it is not.
     property TapControl closeControl: null

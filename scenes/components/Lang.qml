@@ -218,4 +218,12 @@ QtObject {
             "สิ่งที่ควรเตรียมไป"
         ]
     }
+
+    // The table of the language coded `code` ("EN", "My", "Th"); English for any other.
+    function of(code: string): LangTable {
+        for (const table of [my, th]) {
+            if (table.code === code) return table;
+        }
+        return en;
+    }
 }

@@ -9,14 +9,14 @@ import Guide.Platform
 Scrim {
     id: panel
     title: panel.t.chooseLanguage
-    required property LangTable t     // Lang.en, Lang.my or Lang.th
+    required property LangTable t
     required property Controller languages
     readonly property TapControl closeControl: closeButton
     // The three main menus, each in its own language.
     readonly property list<LanguageRoute> choices: [
-        LanguageRoute { language: Lang.en; operation: "En" },
-        LanguageRoute { language: Lang.my; operation: "My" },
-        LanguageRoute { language: Lang.th; operation: "Th" }
+        LanguageRoute { language: Lang.en },
+        LanguageRoute { language: Lang.my },
+        LanguageRoute { language: Lang.th }
     ]
 
     dismissControl: closeButton
@@ -61,7 +61,7 @@ Scrim {
                     width: content.width
                     implicitHeight: Math.max(Theme.touch, name.implicitHeight + Theme.gap)
                     controller: panel.languages
-                    operation: choice.modelData.operation
+                    operation: Catalogue.languageOperation(choice.modelData.language.code)
                     focusRadius: Theme.radius
                     Accessible.name: choice.modelData.language.name
                     Accessible.checkable: true

@@ -9,7 +9,7 @@ import Guide.Platform
 // topic is scrolled.
 Column {
     id: bar
-    required property LangTable t     // Lang.en, Lang.my or Lang.th
+    required property LangTable t
     property alias texts: listen.texts
     readonly property Listen listen: listen
     readonly property ButtonBase control: control

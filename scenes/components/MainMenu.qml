@@ -3,16 +3,17 @@ import Guide
 import Guide.Platform
 
 // A main menu: the two areas, the language chooser and the video, in one language.
-// The scene declares the two controllers and which area operations to bind.
+// The scene declares the two controllers; the catalogue tells which of their operations
+// opens which menu.
 Rectangle {
     id: menu
-    required property LangTable t     // Lang.en, Lang.my or Lang.th
+    required property LangTable t
     // The window's title, in the menu's language.
     readonly property string title: menu.t.guideTitle
     required property Controller buttons
     required property Controller languages
-    required property string aiOperation
-    required property string phuOperation
+    readonly property string aiOperation: Catalogue.areaMenuOperation("ai", menu.t.code)
+    readonly property string phuOperation: Catalogue.areaMenuOperation("phu", menu.t.code)
 
     readonly property alias videoPanel: videoPanel
     readonly property alias languagePanel: languagePanel

@@ -6,7 +6,7 @@ import Guide.Platform
 // panels they open, laid over `cover` (the menu).
 ButtonGrid {
     id: tools
-    required property LangTable t     // Lang.en, Lang.my or Lang.th
+    required property LangTable t
     required property Item cover
     // An area menu's area ("ai" or "phu"), whose topics its search puts first.
     property string area

@@ -26,7 +26,7 @@ Scrim {
     required property url previousSource
     required property url nextSource
     required property string caption
-    required property LangTable t     // Lang.en, Lang.my or Lang.th
+    required property LangTable t
     // Its close control while the picture is shown; null while it is hidden.
     readonly property TapControl closeControl: viewer.shownParts !== null ? viewer.shownParts.closeButton
                                                                           : null

@@ -6,7 +6,7 @@ import Guide.Platform
 // topic is scrolled, that says so and holds Stop, through the topic's own reading.
 Rectangle {
     id: player
-    required property LangTable t     // Lang.en, Lang.my or Lang.th
+    required property LangTable t
     required property Listen listen   // the topic's reading
     implicitHeight: Math.max(Theme.touch, stop.implicitHeight) + 2 * Theme.inset
     radius: Theme.radius

@@ -12,7 +12,7 @@ import Guide.Platform
 Scrim {
     id: panel
     title: panel.tt.searchTitle
-    required property LangTable t     // Lang.en, Lang.my or Lang.th
+    required property LangTable t
     required property ToolTable tt
     // From an area menu, its area ("ai" or "phu"): its topics come first.
     property string area

@@ -7,7 +7,7 @@ import Guide
 // for calls or maps, with a Copy control for each number or place refused.
 Rectangle {
     id: card
-    required property LangTable t     // Lang.en, Lang.my or Lang.th
+    required property LangTable t
     property bool noVoice
     property string refusals                 // the refusals' notes, one a line
     property var copies: []                  // [{ text, label }] to copy instead

@@ -6,22 +6,21 @@ import Guide.Platform
 // A category page: the topic list with the gallery, a place per topic holding its
 // text slots and, while it is open, its panel, the return control, a full-screen
 // viewer per picture, and the ways back to the menus. A page's scene file gives only
-// what the class cannot know: the class, the language and the gallery's pictures, each
-// with the topic it belongs to; the topics (operation, caption, text slots, place), the
-// gallery's size, the area, category, scene and returns come from the class. This
-// component hands the controller its elements; the controller does everything else.
+// its class: its topics (operation, caption, text slots, place) come from the class,
+// and its gallery, language, area, category, scene and returns from the catalogue
+// (PageFacts). This component hands the controller its elements; the controller does
+// everything else.
 Rectangle {
     id: page
     required property string className
-    required property LangTable t     // Lang.en, Lang.my or Lang.th
-    // The gallery, in its order; the class says how many pictures it shows.
-    required property list<Picture> pictures
+    // The page's language table.
+    readonly property LangTable t: Lang.of(facts.language)
 
-    readonly property string area: pageController.area              // "ai" or "phu"
-    readonly property int category: pageController.category         // 1 to 6
+    readonly property string area: facts.area                       // "ai" or "phu"
+    readonly property int category: facts.category                  // from 1
     // This page's scene: its return control reopens it.
-    readonly property string sceneName: pageController.sceneName
-    readonly property int pictureCount: pageController.pictureCount
+    readonly property string sceneName: facts.sceneName
+    readonly property int pictureCount: facts.pictureCount
     readonly property string areaName: area === "ai" ? t.ai : t.phu
     readonly property string categoryName: t.categories[category - 1]
     // The window's title, in the page's language.
@@ -97,6 +96,11 @@ Rectangle {
 
     color: Theme.mist
 
+    PageFacts {
+        id: facts
+        className: page.className
+    }
+
     Controller {
         id: pageController
         className: page.className
@@ -104,8 +108,7 @@ Rectangle {
     }
 
     // The controller's fields: the panels, the topic list, the return control, the
-    // pictures and every text slot by its name. A picture the scene does not give is
-    // not handed on, which the validator reports.
+    // pictures and every text slot by its name.
     function elements(panelCount: int, pictureCount: int): var {
         var map = { buttons: topicList, bt: backToList, panel: [], image: [] };
         for (var p = 0; p < panelCount; ++p) {
@@ -115,18 +118,18 @@ Rectangle {
             for (var k = 0; k < slots.length; ++k)
                 map[slots[k]] = place.slotText(k);
         }
-        for (var j = 0; j < Math.min(pictureCount, page.pictures.length); ++j)
+        for (var j = 0; j < pictureCount; ++j)
             map.image.push(viewers.itemAt(j));
         return map;
     }
     // The gallery's picture `index`; null where the scene gives none.
     function pictureAt(index: int): Picture {
-        return index < page.pictures.length ? page.pictures[index] : null;
+        return index < facts.pictures.length ? facts.pictures[index] : null;
     }
     // The gallery picture that the topic `operation` shows on its card and panel.
     function pictureOf(operation: string): Picture {
-        for (var i = 0; i < page.pictures.length; ++i) {
-            if (page.pictures[i].topic === operation) return page.pictures[i];
+        for (var i = 0; i < facts.pictures.length; ++i) {
+            if (facts.pictures[i].topic === operation) return facts.pictures[i];
         }
         return null;
     }
@@ -175,7 +178,7 @@ Rectangle {
                 y: returns.twoRows ? 0 : (returns.height - height) / 2
                 width: Math.min(implicitWidth, returns.width)
                 controller: pageController
-                operation: pageController.areaMenuOperation
+                operation: facts.areaMenuOperation
                 text: "‹ " + page.areaName
                 fill: "transparent"
                 outline: Theme.onDarkOutline
@@ -188,7 +191,7 @@ Rectangle {
                 y: returns.twoRows ? areaReturn.height + 6 : (returns.height - height) / 2
                 width: Math.min(implicitWidth, returns.width)
                 controller: pageController
-                operation: pageController.mainMenuOperation
+                operation: facts.mainMenuOperation
                 text: page.t.mainMenu
                 fill: Theme.forestLight
                 fontSize: Theme.small

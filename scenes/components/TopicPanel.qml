@@ -18,7 +18,7 @@ Item {
     required property TopicEntry topic
     readonly property string title: topic.caption
     required property url picture       // "" for none
-    required property LangTable t     // Lang.en, Lang.my or Lang.th
+    required property LangTable t
     // The place to find on a map, as the topic's class names it; "" for none.
     required property string place
     // The page's controller and its gallery operation that shows the topic's picture

@@ -10,7 +10,7 @@ import Guide
 // reader reads the title and the subtitle that show.
 Item {
     id: caption
-    required property LangTable t     // Lang.en, Lang.my or Lang.th
+    required property LangTable t
     required property real position
     // The lines centred (under the picture) or at their start (beside it).
     property bool centred: false

@@ -11,7 +11,7 @@ import Guide.Platform
 Scrim {
     id: panel
     title: panel.t.videoTitle
-    required property LangTable t     // Lang.en, Lang.my or Lang.th
+    required property LangTable t
     required property Controller buttons
     readonly property TapControl closeControl: closeButton
     // How far the film has played, in seconds (0 while it is not shown): the captions

@@ -4,20 +4,19 @@ import Guide.Platform
 AreaMenu {
     t: Lang.en
     area: "ai"
-    pages: cPhuMainEN
+    pages: bothAreasInEnglish
     alternatives: [
-        LanguageRoute { language: Lang.my; controller: cAiMain3l },
-        LanguageRoute { language: Lang.th; controller: cAiMain3l }
+        LanguageRoute { language: Lang.my; controller: aiInEveryLanguage },
+        LanguageRoute { language: Lang.th; controller: aiInEveryLanguage }
     ]
-    mainMenus: cPhuMainEN
-    homeOperation: "gotoMainEN"
+    mainMenus: bothAreasInEnglish
 
     Controller {
-        id: cPhuMainEN
+        id: bothAreasInEnglish
         className: "ScenceLodingPhuMainEN"
     }
     Controller {
-        id: cAiMain3l
+        id: aiInEveryLanguage
         className: "ScenceLodingAiMain3l"
     }
 }

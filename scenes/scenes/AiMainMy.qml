@@ -4,20 +4,19 @@ import Guide.Platform
 AreaMenu {
     t: Lang.my
     area: "ai"
-    pages: cPhuMainMy
+    pages: bothAreasInMalay
     alternatives: [
-        LanguageRoute { language: Lang.en; controller: cAiMain3l },
-        LanguageRoute { language: Lang.th; controller: cAiMain3l }
+        LanguageRoute { language: Lang.en; controller: aiInEveryLanguage },
+        LanguageRoute { language: Lang.th; controller: aiInEveryLanguage }
     ]
-    mainMenus: cPhuMainMy
-    homeOperation: "gotoMainMY"
+    mainMenus: bothAreasInMalay
 
     Controller {
-        id: cPhuMainMy
+        id: bothAreasInMalay
         className: "ScenceLodingPhuMainMy"
     }
     Controller {
-        id: cAiMain3l
+        id: aiInEveryLanguage
         className: "ScenceLodingAiMain3l"
     }
 }

@@ -4,20 +4,19 @@ import Guide.Platform
 AreaMenu {
     t: Lang.th
     area: "ai"
-    pages: cPhuMainTh
+    pages: bothAreasInThai
     alternatives: [
-        LanguageRoute { language: Lang.en; controller: cAiMain3l },
-        LanguageRoute { language: Lang.my; controller: cAiMain3l }
+        LanguageRoute { language: Lang.en; controller: aiInEveryLanguage },
+        LanguageRoute { language: Lang.my; controller: aiInEveryLanguage }
     ]
-    mainMenus: cPhuMainTh
-    homeOperation: "gotoMainTH"
+    mainMenus: bothAreasInThai
 
     Controller {
-        id: cPhuMainTh
+        id: bothAreasInThai
         className: "ScenceLodingPhuMainTh"
     }
     Controller {
-        id: cAiMain3l
+        id: aiInEveryLanguage
         className: "ScenceLodingAiMain3l"
     }
 }

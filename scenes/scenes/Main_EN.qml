@@ -6,8 +6,6 @@ MainMenu {
     t: Lang.en
     buttons: buttonControl
     languages: languageSetting
-    aiOperation: "goToAiMainEn"
-    phuOperation: "goToPhuMainEn"
 
     Controller {
         id: buttonControl

@@ -6,8 +6,6 @@ MainMenu {
     t: Lang.my
     buttons: buttonControl
     languages: languageSetting
-    aiOperation: "goToAiMainMy"
-    phuOperation: "goToPhuMainMy"
 
     Controller {
         id: buttonControl

@@ -6,8 +6,6 @@ MainMenu {
     t: Lang.th
     buttons: buttonControl
     languages: languageSetting
-    aiOperation: "goToAiMainTh"
-    phuOperation: "goToPhuMainTh"
 
     Controller {
         id: buttonControl

@@ -4,24 +4,23 @@ import Guide.Platform
 AreaMenu {
     t: Lang.en
     area: "phu"
-    pages: cPhuMainEN
+    pages: bothAreasInEnglish
     alternatives: [
-        LanguageRoute { language: Lang.my; controller: cPhuMain3l },
-        LanguageRoute { language: Lang.th; controller: cPhuMain }
+        LanguageRoute { language: Lang.my; controller: phuInEveryLanguage },
+        LanguageRoute { language: Lang.th; controller: phuInThai }
     ]
-    mainMenus: cPhuMainEN
-    homeOperation: "gotoMainEN"
+    mainMenus: bothAreasInEnglish
 
     Controller {
-        id: cPhuMainEN
+        id: bothAreasInEnglish
         className: "ScenceLodingPhuMainEN"
     }
     Controller {
-        id: cPhuMain3l
+        id: phuInEveryLanguage
         className: "ScenceLodingPhuMain3l"
     }
     Controller {
-        id: cPhuMain
+        id: phuInThai
         className: "ScenceLodingPhuMain"
     }
 }

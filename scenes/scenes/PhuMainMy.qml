@@ -4,20 +4,19 @@ import Guide.Platform
 AreaMenu {
     t: Lang.my
     area: "phu"
-    pages: cPhuMainMy
+    pages: bothAreasInMalay
     alternatives: [
-        LanguageRoute { language: Lang.en; controller: cPhuMain3l },
-        LanguageRoute { language: Lang.th; controller: cPhuMain3l }
+        LanguageRoute { language: Lang.en; controller: phuInEveryLanguage },
+        LanguageRoute { language: Lang.th; controller: phuInEveryLanguage }
     ]
-    mainMenus: cPhuMainMy
-    homeOperation: "gotoMainMY"
+    mainMenus: bothAreasInMalay
 
     Controller {
-        id: cPhuMainMy
+        id: bothAreasInMalay
         className: "ScenceLodingPhuMainMy"
     }
     Controller {
-        id: cPhuMain3l
+        id: phuInEveryLanguage
         className: "ScenceLodingPhuMain3l"
     }
 }

@@ -4,20 +4,19 @@ import Guide.Platform
 AreaMenu {
     t: Lang.th
     area: "phu"
-    pages: cPhuMainTh
+    pages: bothAreasInThai
     alternatives: [
-        LanguageRoute { language: Lang.en; controller: cPhuMain3l },
-        LanguageRoute { language: Lang.my; controller: cPhuMain3l }
+        LanguageRoute { language: Lang.en; controller: phuInEveryLanguage },
+        LanguageRoute { language: Lang.my; controller: phuInEveryLanguage }
     ]
-    mainMenus: cPhuMainTh
-    homeOperation: "gotoMainTH"
+    mainMenus: bothAreasInThai
 
     Controller {
-        id: cPhuMainTh
+        id: bothAreasInThai
         className: "ScenceLodingPhuMainTh"
     }
     Controller {
-        id: cPhuMain3l
+        id: phuInEveryLanguage
         className: "ScenceLodingPhuMain3l"
     }
 }

@@ -7,11 +7,12 @@
 #include <QJsonObject>
 
 #include "app/fonts.h"
-#include "app/guide_classes.h"
 #include "app/scene_directory.h"
+#include "classes/guide_classes.h"
 #include "devtools/crawl.h"
 #include "devtools/driver.h"
 #include "devtools/inspect.h"
+#include "standins/devices.h"
 #include "test_support.h"
 
 namespace {
@@ -95,7 +96,7 @@ std::string firstOf(const QStringList& problems) {
 }  // namespace
 
 TEST(Accessibility, EveryControlIsANamedButtonLargeEnoughAndEveryTextReadable) {
-    Session session(guideClasses(), guideScenes(), devtools::standIns(), QSize(360, 640));
+    Session session(guideClasses(), guideScenes(), standins::devices(), QSize(360, 640));
     session.window().show();
     const QStringList problems = inspectAllScenes(session, {});
     EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems:\n" << firstOf(problems);
@@ -106,7 +107,7 @@ TEST(Accessibility, LayoutsReflowOnANarrowPhoneWithTwiceTheTextSize) {
     app::useBundledFonts(2.0);
     QStringList problems;
     {
-        Session session(guideClasses(), guideScenes(), devtools::standIns(), QSize(320, 568));
+        Session session(guideClasses(), guideScenes(), standins::devices(), QSize(320, 568));
         session.window().show();
         problems = inspectAllScenes(session, {.names = false, .contrast = false});
     }
@@ -130,7 +131,7 @@ TEST(Accessibility, ContrastRatioMatchesKnownPairs) {
 }
 
 TEST(Accessibility, DriverReportsFaintCutCoveredTextsAndSmallUnnamedControls) {
-    Session session(ui_test::testClasses(), guideScenes(), devtools::standIns(), QSize(360, 640));
+    Session session(ui_test::testClasses(), guideScenes(), standins::devices(), QSize(360, 640));
     session.window().show();
     devtools::Driver driver(session);
     ASSERT_TRUE(

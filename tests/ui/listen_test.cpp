@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <tuple>
 
-#include "devtools/stand_ins.h"
+#include "devtools/wait.h"
 #include "platform/narrator.h"
 #include "standins/silent_speaker.h"
 #include "test_support.h"

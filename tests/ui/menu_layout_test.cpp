@@ -6,9 +6,9 @@
 #include <QTextOption>
 
 #include "app/fonts.h"
-#include "app/guide_classes.h"
 #include "app/scene_directory.h"
-#include "platform/qt/qml_types.h"
+#include "classes/guide_classes.h"
+#include "platform/qt/tap_control.h"
 #include "test_support.h"
 
 using platform::qt::Session;

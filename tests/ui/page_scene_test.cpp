@@ -4,8 +4,11 @@
 #include <QQmlListReference>
 #include <set>
 
+#include "app/catalogue_qml.h"
+#include "app/page_facts_qml.h"
 #include "app/scene_directory.h"
 #include "pages/content/nature/ai1_nature_th.h"
+#include "pages/page_classes.h"
 #include "test_support.h"
 
 using platform::qt::Session;
@@ -102,30 +105,27 @@ TEST(PageScene, TheBackKeyGoesWhereAVisitorExpects) {
     EXPECT_FALSE(s->backKeys().back()) << "on the main menu, back leaves the app";
 }
 
-// A page's scene gives each picture the topic, by its operation, whose card and panel
-// show it: every one it names is a topic of the page's class, none twice.
+// A page's gallery gives each picture the topic, by its operation, whose card and panel
+// show it: every one it names is a topic of the page's class, none twice; and each
+// picture has a caption, its own or its topic's.
 TEST(PageScene, EveryPictureNamesATopicOfItsPage) {
-    auto s = makeSession();
+    const auto& classes = ui_test::testClasses();
     int pages = 0;
-    for (const QString& scene : guideScenes().catalogue) {
-        ASSERT_TRUE(s->requestOpen(scene));
-        const platform::ClassInfo* cls = s->host().controllers().front().cls;
-        if (cls == nullptr || cls->page.scene.empty()) continue;
+    pages::forEachPageTable([&](std::string_view name, const pages::Page& page) {
         ++pages;
-        QQmlListReference pictures(s->host().root(), "pictures");
-        ASSERT_TRUE(pictures.isValid()) << scene.toStdString();
-        EXPECT_EQ(pictures.count(), static_cast<qsizetype>(cls->page.pictures))
-            << scene.toStdString();
-        std::set<std::string> named;
-        for (qsizetype i = 0; i < pictures.count(); ++i) {
-            const std::string topic = pictures.at(i)->property("topic").toString().toStdString();
-            if (topic.empty()) continue;
-            const platform::OperationInfo* op = cls->operation(topic);
+        const platform::ClassInfo* cls = classes.find(name);
+        ASSERT_NE(cls, nullptr) << name;
+        EXPECT_EQ(page.content->gallery.size(), page.pictures) << name;
+        std::set<std::string_view> named;
+        for (const pages::GalleryPicture& picture : page.content->gallery) {
+            EXPECT_FALSE(page.content->caption(picture).empty()) << name << ": " << picture.source;
+            if (picture.topic.empty()) continue;
+            const platform::OperationInfo* op = cls->operation(picture.topic);
             EXPECT_TRUE(op != nullptr && !op->texts.empty())
-                << scene.toStdString() << ": picture " << i << " names " << topic;
-            EXPECT_TRUE(named.insert(topic).second) << scene.toStdString() << ": " << topic;
+                << name << ": " << picture.source << " names " << picture.topic;
+            EXPECT_TRUE(named.insert(picture.topic).second) << name << ": " << picture.topic;
         }
-    }
+    });
     EXPECT_EQ(pages, 36);
 }
 
@@ -141,27 +141,40 @@ platform::qt::SceneController* declarationOf(Session& s, const std::string& cls)
 
 }  // namespace
 
-// A page's scene is told by its class what it shows and where its returns go; an
-// area menu's, which of its classes' operations opens each page.
-TEST(PageScene, ControllersTellTheirScenesWhatTheirClassesKnow) {
+// A page's scene is told by the catalogue what it shows and where its returns go, and
+// by its class its topics; an area menu's, which of its classes' operations opens each
+// page.
+TEST(PageScene, ScenesAreToldWhatTheCatalogueAndTheirClassesKnow) {
     auto s = makeSession();
     ASSERT_TRUE(s->requestOpen("Ai5_ServiceMy"));
     const platform::qt::SceneController* page = declarationOf(*s, "Ai5_ServiceMy");
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->sceneName(), "Ai5_ServiceMy");
-    EXPECT_EQ(page->area(), "ai");
-    EXPECT_EQ(page->category(), 5);
-    EXPECT_EQ(page->pictureCount(), 8);
-    EXPECT_EQ(page->mainMenuOperation(), "gotoMainEN");
-    EXPECT_EQ(page->areaMenuOperation(), "gotoMainAiEN");
+    app::PageFacts facts;
+    facts.setClassName("Ai5_ServiceMy");
+    EXPECT_EQ(facts.sceneName(), "Ai5_ServiceMy");
+    EXPECT_EQ(facts.area(), "ai");
+    EXPECT_EQ(facts.language(), "My");
+    EXPECT_EQ(facts.category(), 5);
+    EXPECT_EQ(facts.pictureCount(), 8);
+    EXPECT_EQ(facts.mainMenuOperation(), "gotoMainEN");
+    EXPECT_EQ(facts.areaMenuOperation(), "gotoMainAiEN");
+    facts.setClassName("ScenceLodingPhuMain");
+    EXPECT_EQ(facts.sceneName(), "") << "no page class";
     QQmlListReference topics(const_cast<platform::qt::SceneController*>(page), "topics");
     ASSERT_EQ(topics.count(), 4);
     EXPECT_EQ(topics.at(1)->property("operation").toString(), "Hotel_2");
     EXPECT_EQ(topics.at(1)->property("caption").toString(), "Penginapan");
     EXPECT_EQ(topics.at(1)->property("slotNames").toStringList(),
               (QStringList{"text2_1", "text2_2", "text2_3", "text2_4"}));
+    // The gallery: a caption of its own, or else its topic's.
+    QQmlListReference pictures(&facts, "pictures");
+    facts.setClassName("Ai5_ServiceMy");
+    ASSERT_EQ(pictures.count(), 8);
+    EXPECT_EQ(pictures.at(4)->property("caption").toString(), "Resort");
+    EXPECT_EQ(pictures.at(4)->property("topic").toString(), "Hotel_2");
+    EXPECT_EQ(pictures.at(6)->property("topic").toString(), "Restoren_3");
+    EXPECT_EQ(pictures.at(6)->property("caption").toString(), topics.at(2)->property("caption"));
 
-    ASSERT_TRUE(s->requestOpen("PhuMainEN"));
     const struct {
         const char* cls;
         const char* area;
@@ -176,11 +189,23 @@ TEST(PageScene, ControllersTellTheirScenesWhatTheirClassesKnow) {
         {"ScenceLodingPhuMain", "phu", "Th", 3, "goto3"},
         {"ScenceLodingPhuMainEN", "phu", "Th", 1, ""},  // not in its language
         {"ScenceLodingPhuMain", "ai", "Th", 1, ""},     // not its area
+        {"lgSetting", "phu", "EN", 1, ""},              // no area menu
     };
+    const app::Catalogue catalogue;
     for (const auto& l : links) {
-        const platform::qt::SceneController* menu = declarationOf(*s, l.cls);
-        ASSERT_NE(menu, nullptr) << l.cls;
-        EXPECT_EQ(menu->categoryOperation(l.area, l.language, l.category), l.operation)
+        EXPECT_EQ(catalogue.categoryOperation(l.cls, l.area, l.language, l.category), l.operation)
             << l.cls << " " << l.area << " " << l.language << " " << l.category;
     }
+    // The menus' other operations, by what they open, with the letter case each class
+    // gives them.
+    EXPECT_EQ(catalogue.mainMenuOperation("My"), "gotoMainMY");
+    EXPECT_EQ(catalogue.mainMenuOperation("Th"), "gotoMainTH");
+    EXPECT_EQ(catalogue.areaMenuOperation("ai", "EN"), "goToAiMainEn");
+    EXPECT_EQ(catalogue.areaMenuOperation("phu", "Th"), "goToPhuMainTh");
+    EXPECT_EQ(catalogue.languageOperation("My"), "My");
+    EXPECT_EQ(catalogue.languageOperation("EN"), "En");
+    for (const QString& none :
+         {catalogue.mainMenuOperation("Fr"), catalogue.areaMenuOperation("xx", "EN"),
+          catalogue.languageOperation("")})
+        EXPECT_EQ(none, "");
 }

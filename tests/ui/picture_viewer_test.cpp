@@ -10,6 +10,7 @@
 
 #include "app/fonts.h"
 #include "app/scene_directory.h"
+#include "standins/devices.h"
 #include "test_support.h"
 
 using platform::qt::Session;
@@ -160,8 +161,8 @@ TapControl* viewerControl(Session& s, const QString& operation) {
 
 // Ai1_NatureEN on a window of `size` with its picture `number` open.
 std::unique_ptr<Session> openPicture(int number, QSize size = QSize(360, 640)) {
-    auto s = std::make_unique<Session>(ui_test::testClasses(), guideScenes(), devtools::standIns(),
-                                       size);
+    auto s =
+        std::make_unique<Session>(ui_test::testClasses(), guideScenes(), standins::devices(), size);
     s->window().show();
     EXPECT_TRUE(s->requestOpen("Ai1_NatureEN"));
     TapControl* opener = ui_test::control(*s, "image" + QString::number(number), true);

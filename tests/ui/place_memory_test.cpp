@@ -6,11 +6,12 @@
 #include <memory>
 
 #include "app/fonts.h"
-#include "app/guide_classes.h"
 #include "app/scene_directory.h"
-#include "platform/qt/qml_types.h"
+#include "classes/guide_classes.h"
+#include "pages/page_classes.h"
 #include "platform/qt/scroll.h"
 #include "platform/qt/session.h"
+#include "platform/qt/tap_control.h"
 #include "test_support.h"
 
 // Coming back to a scene (a page reopened from its topic, an area menu from its page)
@@ -128,8 +129,8 @@ TEST(PlaceMemory, BackFromAPageTheAreaMenuIsWhereItWasWithFocusOnTheCategory) {
         if (keyboard) {
             s.pressKey(Qt::Key_Escape);
         } else {
-            const QString areaReturn =
-                s.host().controllers().front().declaration->areaMenuOperation();
+            const QString areaReturn = QString::fromStdString(std::string(
+                pages::pageOf(s.host().controllers().front().cls->name)->areaMenu.operation));
             ASSERT_TRUE(s.tap(ui_test::control(s, areaReturn, true)));
         }
         settle(s);

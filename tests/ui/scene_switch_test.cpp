@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "devtools/stand_ins.h"
+#include "devtools/wait.h"
 #include "test_support.h"
 
 using platform::qt::Session;

@@ -1,4 +1,5 @@
 #include "test_support.h"
+#include "standins/devices.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,8 @@
 #include <QQmlProperty>
 
 #include "app/fonts.h"
-#include "app/guide_classes.h"
 #include "app/scene_directory.h"
+#include "classes/guide_classes.h"
 #include "devtools/crawl.h"
 
 namespace ui_test {
@@ -30,7 +31,7 @@ const platform::ClassRegistry& testClasses() {
 
 std::unique_ptr<platform::qt::Session> makeSession() {
     auto session =
-        std::make_unique<platform::qt::Session>(testClasses(), guideScenes(), devtools::standIns());
+        std::make_unique<platform::qt::Session>(testClasses(), guideScenes(), standins::devices());
     session->window().show();
     return session;
 }
@@ -43,7 +44,7 @@ void settle(platform::qt::Session& s) {
 SizedSession::SizedSession(QSize size, double textScale) : standard(QGuiApplication::font()) {
     app::useBundledFonts(textScale);
     session = std::make_unique<platform::qt::Session>(guideClasses(), guideScenes(),
-                                                      devtools::standIns(), size);
+                                                      standins::devices(), size);
     session->window().show();
 }
 

@@ -7,9 +7,13 @@
 #include <memory>
 #include <vector>
 
-#include "devtools/stand_ins.h"
 #include "platform/class_registry.h"
+#include "platform/qt/copy_action.h"
+#include "platform/qt/hand_off_action.h"
+#include "platform/qt/listen_action.h"
+#include "platform/qt/overlay.h"
 #include "platform/qt/session.h"
+#include "platform/qt/tap_control.h"
 
 namespace ui_test {
 

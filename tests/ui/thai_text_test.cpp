@@ -18,12 +18,12 @@
 #include <set>
 
 #include "app/fonts.h"
-#include "app/guide_classes.h"
 #include "app/scene_directory.h"
+#include "classes/guide_classes.h"
 #include "devtools/crawl.h"
-#include "devtools/stand_ins.h"
 #include "pages/page_classes.h"
 #include "platform/qt/session.h"
+#include "standins/devices.h"
 #include "test_support.h"
 
 namespace {
@@ -211,7 +211,7 @@ TEST_P(ThaiScenes, NoLineEndSplitsAListedName) {
     const QFont standard = QGuiApplication::font();
     app::useBundledFonts(window.textScale);
     {
-        Session session(guideClasses(), guideScenes(), devtools::standIns(), window.size);
+        Session session(guideClasses(), guideScenes(), standins::devices(), window.size);
         session.window().show();
         std::set<QString> laidOut;
         // Each once, though a topic list or a title shows in many states.

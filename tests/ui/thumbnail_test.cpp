@@ -8,9 +8,10 @@
 #include <QUrl>
 
 #include "app/fonts.h"
-#include "app/guide_classes.h"
 #include "app/scene_directory.h"
+#include "classes/guide_classes.h"
 #include "platform/qt/session.h"
+#include "standins/devices.h"
 #include "test_support.h"
 
 // The gallery's and the topic cards' thumbnails are sharp at every density and no
@@ -66,7 +67,7 @@ void expectSharp(const QString& scene, QQuickItem* thumbnail) {
 }  // namespace
 
 TEST(Thumbnails, EveryShownThumbnailIsSharpAtOneTwoAndThreeDevicePixelsAPoint) {
-    Session session(guideClasses(), guideScenes(), devtools::standIns(), QSize(360, 640));
+    Session session(guideClasses(), guideScenes(), standins::devices(), QSize(360, 640));
     session.window().show();
     int thumbnails = 0;
     for (const QString& scene : session.directory().catalogue) {
@@ -91,7 +92,7 @@ TEST(Thumbnails, EachIsGivenAPictureThatCoversItAtItsTextSize) {
         SCOPED_TRACE(testing::Message() << "text x" << textScale);
         app::useBundledFonts(textScale);
         {
-            Session session(guideClasses(), guideScenes(), devtools::standIns(), QSize(360, 640));
+            Session session(guideClasses(), guideScenes(), standins::devices(), QSize(360, 640));
             session.window().show();
             int thumbnails = 0;
             for (const QString& scene :

@@ -6,10 +6,11 @@
 #include <memory>
 
 #include "app/fonts.h"
-#include "app/guide_classes.h"
 #include "app/scene_directory.h"
-#include "platform/qt/qml_types.h"
+#include "classes/guide_classes.h"
+#include "pages/page_classes.h"
 #include "platform/qt/session.h"
+#include "platform/qt/tap_control.h"
 #include "test_support.h"
 
 // An open topic gives its text the screen: the page's bars fold into the one bar with
@@ -77,8 +78,9 @@ TEST(TopicChrome, FoldsAsTheTextScrollsOnAndComesBackAsItScrollsBack) {
         const double height = s.window().height();
 
         // One return in view: the band's. The menus' follow the text.
-        const QString areaReturn = s.host().controllers().front().declaration->areaMenuOperation();
-        const QString mainMenu = s.host().controllers().front().declaration->mainMenuOperation();
+        const pages::Page& page = *pages::pageOf(s.host().controllers().front().cls->name);
+        const QString areaReturn = QString::fromStdString(std::string(page.areaMenu.operation));
+        const QString mainMenu = QString::fromStdString(std::string(page.mainMenu.operation));
         for (TapControl* control : s.host().controls()) {
             if (control->operation() == areaReturn || control->operation() == mainMenu)
                 EXPECT_FALSE(onWindow(s, control)) << control->operation().toStdString();

@@ -3,6 +3,7 @@
 #include <QQuickItem>
 #include <map>
 
+#include "devtools/wait.h"
 #include "pages/contacts.h"
 #include "platform/qt/scroll.h"
 #include "standins/recorded_apps.h"

@@ -4,14 +4,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "app/guide_classes.h"
 #include "app/scene_directory.h"
+#include "classes/guide_classes.h"
 #include "devtools/driver.h"
 #include "devtools/validator.h"
+#include "standins/devices.h"
 #include "test_support.h"
 
 TEST(Validator, EveryPackagedSceneIsSoundAndReachableByTaps) {
-    platform::qt::Session session(guideClasses(), guideScenes(), devtools::standIns());
+    platform::qt::Session session(guideClasses(), guideScenes(), standins::devices());
     session.window().show();
     const auto report = devtools::checkScenes(session, guideClasses());
     EXPECT_TRUE(report.problems.isEmpty()) << report.problems.join('\n').toStdString();
@@ -23,8 +24,6 @@ namespace {
 
 // What the scene loader names in the fixtures of faults in a scene's own declarations.
 constexpr const char* kSceneDeclarationFaults[] = {
-    "PictureUnknownTopic: picture 3 (\"Sea of Mist\") is of topic \"SeaOfFog3\", which no "
-    "controller of the scene has",
     "UnknownLanguage: t is bound to no LangTable: an unknown name (a language table Lang "
     "does not have?)",
     "FieldNotElement: lgSetting.panel is bound to the string \"panel\", not an item",
@@ -36,12 +35,11 @@ constexpr const char* kSceneDeclarationFaults[] = {
 
 TEST(Validator, NamesEachSceneDataFault) {
     platform::qt::SceneDirectory faulty = guideScenes();
-    faulty.catalogue = {"MissingElement",      "ShortArray",      "BadBindings",
-                        "UnknownScene",        "SwappedTopics",   "PictureMissing",
-                        "PictureUnknownTopic", "UnknownLanguage", "FieldNotElement"};
+    faulty.catalogue = {"MissingElement", "ShortArray",     "BadBindings",     "UnknownScene",
+                        "SwappedTopics",  "PictureMissing", "UnknownLanguage", "FieldNotElement"};
     faulty.startScene = "MissingElement";
     faulty.urlPrefix = QUrl::fromLocalFile(ui_test::fixture("")).toString();
-    platform::qt::Session session(ui_test::testClasses(), faulty, devtools::standIns());
+    platform::qt::Session session(ui_test::testClasses(), faulty, standins::devices());
     const QString problems =
         devtools::checkScenes(session, ui_test::testClasses()).problems.join('\n');
     for (const char* named : {
@@ -71,7 +69,7 @@ TEST(Validator, NamesEachSceneDataFault) {
 
 // The driver's load names them too, in its answer, and the scene is still built.
 TEST(Validator, LoadNamesEachSceneDeclarationFault) {
-    platform::qt::Session session(ui_test::testClasses(), guideScenes(), devtools::standIns());
+    platform::qt::Session session(ui_test::testClasses(), guideScenes(), standins::devices());
     devtools::Driver driver(session);
     for (const char* named : kSceneDeclarationFaults) {
         const QString scene = QString::fromLatin1(named).section(QLatin1Char(':'), 0, 0);

@@ -6,10 +6,11 @@
 #include <QJsonObject>
 
 #include "app/fonts.h"
-#include "app/guide_classes.h"
 #include "app/scene_directory.h"
+#include "classes/guide_classes.h"
 #include "devtools/inspect.h"
-#include "platform/qt/qml_types.h"
+#include "platform/qt/tap_control.h"
+#include "standins/devices.h"
 #include "test_support.h"
 
 using platform::qt::Session;
@@ -95,7 +96,7 @@ TEST(VideoTitles, EveryTitleFitsWithTwiceTheTextSizeOnANarrowPhone) {
     const QFont standard = QGuiApplication::font();
     app::useBundledFonts(2.0);
     {
-        Session s(guideClasses(), guideScenes(), devtools::standIns(), QSize(320, 568));
+        Session s(guideClasses(), guideScenes(), standins::devices(), QSize(320, 568));
         s.window().show();
         for (const Moment& m : kMoments) {
             watchAt(s, m);
@@ -140,7 +141,7 @@ TEST(VideoTitles, NothingLiesOverTheFilmAtAnyTextSize) {
     const QFont standard = QGuiApplication::font();
     for (const Case& c : cases) {
         app::useBundledFonts(c.textScale);
-        Session s(guideClasses(), guideScenes(), devtools::standIns(), c.window);
+        Session s(guideClasses(), guideScenes(), standins::devices(), c.window);
         s.window().show();
         for (const char* scene : {"Main_EN", "Main_My", "Main_TH"}) {
             SCOPED_TRACE(testing::Message() << scene << " at " << c.window.width() << "x"

@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "app/fonts.h"
-#include "app/guide_classes.h"
 #include "app/scene_directory.h"
-#include "platform/qt/qml_types.h"
+#include "classes/guide_classes.h"
+#include "pages/page_classes.h"
 #include "platform/qt/scene_host.h"
 #include "platform/qt/session.h"
+#include "platform/qt/tap_control.h"
 #include "test_support.h"
 
 // On a wide window (a tablet, a phone held sideways) the scenes keep a readable measure
@@ -115,8 +116,11 @@ TEST(WideLayout, APageStandsOnOneColumnAndItsGalleryWithinIt) {
             return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         };
         const auto& declaration = *s.host().controllers().front().declaration;
-        const QRectF areaReturn = rect(ui_test::control(s, declaration.areaMenuOperation()));
-        const QRectF home = rect(ui_test::control(s, declaration.mainMenuOperation()));
+        const pages::Page& page = *pages::pageOf("ControlAi1_NatureEN");
+        const QRectF areaReturn =
+            rect(ui_test::control(s, QString::fromStdString(std::string(page.areaMenu.operation))));
+        const QRectF home =
+            rect(ui_test::control(s, QString::fromStdString(std::string(page.mainMenu.operation))));
         const QVariantList topics = declaration.textOperations();
         QRectF cards;
         for (const QVariant& topic : topics)

@@ -9,7 +9,8 @@
 
 #include "platform/qt/back_key.h"
 #include "platform/qt/input_mode.h"
-#include "platform/qt/qml_types.h"
+#include "platform/qt/overlay.h"
+#include "platform/qt/tap_control.h"
 #include "platform/qt/window_focus.h"
 
 using platform::qt::BackKey;

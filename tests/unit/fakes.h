@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/guide_classes.h"
+#include "classes/guide_classes.h"
 #include "platform/class_registry.h"
 #include "platform/dispatcher.h"
 #include "platform/element.h"

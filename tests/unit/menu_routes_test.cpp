@@ -72,9 +72,9 @@ void expectRoutesInCatalogue(const char* cls) {
     }
 }
 
-template <class C>
-void expectCategoriesInCatalogue(const char* cls) {
-    for (const shell::CategoryRoute& route : C::kCategories) {
+void expectCategoriesInCatalogue(const shell::AreaMenuClass& menu) {
+    const std::string_view cls = menu.name;
+    for (const shell::CategoryRoute& route : menu.categories) {
         const auto scene = shell::resolveSceneName(route.scene());
         EXPECT_TRUE(scene.has_value()) << cls << "." << route.operation() << ": " << route.scene();
         EXPECT_EQ(scene, route.scene()) << cls << "." << route.operation();
@@ -84,12 +84,8 @@ void expectCategoriesInCatalogue(const char* cls) {
 TEST(MenuRoutes, EveryRouteNamesACatalogueScene) {
     expectRoutesInCatalogue<shell::ButtonControl>("ButtonControl");
     expectRoutesInCatalogue<shell::lgSetting>("lgSetting");
-    expectCategoriesInCatalogue<shell::ScenceLodingPhuMainEN>("ScenceLodingPhuMainEN");
-    expectCategoriesInCatalogue<shell::ScenceLodingPhuMainMy>("ScenceLodingPhuMainMy");
-    expectCategoriesInCatalogue<shell::ScenceLodingPhuMainTh>("ScenceLodingPhuMainTh");
-    expectCategoriesInCatalogue<shell::ScenceLodingAiMain3l>("ScenceLodingAiMain3l");
-    expectCategoriesInCatalogue<shell::ScenceLodingPhuMain3l>("ScenceLodingPhuMain3l");
-    expectCategoriesInCatalogue<shell::ScenceLodingPhuMain>("ScenceLodingPhuMain");
+    for (const shell::AreaMenuClass& menu : shell::kAreaMenuClasses)
+        expectCategoriesInCatalogue(menu);
     for (const shell::Route& route : shell::kMainMenuRoutes)
         EXPECT_TRUE(shell::resolveSceneName(route.scene).has_value()) << route.operation;
 }
@@ -100,8 +96,8 @@ TEST(MenuRoutes, ThreeLanguageControllersFollowTheirRule) {
                                 "4_Activity", "5_Service",  "6_preparation"};
     for (int j = 0; j < 3; ++j) {
         for (int c = 1; c <= 6; ++c) {
-            const auto& ai = shell::ScenceLodingAiMain3l::kCategories[6 * j + c - 1];
-            const auto& phu = shell::ScenceLodingPhuMain3l::kCategories[6 * j + c - 1];
+            const auto& ai = shell::kAiEveryLanguageRoutes[6 * j + c - 1];
+            const auto& phu = shell::kPhuEveryLanguageRoutes[6 * j + c - 1];
             const std::string op = "goto" + std::to_string(6 * j + c);
             EXPECT_EQ(ai.operation(), op);
             EXPECT_EQ(ai.scene(), std::string("Ai") + categories[c - 1] + languages[j]);
@@ -120,4 +116,17 @@ TEST(MenuRoutes, OperationsAreDeclaredInTheirOrder) {
     names.clear();
     for (const auto& op : registry.find("lgSetting")->operations) names.push_back(op.name);
     EXPECT_EQ(names, (std::vector<std::string>{"openLanguage", "loseLanguage", "En", "Th", "My"}));
+}
+
+// The first six categories open by number; one past them by its page's place, so that
+// adding it renumbers none of the six.
+TEST(MenuRoutes, CategoriesPastTheSixthAreNamedNotNumbered) {
+    using shell::Area;
+    using shell::Language;
+    EXPECT_EQ(shell::routeNumber(0, 6), 6);
+    EXPECT_EQ(shell::routeNumber(12, 1), 13);
+    EXPECT_EQ(shell::routeNumber(0, 7), 0);
+    EXPECT_EQ((shell::CategoryRoute{0, Area::Ai, Language::English, 7}.operation()), "gotoAi7EN");
+    EXPECT_EQ((shell::CategoryRoute{0, Area::Phu, Language::Thai, 8}.operation()), "gotoPhu8Th");
+    EXPECT_EQ((shell::CategoryRoute{8, Area::Ai, Language::English, 2}.operation()), "goto8");
 }

@@ -326,16 +326,18 @@ TEST(PageMechanism, EachClassTellsItsSceneWhatItShows) {
     for (const PageCase& page : kPages) {
         SCOPED_TRACE(page.cls);
         const platform::ClassInfo& cls = *testing_support::systemClasses().find(page.cls);
-        const platform::PageFacts& facts = cls.page;
+        const pages::Page& facts = *pages::pageOf(page.cls);
         EXPECT_EQ(shell::resolveSceneName(facts.scene), facts.scene) << "a catalogue scene";
-        EXPECT_TRUE(scenes.insert(facts.scene).second) << facts.scene << " has one class";
+        EXPECT_TRUE(scenes.insert(std::string(facts.scene)).second)
+            << facts.scene << " has one class";
         const std::string prefix =
             (facts.area == "ai" ? "Ai" : "Phu") + std::to_string(facts.category) + "_";
         EXPECT_TRUE(facts.area == "ai" || facts.area == "phu") << facts.area;
         EXPECT_EQ(facts.scene.substr(0, prefix.size()), prefix);
+        EXPECT_TRUE(facts.scene.ends_with(facts.language)) << facts.language;
         EXPECT_EQ(facts.pictures, page.pictures);
-        EXPECT_EQ(facts.mainMenuOperation, page.mainReturn);
-        EXPECT_EQ(facts.areaMenuOperation, page.areaReturn);
+        EXPECT_EQ(facts.mainMenu.operation, page.mainReturn);
+        EXPECT_EQ(facts.areaMenu.operation, page.areaReturn);
         std::set<std::string> captions;
         for (const platform::OperationInfo& op : cls.operations) {
             if (op.texts.empty()) continue;
@@ -345,4 +347,22 @@ TEST(PageMechanism, EachClassTellsItsSceneWhatItShows) {
         EXPECT_EQ(captions.size(), page.topics);
     }
     EXPECT_EQ(scenes.size(), 36u);
+}
+
+// A gallery picture names its topic by the topic's operation: one misspelt shows on no
+// card or panel and has no caption. No page has one; the fixture's third does.
+TEST(PageMechanism, EveryGalleryPictureIsOfATopicOfItsPage) {
+    constexpr pages::Topic kTopics[] = {{"Hiking1", "Hiking", "", {{"text_Feature1", "a"}}},
+                                        {"SeeofFog3", "Sea of Mist", "", {{"text_Feature3", "b"}}}};
+    constexpr pages::GalleryPicture kGallery[] = {
+        {"hiking.svg", "Hiking1"}, {"none.svg", ""}, {"fog.svg", "SeaOfFog3"}};
+    const pages::PageContent fixture{kTopics, kGallery};
+    EXPECT_EQ(fixture.picturesOfNoTopic(), std::vector<std::size_t>{3});
+    EXPECT_TRUE(fixture.caption(kGallery[2]).empty());
+
+    for (const PageCase& page : kPages) {
+        SCOPED_TRACE(page.cls);
+        EXPECT_EQ(pages::pageOf(page.cls)->content->picturesOfNoTopic(),
+                  std::vector<std::size_t>{});
+    }
 }

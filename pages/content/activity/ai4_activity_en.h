@@ -77,15 +77,18 @@ class Ai4_ActivityEN : public platform::Controller {
          "Bang Lang Dam, Yala",
          {{"text_Feature5", kFeature5}, {"text_Torist5", kTorist5}, {"text_Contact5", kContact5}}},
     };
-    static constexpr Page kPage{.scene = "Ai4_ActivityEN",
-                                .area = "ai",
-                                .category = 4,
-                                .topics = kTopics,
-                                .pictures = 5,
-                                .mainMenu = {"gotoMainEN", "Main_EN"},
-                                .areaMenu = {"gotoMainAIEN", "AiMainEN"}};
+    // The gallery, in its order: each picture with the topic it belongs to, whose caption
+    // it shows.
+    static constexpr GalleryPicture kGallery[] = {
+        {"activity_ai_1_hiking.svg", "Hiking1"},
+        {"activity_ai_2_rafting.svg", "Rafting2"},
+        {"activity_ai_3_sea_of_mist_dawn.svg", "SeaofMist3"},
+        {"activity_ai_4_bird_watching.svg", "BirdWatching4"},
+        {"activity_ai_5_boat_trip.svg", "Sailing5"},
+    };
+    static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

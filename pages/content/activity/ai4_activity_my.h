@@ -83,15 +83,18 @@ class Ai4_ActivityMy : public platform::Controller {
          {{"text_Feature5", kFeature5}, {"text_Torist5", kTorist5}, {"text_Contact5", kContact5}},
          Ai4_ActivityEN::kTopics[4].place},
     };
-    static constexpr Page kPage{.scene = "Ai4_ActivityMy",
-                                .area = "ai",
-                                .category = 4,
-                                .topics = kTopics,
-                                .pictures = 5,
-                                .mainMenu = {"gotoMainMy", "Main_My"},
-                                .areaMenu = {"gotoMainAIMy", "AiMainMy"}};
+    // The gallery, in its order: each picture with the topic it belongs to ("" for none)
+    // and its caption where it is not that topic's.
+    static constexpr GalleryPicture kGallery[] = {
+        {"activity_ai_1_hiking.svg", "Hiking1"},
+        {"activity_ai_2_rafting.svg", "Rafting2"},
+        {"activity_ai_3_sea_of_mist_dawn.svg", "SeaofMist3"},
+        {"activity_ai_4_bird_watching.svg", "BirdWatching4"},
+        {"activity_ai_5_boat_trip.svg", "Sailing5", "Bot di Empangan Bang Lang"},
+    };
+    static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

@@ -77,15 +77,18 @@ class Phu4_ActivityMy : public platform::Controller {
           {"text_Contact5", kPhuOfficeContactMy}},
          Phu4_ActivityEN::kTopics[4].place},
     };
-    static constexpr Page kPage{.scene = "Phu4_ActivityMy",
-                                .area = "phu",
-                                .category = 4,
-                                .topics = kTopics,
-                                .pictures = 5,
-                                .mainMenu = {"gotoMainMy", "Main_My"},
-                                .areaMenu = {"gotoMainPhuMy", "PhuMainMy"}};
+    // The gallery, in its order: each picture with the topic it belongs to ("" for none)
+    // and its caption where it is not that topic's.
+    static constexpr GalleryPicture kGallery[] = {
+        {"activity_phu_1_hilltop_walk.svg", "Pusala_1"},
+        {"activity_phu_2_cliff_walk.svg", "Papusub_2", "Cenuram Pha Pob Son"},
+        {"activity_phu_3_kayak.svg", "Pukhoton_3"},
+        {"activity_phu_4_bamboo_raft.svg", "Aipajo_4"},
+        {"activity_phu_5_hornbill_watching.svg", "Bird_5"},
+    };
+    static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

@@ -66,15 +66,18 @@ class Phu4_ActivityTh : public platform::Controller {
           {"text_Torist5", kTorist5},
           {"text_Contact5", kContactOffice}}},
     };
-    static constexpr Page kPage{.scene = "Phu4_ActivityTh",
-                                .area = "phu",
-                                .category = 4,
-                                .topics = kTopics,
-                                .pictures = 5,
-                                .mainMenu = {"gotoMainTH", "Main_TH"},
-                                .areaMenu = {"gotoMainPhuTH", "PhuMainTh"}};
+    // The gallery, in its order: each picture with the topic it belongs to, whose caption
+    // it shows.
+    static constexpr GalleryPicture kGallery[] = {
+        {"activity_phu_1_hilltop_walk.svg", "Pusala_1"},
+        {"activity_phu_2_cliff_walk.svg", "Papusub_2"},
+        {"activity_phu_3_kayak.svg", "Pukhoton_3"},
+        {"activity_phu_4_bamboo_raft.svg", "Aipajo_4"},
+        {"activity_phu_5_hornbill_watching.svg", "Bird_5"},
+    };
+    static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

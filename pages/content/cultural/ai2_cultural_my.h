@@ -68,15 +68,17 @@ class ControlAi2_CulturalMy : public platform::Controller {
           {"text_Contact4", kContactVillage}},
          ControlAi2_CulturalTh::kTopics[3].place},
     };
-    static constexpr Page kPage{.scene = "Ai2_CulturalMy",
-                                .area = "ai",
-                                .category = 2,
-                                .topics = kTopics,
-                                .pictures = 4,
-                                .mainMenu = {"gotoMainMy", "Main_My"},
-                                .areaMenu = {"gotoMainAIMy", "AiMainMy"}};
+    // The gallery, in its order: each picture with the topic it belongs to, whose caption
+    // it shows.
+    static constexpr GalleryPicture kGallery[] = {
+        {"culture_ai_1_village.svg", "Chulaphon1"},
+        {"culture_ai_2_museum.svg", "Historical2"},
+        {"culture_ai_3_memorial.svg", "Cul_Sal_3"},
+        {"culture_ai_4_hanging_bridge.svg", "Cul_Sal_4"},
+    };
+    static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

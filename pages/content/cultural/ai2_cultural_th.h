@@ -64,15 +64,17 @@ class ControlAi2_CulturalTh : public platform::Controller {
          "สะพานแขวนไม้, แม่น้ำปัตตานี, ยะลา",
          {{"text_Feature5", kFeature5}, {"text_Torist5", kTorist5}, {"text_Contact5", kContact5}}},
     };
-    static constexpr Page kPage{.scene = "Ai2_CulturalTh",
-                                .area = "ai",
-                                .category = 2,
-                                .topics = kTopics,
-                                .pictures = 4,
-                                .mainMenu = {"gotoMainTh", "Main_Th"},
-                                .areaMenu = {"gotoMainAITh", "AiMainTh"}};
+    // The gallery, in its order: each picture with the topic it belongs to, whose caption
+    // it shows.
+    static constexpr GalleryPicture kGallery[] = {
+        {"culture_ai_1_village.svg", "Chulaphon2"},
+        {"culture_ai_2_museum.svg", "Historical3"},
+        {"culture_ai_3_memorial.svg", "Cul_Sal_4"},
+        {"culture_ai_4_hanging_bridge.svg", "Cul_Sal_5"},
+    };
+    static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

@@ -60,15 +60,17 @@ class ControlPhu2_CulturalEN : public platform::Controller {
           {"text_Torist4", kTorist4},
           {"text_Contact4", kPhuOfficeContactEN}}},
     };
-    static constexpr Page kPage{.scene = "Phu2_CulturalEN",
-                                .area = "phu",
-                                .category = 2,
-                                .topics = kTopics,
-                                .pictures = 4,
-                                .mainMenu = {"gotoMainEN", "Main_EN"},
-                                .areaMenu = {"gotoMainPhuEN", "PhuMainEN"}};
+    // The gallery, in its order: each picture with the topic it belongs to, whose caption
+    // it shows.
+    static constexpr GalleryPicture kGallery[] = {
+        {"culture_phu_1_gold_mine.svg", "Cul_Umong_1"},
+        {"culture_phu_2_temple.svg", "Cul_Wad_2"},
+        {"culture_phu_3_boundary_stone.svg", "Cul_Lak_3"},
+        {"culture_phu_4_shrine.svg", "Cul_Sal_4"},
+    };
+    static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

@@ -60,15 +60,17 @@ class ControlAi3_TeskalTh : public platform::Controller {
          "พิซซ่าปลานิล, อัยเยอร์เวง, ยะลา",
          {{"text_Feature4", kFeature4}, {"text_Torist4", kTorist4}, {"text_Contact4", kContact4}}},
     };
-    static constexpr Page kPage{.scene = "Ai3_ImportantEventsTh",
-                                .area = "ai",
-                                .category = 3,
-                                .topics = kTopics,
-                                .pictures = 4,
-                                .mainMenu = {"gotoMainTh", "Main_Th"},
-                                .areaMenu = {"gotoMainAiTh", "AiMainTh"}};
+    // The gallery, in its order: each picture with the topic it belongs to, whose caption
+    // it shows.
+    static constexpr GalleryPicture kGallery[] = {
+        {"events_ai_1_fruit_festival.svg", "FruitFestival1"},
+        {"events_ai_2_herb_garden.svg", "HerbGarden2"},
+        {"events_ai_3_traditional_coffee.svg", "AiyerwengBlack3"},
+        {"events_ai_4_tilapia_pizza.svg", "Tilapia4"},
+    };
+    static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

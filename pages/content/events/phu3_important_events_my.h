@@ -54,15 +54,16 @@ class ControlPhu3_TeskalMy : public platform::Controller {
           {"text_Torist3", kTorist3},
           {"text_Contact3", kPhuOfficeContactMy}}},
     };
-    static constexpr Page kPage{.scene = "Phu3_ImportantEventsMy",
-                                .area = "phu",
-                                .category = 3,
-                                .topics = kTopics,
-                                .pictures = 3,
-                                .mainMenu = {"gotoMainMy", "Main_My"},
-                                .areaMenu = {"gotoMainPhuMy", "PhuMainMy"}};
+    // The gallery, in its order: each picture with the topic it belongs to, whose caption
+    // it shows.
+    static constexpr GalleryPicture kGallery[] = {
+        {"events_phu_1_rocket_festival.svg", "Teskal_Bunbagfi_1"},
+        {"events_phu_2_sample_farm.svg", "Teskal_Farm_2"},
+        {"events_phu_3_gold_panning.svg", "Teskal_ronthon_3"},
+    };
+    static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

@@ -92,15 +92,20 @@ class ControlAi1_NatureEN : public platform::Controller {
           {"text_Torist7", kTorist7},
           {"text_Contact7", kContactOffice}}},
     };
-    static constexpr Page kPage{.scene = "Ai1_NatureEN",
-                                .area = "ai",
-                                .category = 1,
-                                .topics = kTopics,
-                                .pictures = 7,
-                                .mainMenu = {"gotoMainEN", "Main_EN"},
-                                .areaMenu = {"gotoMainAiEN", "AiMainEN"}};
+    // The gallery, in its order: each picture with the topic it belongs to, whose caption
+    // it shows.
+    static constexpr GalleryPicture kGallery[] = {
+        {"nature_ai_1_halabala.svg", "HalabalaForest1"},
+        {"nature_ai_2_chaloemprakiat.svg", "Chaloemprakiat2"},
+        {"nature_ai_3_sea_of_mist.svg", "wKabus3"},
+        {"nature_ai_4_gigantic_tree.svg", "GiganticTree4"},
+        {"nature_ai_5_hot_spring.svg", "HotSpring5"},
+        {"nature_ai_6_gunung_silipat.svg", "GunungSilipat6"},
+        {"nature_ai_7_laong_rung.svg", "LaongRung7"},
+    };
+    static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

@@ -73,15 +73,18 @@ class ControlPhu1_NatureEN : public platform::Controller {
           {"text_Torist5", kTorist5},
           {"text_Contact5", kPhuOfficeContactEN}}},
     };
-    static constexpr Page kPage{.scene = "Phu1_NatureEN",
-                                .area = "phu",
-                                .category = 1,
-                                .topics = kTopics,
-                                .pictures = 5,
-                                .mainMenu = {"gotoMainEN", "Main_EN"},
-                                .areaMenu = {"gotoMainPhuEN", "PhuMainEN"}};
+    // The gallery, in its order: each picture with the topic it belongs to, whose caption
+    // it shows.
+    static constexpr GalleryPicture kGallery[] = {
+        {"nature_phu_1_halabala_hornbill.svg", "halabala1"},
+        {"nature_phu_2_power_plant_waterfall.svg", "water2"},
+        {"nature_phu_3_pusala_viewpoint.svg", "pusala3"},
+        {"nature_phu_4_pha_pob_son.svg", "papb4"},
+        {"nature_phu_5_krapong_tree.svg", "tonkapong5"},
+    };
+    static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

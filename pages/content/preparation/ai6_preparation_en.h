@@ -27,15 +27,19 @@ class Ai6_ReadyEN : public platform::Controller {
         {"Climbing5", "Climbing", "", {{"text_Feature5", kFeature5}}},
         {"Fishing6", "Fishing", "", {{"text_Feature6", kFeature6}}},
     };
-    static constexpr Page kPage{.scene = "Ai6_preparationEN",
-                                .area = "ai",
-                                .category = 6,
-                                .topics = kTopics,
-                                .pictures = 6,
-                                .mainMenu = {"gotoMainEN", "Main_EN"},
-                                .areaMenu = {"gotoMainAIEN", "AiMainEN"}};
+    // The gallery, in its order: each picture with the topic it belongs to, whose caption
+    // it shows.
+    static constexpr GalleryPicture kGallery[] = {
+        {"ready_ai_1_hiking.svg", "Hiking1"},
+        {"ready_ai_2_rafting.svg", "Rafting2"},
+        {"ready_ai_3_sea_of_fog.svg", "SeeofFog3"},
+        {"ready_ai_4_bird_watching.svg", "BirdWatching4"},
+        {"ready_ai_5_climbing.svg", "Climbing5"},
+        {"ready_ai_6_fishing.svg", "Fishing6"},
+    };
+    static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

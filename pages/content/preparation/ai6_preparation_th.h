@@ -27,15 +27,19 @@ class Ai6_ReadyTh : public platform::Controller {
         {"Climbing5", "ปีนเขา", "", {{"text_Feature5", kFeature5}}},
         {"Fishing6", "ตกปลา", "", {{"text_Feature6", kFeature6}}},
     };
-    static constexpr Page kPage{.scene = "Ai6_preparationTh",
-                                .area = "ai",
-                                .category = 6,
-                                .topics = kTopics,
-                                .pictures = 6,
-                                .mainMenu = {"gotoMainTh", "Main_Th"},
-                                .areaMenu = {"gotoMainAITh", "AiMainTh"}};
+    // The gallery, in its order: each picture with the topic it belongs to, whose caption
+    // it shows.
+    static constexpr GalleryPicture kGallery[] = {
+        {"ready_ai_1_hiking.svg", "Hiking1"},
+        {"ready_ai_2_rafting.svg", "Rafting2"},
+        {"ready_ai_3_sea_of_fog.svg", "SeeofFog3"},
+        {"ready_ai_4_bird_watching.svg", "BirdWatching4"},
+        {"ready_ai_5_climbing.svg", "Climbing5"},
+        {"ready_ai_6_fishing.svg", "Fishing6"},
+    };
+    static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

@@ -47,15 +47,17 @@ class Phu6_ReadyEN : public platform::Controller {
         {"Pea_3", "Water Kayaking", "", {{"text_Feature3", kFeature3}}},
         {"Bird_4", "Bird Watching", "", {{"text_Feature4", kFeature4}}},
     };
-    static constexpr Page kPage{.scene = "Phu6_preparationEN",
-                                .area = "phu",
-                                .category = 6,
-                                .topics = kTopics,
-                                .pictures = 4,
-                                .mainMenu = {"gotoMainEN", "Main_EN"},
-                                .areaMenu = {"gotoMainPhuEN", "PhuMainEN"}};
+    // The gallery, in its order: each picture with the topic it belongs to, whose caption
+    // it shows.
+    static constexpr GalleryPicture kGallery[] = {
+        {"ready_phu_1_trekking.svg", "Walk_1"},
+        {"ready_phu_2_rafting.svg", "Longan_2"},
+        {"ready_phu_3_kayaking.svg", "Pea_3"},
+        {"ready_phu_4_bird_watching.svg", "Bird_4"},
+    };
+    static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

@@ -49,15 +49,17 @@ class Phu6_ReadyMy : public platform::Controller {
         {"Pea_3", "Berkayak", "", {{"text_Feature3", kFeature3}}},
         {"Bird_4", "Memerhati Burung", "", {{"text_Feature4", kFeature4}}},
     };
-    static constexpr Page kPage{.scene = "Phu6_preparationMy",
-                                .area = "phu",
-                                .category = 6,
-                                .topics = kTopics,
-                                .pictures = 4,
-                                .mainMenu = {"gotoMainMy", "Main_My"},
-                                .areaMenu = {"gotoMainPhuMy", "PhuMainMy"}};
+    // The gallery, in its order: each picture with the topic it belongs to, whose caption
+    // it shows.
+    static constexpr GalleryPicture kGallery[] = {
+        {"ready_phu_1_trekking.svg", "Walk_1"},
+        {"ready_phu_2_rafting.svg", "Longan_2"},
+        {"ready_phu_3_kayaking.svg", "Pea_3"},
+        {"ready_phu_4_bird_watching.svg", "Bird_4"},
+    };
+    static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

@@ -61,15 +61,21 @@ class Ai5_ServiceMy : public platform::Controller {
         {"Restoren_3", "Restoran", "", {{"text3_1", kRestaurants}}},
         {"Other_4", "Perkhidmatan Lain", "", {{"text_Feature4", kOtherServices}}},
     };
-    static constexpr Page kPage{.scene = "Ai5_ServiceMy",
-                                .area = "ai",
-                                .category = 5,
-                                .topics = kTopics,
-                                .pictures = 8,
-                                .mainMenu = {"gotoMainEN", "Main_My"},
-                                .areaMenu = {"gotoMainAiEN", "AiMainMy"}};
+    // The gallery, in its order: each picture with the topic it belongs to ("" for none)
+    // and its caption where it is not that topic's.
+    static constexpr GalleryPicture kGallery[] = {
+        {"service_ai_1_train.svg", "Transport_1", "Kereta Api"},
+        {"service_ai_2_car.svg", "", "Kereta"},
+        {"service_ai_3_plane.svg", "", "Pesawat"},
+        {"service_ai_4_bus.svg", "", "Bas Pelancongan"},
+        {"service_ai_5_resort.svg", "Hotel_2", "Resort"},
+        {"service_ai_6_homestay.svg", "", "Homestay"},
+        {"service_ai_7_restaurant.svg", "Restoren_3"},
+        {"service_ai_8_services.svg", "Other_4", "Perkhidmatan Asas"},
+    };
+    static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

@@ -61,15 +61,21 @@ class Ai5_ServiceTh : public platform::Controller {
         {"Restoren_3", "ร้านอาหาร", "", {{"text3_1", kRestaurants}}},
         {"Other_4", "บริการอื่นๆ", "", {{"text_Feature4", kOtherServices}}},
     };
-    static constexpr Page kPage{.scene = "Ai5_ServiceTh",
-                                .area = "ai",
-                                .category = 5,
-                                .topics = kTopics,
-                                .pictures = 8,
-                                .mainMenu = {"gotoMainEN", "Main_Th"},
-                                .areaMenu = {"gotoMainAiEN", "AiMainTh"}};
+    // The gallery, in its order: each picture with the topic it belongs to ("" for none)
+    // and its caption where it is not that topic's.
+    static constexpr GalleryPicture kGallery[] = {
+        {"service_ai_1_train.svg", "Transport_1", "รถไฟ"},
+        {"service_ai_2_car.svg", "", "รถยนต์"},
+        {"service_ai_3_plane.svg", "", "เครื่องบิน"},
+        {"service_ai_4_bus.svg", "", "รถทัวร์"},
+        {"service_ai_5_resort.svg", "Hotel_2", "รีสอร์ท"},
+        {"service_ai_6_homestay.svg", "", "โฮมสเตย์"},
+        {"service_ai_7_restaurant.svg", "Restoren_3"},
+        {"service_ai_8_services.svg", "Other_4", "บริการทั่วไป"},
+    };
+    static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

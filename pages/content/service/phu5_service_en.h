@@ -58,15 +58,17 @@ class Phu5_ServiceEN : public platform::Controller {
         {"Restoren_3", "Restaurants", "", {{"text3_1", kRestaurants}}},
         {"Other_4", "Other Services", "", {{"text_Feature4", kOtherServices}}},
     };
-    static constexpr Page kPage{.scene = "Phu5_ServiceEN",
-                                .area = "phu",
-                                .category = 5,
-                                .topics = kTopics,
-                                .pictures = 4,
-                                .mainMenu = {"gotoMainEN", "Main_EN"},
-                                .areaMenu = {"gotoMainPhuEN", "PhuMainEN"}};
+    // The gallery, in its order: each picture with the topic it belongs to ("" for none)
+    // and its caption where it is not that topic's.
+    static constexpr GalleryPicture kGallery[] = {
+        {"service_phu_1_transport.svg", "Transport_1", "Getting There"},
+        {"service_phu_2_farm_stay.svg", "Hotel_2", "Farm Stay"},
+        {"service_phu_3_thai_food.svg", "Restoren_3", "Thai Food"},
+        {"service_phu_4_health_centre.svg", "Other_4", "Health Center"},
+    };
+    static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

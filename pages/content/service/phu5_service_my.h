@@ -58,15 +58,17 @@ class Phu5_ServiceMy : public platform::Controller {
         {"Restoren_3", "Restoran", "", {{"text3_1", kRestaurants}}},
         {"Other_4", "Perkhidmatan Lain", "", {{"text_Feature4", kOtherServices}}},
     };
-    static constexpr Page kPage{.scene = "Phu5_ServiceMy",
-                                .area = "phu",
-                                .category = 5,
-                                .topics = kTopics,
-                                .pictures = 4,
-                                .mainMenu = {"gotoMainEN", "Main_My"},
-                                .areaMenu = {"gotoMainPhuEN", "PhuMainMy"}};
+    // The gallery, in its order: each picture with the topic it belongs to ("" for none)
+    // and its caption where it is not that topic's.
+    static constexpr GalleryPicture kGallery[] = {
+        {"service_phu_1_transport.svg", "Transport_1", "Perjalanan"},
+        {"service_phu_2_farm_stay.svg", "Hotel_2", "Farmstay"},
+        {"service_phu_3_thai_food.svg", "Restoren_3", "Makanan Thai"},
+        {"service_phu_4_health_centre.svg", "Other_4", "Pusat Kesihatan"},
+    };
+    static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

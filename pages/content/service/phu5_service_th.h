@@ -59,15 +59,17 @@ class Phu5_ServiceTh : public platform::Controller {
         {"Restoren_3", "ร้านอาหาร", "", {{"text3_1", kRestaurants}}},
         {"Other_4", "บริการอื่นๆ", "", {{"text_Feature4", kOtherServices}}},
     };
-    static constexpr Page kPage{.scene = "Phu5_ServiceTh",
-                                .area = "phu",
-                                .category = 5,
-                                .topics = kTopics,
-                                .pictures = 4,
-                                .mainMenu = {"gotoMainEN", "Main_TH"},
-                                .areaMenu = {"gotoMainPhuEN", "PhuMainTh"}};
+    // The gallery, in its order: each picture with the topic it belongs to ("" for none)
+    // and its caption where it is not that topic's.
+    static constexpr GalleryPicture kGallery[] = {
+        {"service_phu_1_transport.svg", "Transport_1"},
+        {"service_phu_2_farm_stay.svg", "Hotel_2", "ฟาร์มสเตย์"},
+        {"service_phu_3_thai_food.svg", "Restoren_3", "อาหารไทย"},
+        {"service_phu_4_health_centre.svg", "Other_4", "โรงพยาบาลส่งเสริมสุขภาพตำบล"},
+    };
+    static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
 
-    PageElements elements{kPage};
+    PageElements elements{kContent};
 };
 
 }  // namespace pages::content

@@ -1,4 +1,4 @@
-#include "app/guide_classes.h"
+#include "classes/guide_classes.h"
 
 #include "pages/page_classes.h"
 #include "shell/shell_classes.h"

@@ -1,4 +1,4 @@
-#include "devtools/stand_ins.h"
+#include "devtools/wait.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -6,22 +6,9 @@
 #include <cmath>
 #include <limits>
 
-#include "standins/recorded_apps.h"
-#include "standins/recorded_clipboard.h"
-#include "standins/silent_speaker.h"
 #include "standins/virtual_clock.h"
 
 namespace devtools {
-
-platform::qt::Devices standIns() {
-    platform::qt::Devices devices;
-    auto clock = std::make_unique<standins::VirtualClock>();
-    devices.speaker = std::make_unique<standins::SilentSpeaker>(*clock);
-    devices.clock = std::move(clock);
-    devices.apps = std::make_unique<standins::RecordedApps>();
-    devices.clipboard = std::make_unique<standins::RecordedClipboard>();
-    return devices;
-}
 
 void waitSeconds(platform::qt::Session& session, double seconds) {
     // A timer takes an int of milliseconds; NaN and negative waits are no wait.

@@ -1,0 +1,64 @@
+#include "page_facts_qml.h"
+
+#include <string_view>
+
+#include "pages/page_classes.h"
+
+namespace app {
+
+namespace {
+
+QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+}  // namespace
+
+void PageFacts::setClassName(const QString& name) {
+    if (name == className_) return;
+    className_ = name;
+    page_ = pages::pageOf(name.toStdString());
+    qDeleteAll(pictures_);
+    pictures_.clear();
+    if (page_) {
+        for (const pages::GalleryPicture& picture : page_->content->gallery) {
+            pictures_ << new Picture(qs(picture.source), qs(page_->content->caption(picture)),
+                                     qs(picture.topic), this);
+        }
+    }
+    emit classNameChanged();
+}
+
+QString PageFacts::sceneName() const {
+    return page_ ? qs(page_->scene) : QString();
+}
+
+QString PageFacts::area() const {
+    return page_ ? qs(page_->area) : QString();
+}
+
+QString PageFacts::language() const {
+    return page_ ? qs(page_->language) : QString();
+}
+
+int PageFacts::category() const {
+    return page_ ? page_->category : 0;
+}
+
+int PageFacts::pictureCount() const {
+    return page_ ? static_cast<int>(page_->pictures) : 0;
+}
+
+QQmlListProperty<Picture> PageFacts::pictures() {
+    return QQmlListProperty<Picture>(this, &pictures_);
+}
+
+QString PageFacts::mainMenuOperation() const {
+    return page_ ? qs(page_->mainMenu.operation) : QString();
+}
+
+QString PageFacts::areaMenuOperation() const {
+    return page_ ? qs(page_->areaMenu.operation) : QString();
+}
+
+}  // namespace app

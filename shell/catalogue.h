@@ -1,0 +1,138 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace shell {
+
+// The guide's catalogue: two areas, each presented in three languages under six
+// categories. Every count, scene name and menu route follows from these tables.
+enum class Area { Phu, Ai };
+enum class Language { English, Malay, Thai };
+
+inline constexpr std::size_t kAreaCount = 2;
+inline constexpr std::size_t kLanguageCount = 3;
+inline constexpr std::size_t kCategoryCount = 6;
+
+struct AreaFacts {
+    std::string_view code;         // as scene data and the search name it: "phu", "ai"
+    std::string_view scenePrefix;  // of its menus' and pages' scene names
+    // The main menus as the returns of this area's pages name them, by language
+    // (the Thai one's letter case differs between the areas).
+    std::string_view mainMenus[kLanguageCount];
+};
+
+inline constexpr AreaFacts kAreas[kAreaCount] = {
+    {"phu", "Phu", {"Main_EN", "Main_My", "Main_TH"}},
+    {"ai", "Ai", {"Main_EN", "Main_My", "Main_Th"}},
+};
+
+struct LanguageFacts {
+    std::string_view code;         // "EN", "My", "Th"
+    std::string_view sceneSuffix;  // of its area menus' and pages' scene names
+    std::string_view mainMenu;     // its main menu's scene
+};
+
+inline constexpr LanguageFacts kLanguages[kLanguageCount] = {
+    {"EN", "EN", "Main_EN"},
+    {"My", "My", "Main_My"},
+    {"Th", "Th", "Main_TH"},
+};
+
+// The middle of a category page's scene name: <area><category>_<stem><language>.
+inline constexpr std::string_view kCategoryStems[kCategoryCount] = {
+    "Nature", "Cultural", "ImportantEvents", "Activity", "Service", "preparation",
+};
+
+inline constexpr const AreaFacts& facts(Area area) {
+    return kAreas[static_cast<std::size_t>(area)];
+}
+inline constexpr const LanguageFacts& facts(Language language) {
+    return kLanguages[static_cast<std::size_t>(language)];
+}
+
+// The area and the language of those codes; nothing for any other code.
+constexpr std::optional<Area> areaOfCode(std::string_view code) {
+    for (std::size_t a = 0; a < kAreaCount; ++a)
+        if (kAreas[a].code == code) return static_cast<Area>(a);
+    return std::nullopt;
+}
+constexpr std::optional<Language> languageOfCode(std::string_view code) {
+    for (std::size_t l = 0; l < kLanguageCount; ++l)
+        if (kLanguages[l].code == code) return static_cast<Language>(l);
+    return std::nullopt;
+}
+
+// A scene name built at compile time from the tables' parts.
+class SceneName {
+  public:
+    constexpr SceneName& operator+=(std::string_view part) {
+        for (char c : part) chars_[size_++] = c;
+        return *this;
+    }
+    constexpr std::string_view view() const { return {chars_.data(), size_}; }
+
+  private:
+    std::array<char, 32> chars_{};
+    std::size_t size_ = 0;
+};
+
+constexpr SceneName areaMenuSceneName(Area area, Language language) {
+    SceneName name;
+    name += facts(area).scenePrefix;
+    name += "Main";
+    name += facts(language).sceneSuffix;
+    return name;
+}
+
+constexpr SceneName categoryPageSceneName(Area area, Language language, int category) {
+    SceneName name;
+    name += facts(area).scenePrefix;
+    const char digit[] = {static_cast<char>('0' + category), '_'};
+    name += std::string_view(digit, 2);
+    name += kCategoryStems[category - 1];
+    name += facts(language).sceneSuffix;
+    return name;
+}
+
+inline constexpr auto kAreaMenuScenes = [] {
+    std::array<std::array<SceneName, kLanguageCount>, kAreaCount> all{};
+    for (std::size_t a = 0; a < kAreaCount; ++a)
+        for (std::size_t l = 0; l < kLanguageCount; ++l)
+            all[a][l] = areaMenuSceneName(static_cast<Area>(a), static_cast<Language>(l));
+    return all;
+}();
+
+inline constexpr auto kCategoryPageScenes = [] {
+    std::array<std::array<std::array<SceneName, kCategoryCount>, kLanguageCount>, kAreaCount> all{};
+    for (std::size_t a = 0; a < kAreaCount; ++a)
+        for (std::size_t l = 0; l < kLanguageCount; ++l)
+            for (std::size_t c = 0; c < kCategoryCount; ++c)
+                all[a][l][c] = categoryPageSceneName(static_cast<Area>(a), static_cast<Language>(l),
+                                                     static_cast<int>(c) + 1);
+    return all;
+}();
+
+// The scene of an area's menu in a language.
+constexpr std::string_view areaMenuScene(Area area, Language language) {
+    return kAreaMenuScenes[static_cast<std::size_t>(area)][static_cast<std::size_t>(language)]
+        .view();
+}
+
+// The scene of category `category` (from 1) of an area in a language.
+constexpr std::string_view categoryPageScene(Area area, Language language, int category) {
+    return kCategoryPageScenes[static_cast<std::size_t>(area)][static_cast<std::size_t>(language)]
+                              [static_cast<std::size_t>(category - 1)]
+                                  .view();
+}
+
+// One category page as the catalogue places it.
+struct PagePlace {
+    Area area;
+    Language language;
+    int category;  // from 1
+};
+
+}  // namespace shell
