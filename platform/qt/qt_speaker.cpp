@@ -2,6 +2,8 @@
 
 #include <QLocale>
 #include <QTextToSpeech>
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace platform::qt {
@@ -19,6 +21,8 @@ class SpeechEngine : public QObject {
         }
         reading_ = reading;
         started_ = false;
+        text_ = text;
+        held_ = false;
         // An engine that cannot be reached has no locales. (One that could not take the
         // system's own locale reports an error, yet speaks once given one it has.)
         const QLocale locale = localeFor(language);
@@ -28,11 +32,40 @@ class SpeechEngine : public QObject {
         }
         speech_->stop();
         speech_->setLocale(locale);
+        speech_->setRate(rate_);
         speech_->say(text);
     }
     void stop() {
         reading_ = 0;
+        held_ = false;
         if (speech_) speech_->stop();
+    }
+    // QTextToSpeech pauses where the engine offers it (speech-dispatcher does). Where it
+    // does not (the state stays Speaking), the reading stops and resume() reads the text
+    // again from its start: the narrator gives the engine a topic a part at a time, so
+    // that the visitor hears again only the part that was cut off.
+    void pause() {
+        if (!speech_ || reading_ == 0 || speech_->state() != QTextToSpeech::Speaking) return;
+        speech_->pause();
+        if (speech_->state() == QTextToSpeech::Paused) return;
+        held_ = true;
+        const quint64 reading = std::exchange(reading_, 0);
+        speech_->stop();
+        reading_ = reading;
+    }
+    void resume() {
+        if (!speech_ || reading_ == 0) return;
+        if (held_) {
+            held_ = false;
+            speech_->say(text_);
+        } else if (speech_->state() == QTextToSpeech::Paused) {
+            speech_->resume();
+        }
+    }
+    // QTextToSpeech's rate runs from -1 (half the engine's speed) to 1 (twice it).
+    void setSpeed(double speed) {
+        rate_ = std::clamp(std::log2(speed), -1.0, 1.0);
+        if (speech_) speech_->setRate(rate_);
     }
 
   signals:
@@ -53,7 +86,7 @@ class SpeechEngine : public QObject {
         return found;
     }
     void stateChanged(QTextToSpeech::State state) {
-        if (reading_ == 0) return;
+        if (reading_ == 0 || held_) return;
         if (state == QTextToSpeech::Speaking) {
             if (!started_) emit started(reading_);
             started_ = true;
@@ -67,6 +100,9 @@ class SpeechEngine : public QObject {
     QTextToSpeech* speech_ = nullptr;
     quint64 reading_ = 0;
     bool started_ = false;
+    QString text_;       // the reading's text, to read again where a pause stopped it
+    bool held_ = false;  // stopped by a pause, to be read again on resume
+    double rate_ = 0;
 };
 
 QtSpeaker::QtSpeaker() {
@@ -92,6 +128,8 @@ void QtSpeaker::say(const std::string& text, const std::string& language,
     started_ = std::move(started);
     ended_ = std::move(ended);
     const quint64 reading = ++reading_;
+    QMetaObject::invokeMethod(engine_,
+                              [engine = engine_, speed = speed_] { engine->setSpeed(speed); });
     QMetaObject::invokeMethod(
         engine_,
         [engine = engine_, reading, text = QString::fromStdString(text),
@@ -103,6 +141,20 @@ void QtSpeaker::stop() {
     started_ = nullptr;
     ended_ = nullptr;
     if (engine_) QMetaObject::invokeMethod(engine_, [engine = engine_] { engine->stop(); });
+}
+
+void QtSpeaker::pause() {
+    if (engine_) QMetaObject::invokeMethod(engine_, [engine = engine_] { engine->pause(); });
+}
+
+void QtSpeaker::resume() {
+    if (engine_) QMetaObject::invokeMethod(engine_, [engine = engine_] { engine->resume(); });
+}
+
+void QtSpeaker::setSpeed(double speed) {
+    speed_ = speed;
+    if (engine_)
+        QMetaObject::invokeMethod(engine_, [engine = engine_, speed] { engine->setSpeed(speed); });
 }
 
 void QtSpeaker::readingStarted(quint64 reading) {
