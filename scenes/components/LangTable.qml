@@ -73,6 +73,8 @@ QtObject {
     required property string readOn
     required property string readOnName
     required property string speed
+    // The way on from the end of a topic to the next of the list.
+    required property string nextTopic
     required property string mainMenu
     required property string mainMenuIn
     required property string allTopics

@@ -86,6 +86,16 @@ Rectangle {
         lastTopicScroll = topicScroll;
         lastTopicView = topicView;
     }
+    // Set as a topic read to its end opens the next, which then starts to read.
+    property bool readingOn: false
+    onOpenPanelChanged: {
+        if (!page.readingOn || page.openPanel === null) return;
+        page.readingOn = false;
+        Qt.callLater(() => {
+            if (page.openPanel !== null && page.openPanel.listenBar !== null)
+                page.openPanel.listenBar.control.activate();
+        });
+    }
     readonly property real cardHeight: {
         var most = 0;
         for (var i = 0; i < topicCards.count; ++i) {
@@ -391,6 +401,12 @@ Rectangle {
             TopicPlace {
                 id: topicPlace
                 required property TopicEntry modelData
+                required property int index
+                // The control at the end of its text that opens the next topic.
+                property TapControl nextControl: null
+                // The topic after it in the list; null for the last.
+                readonly property TopicEntry next: topicPlace.index + 1 < panels.count
+                    ? pageController.topics[topicPlace.index + 1] : null
                 readonly property Picture shown: page.pictureOf(modelData.operation)
                 anchors.fill: parent
                 visible: false
@@ -417,6 +433,17 @@ Rectangle {
                             return "";
                         }
                         pictureCaption: topicPlace.shown ? topicPlace.shown.caption : ""
+                        // A topic read to its end reads on to the next where the visitor
+                        // asked for it.
+                        onReadingFinished: {
+                            if (panel.listenBar === null || !panel.listenBar.listen.readsOn
+                                || topicPlace.nextControl === null || !topicPlace.nextControl.visible)
+                                return;
+                            page.readingOn = true;
+                            // Once the reading that ended has let go of the voice.
+                            const next = topicPlace.nextControl;
+                            Qt.callLater(() => next.activate());
+                        }
 
                         // After the topic's text, the ways to the menus, while it is open.
                         Repeater {
@@ -457,6 +484,23 @@ Rectangle {
                                         operation: home.operation
                                         text: page.t.mainMenu
                                         fontSize: Theme.small
+                                    }
+                                    // On to the next topic of the list, as reading on goes.
+                                    TapButton {
+                                        id: nextWay
+                                        visible: topicPlace.next !== null
+                                        width: Math.min(implicitWidth, page.topicWidth)
+                                        controller: pageController
+                                        operation: topicPlace.next !== null ? topicPlace.next.operation
+                                                                            : topicPlace.topic.operation
+                                        text: page.t.nextTopic + " ›"
+                                        fill: Theme.card
+                                        textColor: Theme.forest
+                                        outline: Theme.forest
+                                        fontSize: Theme.small
+                                        Accessible.name: page.t.nextTopic + ": "
+                                                         + (topicPlace.next !== null ? topicPlace.next.caption : "")
+                                        Component.onCompleted: topicPlace.nextControl = nextWay
                                     }
                                 }
                             }

@@ -114,6 +114,8 @@ Scrim {
                 film: film.item as VideoFilm
                 fullScreen: panel.fullScreen
                 fullScreenFixed: panel.fullScreenFixed
+                // The room it has, not the picture's width, which follows from its height.
+                layoutWidth: panel.fullScreen ? width : panel.widest
                 onFullScreenAsked: panel.fullScreenChosen = !panel.fullScreenChosen
             }
             WholeNameText {

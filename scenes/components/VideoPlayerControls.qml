@@ -44,9 +44,11 @@ Item {
         return Math.floor(whole / 60) + ":" + (rest < 10 ? "0" : "") + rest;
     }
 
-    // The time shows beside the bar where that leaves the bar room, else under it.
+    // The width it is laid out for, which its height follows: the time shows beside the
+    // bar where that leaves the bar room, else under it.
+    property real layoutWidth: width
     readonly property bool timeBeside:
-        width - 2 * Theme.touch - time.implicitWidth - 3 * Theme.inset >= 120
+        layoutWidth - 2 * Theme.touch - time.implicitWidth - 3 * Theme.inset >= 120
     implicitHeight: controls.timeBeside ? Theme.touch : Theme.touch + Theme.inset + time.implicitHeight
     Keys.onLeftPressed: controls.seekBy(-controls.step)
     Keys.onRightPressed: controls.seekBy(controls.step)
