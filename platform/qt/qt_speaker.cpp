@@ -40,18 +40,20 @@ class SpeechEngine : public QObject {
         held_ = false;
         if (speech_) speech_->stop();
     }
-    // QTextToSpeech pauses where the engine offers it (speech-dispatcher does). Where it
-    // does not (the state stays Speaking), the reading stops and resume() reads the text
-    // again from its start: the narrator gives the engine a topic a part at a time, so
-    // that the visitor hears again only the part that was cut off.
+    // QTextToSpeech pauses where the engine says it can (Qt 6.6 on asks it). Qt 6.4 cannot
+    // ask, and its speech-dispatcher engine pauses the voice without ever saying so, after
+    // which it cannot resume it: there the reading stops instead and is held (`held_`),
+    // and resume() reads its text again from the start. The narrator gives the engine a
+    // topic a part at a time, so that the visitor hears again only the part that was cut
+    // off.
     void pause() {
         if (!speech_ || reading_ == 0 || speech_->state() != QTextToSpeech::Speaking) return;
-        speech_->pause();
-        if (speech_->state() == QTextToSpeech::Paused) return;
+        if (canPause()) {
+            speech_->pause();
+            return;
+        }
         held_ = true;
-        const quint64 reading = std::exchange(reading_, 0);
         speech_->stop();
-        reading_ = reading;
     }
     void resume() {
         if (!speech_ || reading_ == 0) return;
@@ -61,6 +63,13 @@ class SpeechEngine : public QObject {
         } else if (speech_->state() == QTextToSpeech::Paused) {
             speech_->resume();
         }
+    }
+    bool canPause() const {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        return speech_->engineCapabilities().testFlag(QTextToSpeech::Capability::PauseResume);
+#else
+        return false;
+#endif
     }
     // QTextToSpeech's rate runs from -1 (half the engine's speed) to 1 (twice it).
     void setSpeed(double speed) {
