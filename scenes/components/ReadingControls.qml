@@ -44,34 +44,6 @@ Rectangle {
     color: Theme.forest
     visible: controls.listen !== null && (controls.listen.speaking || controls.listen.paused)
 
-    // A control's sign, drawn: "back", "pause", "play" or "on".
-    component Sign: Canvas {
-        id: sign
-        required property string kind
-        width: 20
-        height: 20
-        onKindChanged: requestPaint()
-        onPaint: {
-            const c = getContext("2d");
-            c.reset();
-            c.fillStyle = Theme.onDark;
-            if (sign.kind === "pause") {
-                c.fillRect(4, 2, 4.5, 16); c.fillRect(11.5, 2, 4.5, 16);
-                return;
-            }
-            if (sign.kind === "play") {
-                c.beginPath(); c.moveTo(4, 2); c.lineTo(18, 10); c.lineTo(4, 18); c.closePath(); c.fill();
-                return;
-            }
-            // A bar and a triangle, pointing back or on.
-            const on = sign.kind === "on";
-            c.save();
-            if (!on) { c.translate(20, 0); c.scale(-1, 1); }
-            c.beginPath(); c.moveTo(3, 3); c.lineTo(14, 10); c.lineTo(3, 17); c.closePath(); c.fill();
-            c.fillRect(14, 3, 3, 14);
-            c.restore();
-        }
-    }
     component SignButton: ButtonBase {
         id: button
         property alias kind: icon.kind
@@ -91,7 +63,7 @@ Rectangle {
             color: Theme.forestLight
             opacity: button.pressed ? 0.75 : 1.0
         }
-        Sign {
+        PlayerSign {
             id: icon
             kind: "play"
             anchors.centerIn: parent

@@ -53,40 +53,6 @@ Item {
     Keys.onLeftPressed: controls.seekBy(-controls.step)
     Keys.onRightPressed: controls.seekBy(controls.step)
 
-    // A control's sign, drawn: "play", "pause", "replay", "full" or "leave".
-    component Sign: Canvas {
-        id: sign
-        required property string kind
-        width: 20
-        height: 20
-        onKindChanged: requestPaint()
-        onPaint: {
-            const c = getContext("2d");
-            c.reset();
-            c.fillStyle = Theme.onDark;
-            c.strokeStyle = Theme.onDark;
-            c.lineWidth = 2.5;
-            if (sign.kind === "play") {
-                c.beginPath(); c.moveTo(4, 2); c.lineTo(18, 10); c.lineTo(4, 18); c.closePath(); c.fill();
-            } else if (sign.kind === "pause") {
-                c.fillRect(4, 2, 4.5, 16); c.fillRect(11.5, 2, 4.5, 16);
-            } else if (sign.kind === "replay") {
-                c.beginPath(); c.arc(10, 10, 7, -Math.PI / 2, Math.PI * 1.2); c.stroke();
-                c.beginPath(); c.moveTo(10, 0); c.lineTo(14, 3); c.lineTo(10, 6); c.closePath(); c.fill();
-            } else {
-                // Four corners, pointing out to go full screen and in to leave it.
-                const out = sign.kind === "full";
-                const corners = [[2, 2, 1, 1], [18, 2, -1, 1], [2, 18, 1, -1], [18, 18, -1, -1]];
-                for (const k of corners) {
-                    const x = out ? k[0] : k[0] + 5 * k[2];
-                    const y = out ? k[1] : k[1] + 5 * k[3];
-                    const dx = out ? 5 * k[2] : -5 * k[2];
-                    const dy = out ? 5 * k[3] : -5 * k[3];
-                    c.beginPath(); c.moveTo(x + dx, y); c.lineTo(x, y); c.lineTo(x, y + dy); c.stroke();
-                }
-            }
-        }
-    }
     component SignButton: ButtonBase {
         id: button
         property alias kind: icon.kind
@@ -99,7 +65,7 @@ Item {
             color: Theme.viewerControl
             opacity: button.pressed ? 0.75 : 1.0
         }
-        Sign {
+        PlayerSign {
             id: icon
             kind: "play"
             anchors.centerIn: parent
