@@ -37,9 +37,15 @@ Rectangle {
     readonly property real innerWidth: controls.width - 2 * Theme.inset
     readonly property bool oneRow:
         steps.implicitWidth + Theme.inset + readOnButton.implicitWidth <= controls.innerWidth
-    implicitHeight: Math.ceil(partText.implicitHeight) + Theme.touch
-                    + (controls.oneRow ? 0 : Theme.inset + readOnButton.implicitHeight)
-                    + 4 * Theme.inset
+    // On a wide window all of it stands in one row, where it is read between the steps
+    // and reading on.
+    readonly property bool oneLine:
+        steps.implicitWidth + partText.implicitWidth + readOnButton.implicitWidth + 2 * Theme.gap
+        <= controls.innerWidth
+    implicitHeight: controls.oneLine
+        ? Theme.touch + 2 * Theme.inset
+        : Math.ceil(partText.implicitHeight) + Theme.touch
+          + (controls.oneRow ? 0 : Theme.inset + readOnButton.implicitHeight) + 4 * Theme.inset
     radius: Theme.radius
     color: Theme.forest
     visible: controls.listen !== null && (controls.listen.speaking || controls.listen.paused)
@@ -72,9 +78,11 @@ Rectangle {
 
     Label {
         id: partText
-        x: Theme.inset
-        y: Theme.inset
-        width: controls.innerWidth
+        x: controls.oneLine ? steps.x + steps.implicitWidth + Theme.gap : Theme.inset
+        y: controls.oneLine ? Theme.inset + Math.round((Theme.touch - implicitHeight) / 2) : Theme.inset
+        width: controls.oneLine
+               ? controls.innerWidth - steps.implicitWidth - readOnButton.implicitWidth - 2 * Theme.gap
+               : controls.innerWidth
         text: controls.partLabel !== "" ? controls.where + " · " + controls.partLabel : controls.where
         elide: Text.ElideRight
         color: Theme.onDark
@@ -83,7 +91,7 @@ Rectangle {
     Row {
         id: steps
         x: Theme.inset
-        y: partText.y + Math.ceil(partText.implicitHeight) + Theme.inset
+        y: controls.oneLine ? Theme.inset : partText.y + Math.ceil(partText.implicitHeight) + Theme.inset
         spacing: Theme.inset
         SignButton {
             kind: "back"
