@@ -39,8 +39,16 @@ Rectangle {
         Math.max(1, Math.min(3, Math.floor((listWidth + Theme.gap) / (Theme.topicCard + Theme.gap))))
     // An open topic reads at a measure of its own, centred.
     readonly property bool topicOpen: backToList.visible
-    readonly property real topicWidth: Math.min(width - 2 * Theme.margin, Theme.measure)
-    readonly property real topicX: Math.round((width - topicWidth) / 2)
+    // From 900 px wide an open topic stands beside the topic list, which keeps its place
+    // and marks the open topic, where the rest still holds the topic at its measure; the
+    // topic is centred in the rest.
+    readonly property real sideWidth:
+        Math.round(Math.min(Math.max(300 * Theme.textScale, width * 0.3), width * 0.4))
+    readonly property bool besideList:
+        width >= 900 && width - sideWidth >= Theme.measure + 2 * Theme.margin
+    readonly property real sideRoom: besideList && topicOpen ? sideWidth : 0
+    readonly property real topicWidth: Math.min(width - sideRoom - 2 * Theme.margin, Theme.measure)
+    readonly property real topicX: sideRoom + Math.round((width - sideRoom - topicWidth) / 2)
     // The column the header lines up with: the list's, or the open topic's.
     readonly property real columnX: topicOpen ? topicX : listX
     readonly property real columnWidth: topicOpen ? topicWidth : listWidth
@@ -393,6 +401,62 @@ Rectangle {
             }
         }
 
+        // Beside an open topic on a wide window, the topics, the open one marked.
+        Flickable {
+            id: sideList
+            objectName: "sideList"
+            visible: page.sideRoom > 0
+            width: page.sideWidth
+            height: parent.height
+            contentHeight: sideColumn.height + 2 * Theme.margin
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            Column {
+                id: sideColumn
+                x: Theme.margin
+                y: Theme.margin
+                width: page.sideWidth - 2 * Theme.margin
+                spacing: Theme.inset
+                Accessible.role: Accessible.List
+                Accessible.name: page.t.topics
+                Repeater {
+                    model: pageController.topics
+                    ButtonBase {
+                        id: sideCard
+                        required property TopicEntry modelData
+                        required property int index
+                        readonly property bool open:
+                            page.openPanel !== null && page.openPanel.topic === sideCard.modelData
+                        width: sideColumn.width
+                        height: Math.max(Theme.touch, sideCaption.implicitHeight + 2 * Theme.inset)
+                        controller: pageController
+                        operation: sideCard.modelData.operation
+                        Accessible.name: sideCard.modelData.caption
+                        Accessible.description: page.t.positionOf.arg(sideCard.index + 1)
+                                                    .arg(panels.count)
+                        Accessible.selected: sideCard.open
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: Theme.radius
+                            color: sideCard.open ? Theme.forestLight
+                                 : sideCard.pressed ? Theme.cardPressed : Theme.card
+                            border.color: Theme.cardBorder
+                        }
+                        Text {
+                            id: sideCaption
+                            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter
+                                      leftMargin: Theme.gap; rightMargin: Theme.gap }
+                            text: sideCard.modelData.caption
+                            wrapMode: Text.Wrap
+                            color: sideCard.open ? Theme.onDark : Theme.ink
+                            font.pixelSize: Theme.body
+                            font.bold: true
+                        }
+                    }
+                }
+            }
+        }
+
         // A topic's place: hidden until the topic opens, it holds the texts that the
         // controller sets in the topic's slots, and makes the topic's panel while open.
         Repeater {
@@ -409,6 +473,7 @@ Rectangle {
                     ? pageController.topics[topicPlace.index + 1] : null
                 readonly property Picture shown: page.pictureOf(modelData.operation)
                 anchors.fill: parent
+                anchors.leftMargin: page.sideRoom
                 visible: false
                 topic: modelData
                 panel: opened.count > 0 ? opened.itemAt(0) as TopicPanel : null
@@ -461,7 +526,7 @@ Rectangle {
                                     id: ways
                                     // At the end of the scrolling text, not of the panel.
                                     parent: panel.view.contentItem
-                                    x: page.topicX
+                                    x: page.topicX - page.sideRoom
                                     y: panel.view.contentHeight + Theme.margin
                                     width: page.topicWidth
                                     spacing: Theme.gap
