@@ -420,7 +420,9 @@ Rectangle {
                 Accessible.role: Accessible.List
                 Accessible.name: page.t.topics
                 Repeater {
-                    model: pageController.topics
+                    // Made while it shows: a page is opened far more often than it is
+                    // read on a wide window.
+                    model: sideList.visible ? pageController.topics : []
                     ButtonBase {
                         id: sideCard
                         required property TopicEntry modelData
