@@ -6,6 +6,7 @@
 #include "devtools/crawl.h"
 #include "devtools/search_shots.h"
 #include "platform/qt/listen_action.h"
+#include "platform/qt/player_action.h"
 #include "standins/silent_speaker.h"
 
 namespace devtools {
@@ -59,6 +60,44 @@ QStringList writeTour(Session& session, const QString& dir) {
             shoot(i, QStringLiteral("--noVoice"));
         }
         speaker->setVoices(standins::SilentSpeaker::kVoices);
+    }
+    // The players: the film's, beside its titles and full screen, and the reading
+    // voice's, paused on its second part, in each language.
+    auto shownStep = [&](const QString& name) -> TapControl* {
+        for (TapControl* c : session.host().controls()) {
+            auto* step = qobject_cast<PlayerAction*>(c->action());
+            if (step && step->name() == name && c->isVisible()) return c;
+        }
+        return nullptr;
+    };
+    for (const char* menu : {"Main_EN", "Main_My", "Main_TH"}) {
+        const qsizetype i = catalogue.indexOf(menu);
+        if (i < 0 || !session.host().open(menu)) continue;
+        for (TapControl* c : session.host().controls()) {
+            if (c->operation() == QLatin1String("OpenVDO") && c->isVisible()) session.tap(c);
+        }
+        waitSeconds(session, 0);
+        shoot(i, QStringLiteral("--film"));
+        if (TapControl* full = shownStep(QStringLiteral("fullScreen"))) {
+            session.tap(full);
+            waitSeconds(session, 0);
+            shoot(i, QStringLiteral("--filmFullScreen"));
+        }
+    }
+    for (const char* page : {"Ai1_NatureEN", "Ai1_NatureMy", "Ai1_NatureTh"}) {
+        const qsizetype i = catalogue.indexOf(page);
+        if (i < 0 || !openTopic(session, page)) continue;
+        for (TapControl* c : session.host().controls()) {
+            if (qobject_cast<ListenAction*>(c->action()) && c->isVisible()) {
+                session.tap(c);
+                break;
+            }
+        }
+        waitSeconds(session, 0);
+        if (TapControl* on = shownStep(QStringLiteral("partOn"))) session.tap(on);
+        if (TapControl* pause = shownStep(QStringLiteral("pauseResume"))) session.tap(pause);
+        shoot(i, QStringLiteral("--reading"));
+        if (TapControl* pause = shownStep(QStringLiteral("pauseResume"))) session.tap(pause);
     }
     return written;
 }

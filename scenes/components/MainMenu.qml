@@ -184,7 +184,7 @@ Rectangle {
 
     // Back closes an open panel; otherwise it leaves the app.
     BackKey {
-        targets: [videoPanel.closeControl, languagePanel.closeControl, tools.searchClose, tools.emergencyClose]
+        targets: [videoPanel.leaveFullScreenControl, videoPanel.closeControl, languagePanel.closeControl, tools.searchClose, tools.emergencyClose]
         leaves: true
     }
 }

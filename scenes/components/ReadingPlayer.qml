@@ -11,7 +11,7 @@ Rectangle {
     implicitHeight: Math.max(Theme.touch, stop.implicitHeight) + 2 * Theme.inset
     radius: Theme.radius
     color: Theme.forest
-    visible: listen.speaking
+    visible: player.listen !== null && (player.listen.speaking || player.listen.paused)
 
     // Left out where Stop leaves it no room (a narrow window, large text): Stop says
     // it too.

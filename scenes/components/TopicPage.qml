@@ -38,8 +38,16 @@ Rectangle {
         Math.max(1, Math.min(3, Math.floor((listWidth + Theme.gap) / (Theme.topicCard + Theme.gap))))
     // An open topic reads at a measure of its own, centred.
     readonly property bool topicOpen: backToList.visible
-    readonly property real topicWidth: Math.min(width - 2 * Theme.margin, Theme.measure)
-    readonly property real topicX: Math.round((width - topicWidth) / 2)
+    // From 900 px wide an open topic stands beside the topic list, which keeps its place
+    // and marks the open topic, where the rest still holds the topic at its measure; the
+    // topic is centred in the rest.
+    readonly property real sideWidth:
+        Math.round(Math.min(Math.max(300 * Theme.textScale, width * 0.3), width * 0.4))
+    readonly property bool besideList:
+        width >= 900 && width - sideWidth >= Theme.measure + 2 * Theme.margin
+    readonly property real sideRoom: besideList && topicOpen ? sideWidth : 0
+    readonly property real topicWidth: Math.min(width - sideRoom - 2 * Theme.margin, Theme.measure)
+    readonly property real topicX: sideRoom + Math.round((width - sideRoom - topicWidth) / 2)
     // The column the header lines up with: the list's, or the open topic's.
     readonly property real columnX: topicOpen ? topicX : listX
     readonly property real columnWidth: topicOpen ? topicWidth : listWidth
@@ -84,6 +92,16 @@ Rectangle {
         // As they stand once the fold has moved them.
         lastTopicScroll = topicScroll;
         lastTopicView = topicView;
+    }
+    // Set as a topic read to its end opens the next, which then starts to read.
+    property bool readingOn: false
+    onOpenPanelChanged: {
+        if (!page.readingOn || page.openPanel === null) return;
+        page.readingOn = false;
+        Qt.callLater(() => {
+            if (page.openPanel !== null && page.openPanel.listenBar !== null)
+                page.openPanel.listenBar.control.activate();
+        });
     }
     readonly property real cardHeight: {
         var most = 0;
@@ -389,6 +407,64 @@ Rectangle {
             }
         }
 
+        // Beside an open topic on a wide window, the topics, the open one marked.
+        Flickable {
+            id: sideList
+            objectName: "sideList"
+            visible: page.sideRoom > 0
+            width: page.sideWidth
+            height: parent.height
+            contentHeight: sideColumn.height + 2 * Theme.margin
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            Column {
+                id: sideColumn
+                x: Theme.margin
+                y: Theme.margin
+                width: page.sideWidth - 2 * Theme.margin
+                spacing: Theme.inset
+                Accessible.role: Accessible.List
+                Accessible.name: page.t.topics
+                Repeater {
+                    // Made while it shows: a page is opened far more often than it is
+                    // read on a wide window.
+                    model: sideList.visible ? pageController.topics : []
+                    ButtonBase {
+                        id: sideCard
+                        required property TopicEntry modelData
+                        required property int index
+                        readonly property bool open:
+                            page.openPanel !== null && page.openPanel.topic === sideCard.modelData
+                        width: sideColumn.width
+                        height: Math.max(Theme.touch, sideCaption.implicitHeight + 2 * Theme.inset)
+                        controller: pageController
+                        operation: sideCard.modelData.operation
+                        Accessible.name: sideCard.modelData.caption
+                        Accessible.description: page.t.positionOf.arg(sideCard.index + 1)
+                                                    .arg(panels.count)
+                        Accessible.selected: sideCard.open
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: Theme.radius
+                            color: sideCard.open ? Theme.forestLight
+                                 : sideCard.pressed ? Theme.cardPressed : Theme.card
+                            border.color: Theme.cardBorder
+                        }
+                        Text {
+                            id: sideCaption
+                            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter
+                                      leftMargin: Theme.gap; rightMargin: Theme.gap }
+                            text: sideCard.modelData.caption
+                            wrapMode: Text.Wrap
+                            color: sideCard.open ? Theme.onDark : Theme.ink
+                            font.pixelSize: Theme.body
+                            font.bold: true
+                        }
+                    }
+                }
+            }
+        }
+
         // A topic's place: hidden until the topic opens, it holds the texts that the
         // controller sets in the topic's slots, and makes the topic's panel while open.
         Repeater {
@@ -397,8 +473,15 @@ Rectangle {
             TopicPlace {
                 id: topicPlace
                 required property TopicEntry modelData
+                required property int index
+                // The control at the end of its text that opens the next topic.
+                property TapControl nextControl: null
+                // The topic after it in the list; null for the last.
+                readonly property TopicEntry next: topicPlace.index + 1 < panels.count
+                    ? pageController.topics[topicPlace.index + 1] : null
                 readonly property Picture shown: page.pictureOf(modelData.operation)
                 anchors.fill: parent
+                anchors.leftMargin: page.sideRoom
                 visible: false
                 topic: modelData
                 panel: opened.count > 0 ? opened.itemAt(0) as TopicPanel : null
@@ -423,6 +506,17 @@ Rectangle {
                             return "";
                         }
                         pictureCaption: topicPlace.shown ? topicPlace.shown.caption : ""
+                        // A topic read to its end reads on to the next where the visitor
+                        // asked for it.
+                        onReadingFinished: {
+                            if (panel.listenBar === null || !panel.listenBar.listen.readsOn
+                                || topicPlace.nextControl === null || !topicPlace.nextControl.visible)
+                                return;
+                            page.readingOn = true;
+                            // Once the reading that ended has let go of the voice.
+                            const next = topicPlace.nextControl;
+                            Qt.callLater(() => next.activate());
+                        }
 
                         // After the topic's text, the ways to the menus, while it is open.
                         Repeater {
@@ -440,7 +534,7 @@ Rectangle {
                                     id: ways
                                     // At the end of the scrolling text, not of the panel.
                                     parent: panel.view.contentItem
-                                    x: page.topicX
+                                    x: page.topicX - page.sideRoom
                                     y: panel.view.contentHeight + Theme.margin
                                     width: page.topicWidth
                                     spacing: Theme.gap
@@ -463,6 +557,23 @@ Rectangle {
                                         operation: home.operation
                                         text: page.t.mainMenu
                                         fontSize: Theme.small
+                                    }
+                                    // On to the next topic of the list, as reading on goes.
+                                    TapButton {
+                                        id: nextWay
+                                        visible: topicPlace.next !== null
+                                        width: Math.min(implicitWidth, page.topicWidth)
+                                        controller: pageController
+                                        operation: topicPlace.next !== null ? topicPlace.next.operation
+                                                                            : topicPlace.topic.operation
+                                        text: page.t.nextTopic + " ›"
+                                        fill: Theme.card
+                                        textColor: Theme.forest
+                                        outline: Theme.forest
+                                        fontSize: Theme.small
+                                        Accessible.name: page.t.nextTopic + ": "
+                                                         + (topicPlace.next !== null ? topicPlace.next.caption : "")
+                                        Component.onCompleted: topicPlace.nextControl = nextWay
                                     }
                                 }
                             }

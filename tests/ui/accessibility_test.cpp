@@ -61,7 +61,11 @@ QStringList inspectAllScenes(Session& session, Checks checks) {
                     }
                     if (!checks.names) continue;
                     if (name.trimmed().isEmpty()) problems << what + " has no name";
-                    if (c["role"].toString() != "Button") problems << what + " is no button";
+                    // A player's position bar is a slider; every other control a button.
+                    const bool slider =
+                        c["role"].toString() == "Slider" && c["operation"].toString() == "position";
+                    if (c["role"].toString() != "Button" && !slider)
+                        problems << what + " is no button";
                     if (isThaiScene(scene) && !hasThai(name) && !ownNames.contains(name))
                         problems << what + " is not named in Thai";
                 }
