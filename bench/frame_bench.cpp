@@ -73,7 +73,7 @@ class FrameRecorder {
                 const double cpu = cpuSeconds();
                 const qint64 ns = clock_.nsecsElapsed();
                 std::lock_guard lock(mutex_);
-                if (lastNs_ >= 0) frames_.push_back({(cpu - lastCpu_) * 1e3, (ns - lastNs_) / 1e6});
+                frames_.push_back({(cpu - lastCpu_) * 1e3, (ns - lastNs_) / 1e6});
                 lastCpu_ = cpu;
                 lastNs_ = ns;
             },
@@ -82,10 +82,10 @@ class FrameRecorder {
     }
     void start() {
         std::lock_guard lock(mutex_);
-        lastNs_ = -1;
         frames_.clear();
-        startCpu_ = cpuSeconds();
-        startNs_ = clock_.nsecsElapsed();
+        // The first frame counts from here: it holds the work of the first input.
+        startCpu_ = lastCpu_ = cpuSeconds();
+        startNs_ = lastNs_ = clock_.nsecsElapsed();
         on_ = true;
     }
     void stop() {
@@ -105,7 +105,7 @@ class FrameRecorder {
     QElapsedTimer clock_;
     std::vector<Frame> frames_;
     double lastCpu_ = 0, startCpu_ = 0;
-    qint64 lastNs_ = -1, startNs_ = 0;
+    qint64 lastNs_ = 0, startNs_ = 0;
 };
 
 // Lets the event loop run (and the window draw) for `ms`.
