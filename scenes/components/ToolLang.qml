@@ -22,6 +22,7 @@ QtObject {
             fire: "Fire"
             aiOffice: "Aiyerweng Subdistrict Administration Organization"
             phuOffice: "Phu Khao Thong Subdistrict Administrative Organization"
+            officesTitle: "Subdistrict offices"
         },
         ToolTable {
             search: "Cari"
@@ -41,6 +42,7 @@ QtObject {
             fire: "Bomba"
             aiOffice: "Pentadbiran Subdaerah Aiyer Weng"
             phuOffice: "Pentadbiran Subdaerah Phu Khao Thong"
+            officesTitle: "Pejabat subdaerah"
         },
         ToolTable {
             search: "ค้นหา"
@@ -60,6 +62,7 @@ QtObject {
             fire: "ดับเพลิง"
             aiOffice: "องค์การบริหารส่วนตำบลอัยเยอร์เวง"
             phuOffice: "องค์การบริหารส่วนตำบลภูเขาทอง"
+            officesTitle: "องค์การบริหารส่วนตำบล"
         }
     ]
 }
