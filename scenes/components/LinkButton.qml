@@ -21,6 +21,11 @@ ButtonBase {
     Text {
         id: label
         anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: link.inset }
+        // Within the band: set smaller where it needs to, down to a floor.
+        width: Math.min(implicitWidth, link.width - link.inset - Theme.inset)
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.round(12 * Theme.textScale)
+        elide: Text.ElideRight
         color: Theme.forest
         font.pixelSize: Theme.body
         font.bold: true

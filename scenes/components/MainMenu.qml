@@ -40,10 +40,13 @@ Rectangle {
     // menu fills the window.
     readonly property real spare: Math.max(0, menu.height - 3 * Theme.margin - cards.naturalHeight
                                               - (menu.wide ? 0 : menu.bandHeight))
+    readonly property bool titlesOnPicture:
+        menu.wide || titles.height + 2 * Theme.margin + 24 <= hero.height
     readonly property real cardGrowth: menu.spare / 2 >= 100
                                        ? Math.min(menu.spare / 2, Math.round(menu.columnWidth * 0.45)) : 0
 
     Flickable {
+        id: scroll
         anchors.fill: parent
         contentHeight: layout.height
         boundsBehavior: Flickable.StopAtBounds
@@ -59,8 +62,12 @@ Rectangle {
                 id: hero
                 anchors { left: parent.left; top: parent.top }
                 width: menu.wide ? parent.width * 0.45 : parent.width
+                // Upright on a phone, a quarter of the window at most, so that the
+                // areas come first at any text size.
                 height: menu.wide ? menu.height
-                                  : menu.bandHeight + menu.spare - 2 * menu.cardGrowth
+                                  : Math.min(menu.bandHeight + menu.spare - 2 * menu.cardGrowth,
+                                             menu.height < 800 ? Math.round(menu.height / 4)
+                                                               : menu.height)
                 source: Theme.images + "hero_main.svg"
                 sourceSize: Qt.size(720, 640) // qmllint disable type
                 fillMode: Image.PreserveAspectCrop
@@ -70,6 +77,7 @@ Rectangle {
             Rectangle {
                 id: shade
                 anchors { left: hero.left; right: hero.right; bottom: hero.bottom }
+                visible: menu.titlesOnPicture
                 height: titles.height + 2 * Theme.margin + 40
                 gradient: Gradient {
                     GradientStop { position: 0.0; color: Theme.shadeClear }
@@ -77,10 +85,20 @@ Rectangle {
                     GradientStop { position: 1.0; color: Theme.titleShadeDeep }
                 }
             }
+            // Where the titles do not fit over the picture, they stand under it.
+            Rectangle {
+                id: titleGround
+                anchors { left: hero.left; right: hero.right; top: hero.bottom }
+                visible: !menu.titlesOnPicture
+                height: visible ? titles.height + 2 * Theme.margin : 0
+                color: Theme.forest
+            }
             Column {
                 id: titles
-                anchors { left: hero.left; right: hero.right; bottom: hero.bottom
-                          margins: Theme.margin }
+                x: hero.x + Theme.margin
+                y: menu.titlesOnPicture ? hero.y + hero.height - Theme.margin - height
+                                        : titleGround.y + Theme.margin
+                width: hero.width - 2 * Theme.margin
                 spacing: 4
                 WholeNameText {
                     width: parent.width
@@ -117,7 +135,7 @@ Rectangle {
                 x: (menu.wide ? hero.width : 0) + Theme.margin
                    + Math.round((menu.room - width) / 2)
                 y: menu.wide ? Math.max(Theme.margin, Math.round((menu.height - height) / 2))
-                             : hero.height + Theme.margin
+                             : hero.height + titleGround.height + Theme.margin
                 width: menu.columnWidth
                 spacing: Theme.gap
 
@@ -166,6 +184,15 @@ Rectangle {
                 }
             }
         }
+    }
+
+    // Scrolled on, the menu's title stays in a band over it, with the Emergency control.
+    ScrollFold { id: fold; view: scroll; after: hero.height }
+    HeaderBand {
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        visible: fold.folded
+        title: menu.t.guideTitle
+        trailing: [EmergencyButton { tt: tools.tt; panel: tools.emergencyPanel }]
     }
 
     VideoPanel {

@@ -61,31 +61,13 @@ Rectangle {
     // How far its text is scrolled, and the height it scrolls in.
     readonly property real topicScroll: openPanel ? openPanel.view.contentY : 0
     readonly property real topicView: openPanel ? openPanel.view.height : 0
-    // Scrolling the topic's text on folds the header away, leaving the one bar with its
-    // return; scrolling back brings it back. A move of the text that folding or
-    // unfolding made itself (the text's view grew or shrank) is no scroll of the
-    // visitor's, so it changes nothing.
-    property bool chromeFolded: false
-    property real lastTopicScroll: 0
-    property real lastTopicView: 0
-    onTopicScrollChanged: Qt.callLater(page.followScroll)
-    onTopicViewChanged: Qt.callLater(page.followScroll)
-    function followScroll() {
-        const step = topicScroll - lastTopicScroll;
-        const resized = topicView !== lastTopicView;
-        if (!topicOpen || topicScroll <= 0) {
-            chromeFolded = false;
-        } else if (!resized) {
-            // A move of under two pixels (the view settling on a whole pixel, or a scroll
-            // too small to tell) waits for the next, against the same start.
-            if (Math.abs(step) < 2) return;
-            if (step > 0 && topicScroll > Theme.touch) chromeFolded = true;
-            else if (step < 0) chromeFolded = false;
-        }
-        // As they stand once the fold has moved them.
-        lastTopicScroll = topicScroll;
-        lastTopicView = topicView;
-    }
+    // Scrolling the topic list or the open topic's text on folds the header into one
+    // band, leaving its return; scrolling back brings it back.
+    // The list keeps its fold while a topic is open, as it keeps its place.
+    readonly property bool chromeFolded: page.topicOpen ? topicFold.folded : listFold.folded
+    ScrollFold { id: listFold; view: topicList }
+    ScrollFold { id: topicFold; view: page.openPanel ? page.openPanel.view : null }
+    readonly property ToolTable tt: ToolLang.tables[page.t.index]
     readonly property real cardHeight: {
         var most = 0;
         for (var i = 0; i < topicCards.count; ++i) {
@@ -138,7 +120,8 @@ Rectangle {
     }
 
     BackKey {
-        targets: page.closeControls(viewers.count).concat([backToList, areaReturn])
+        targets: page.closeControls(viewers.count)
+                     .concat([emergencyPanel.closeControl, backToList, areaReturn])
     }
 
     Rectangle {
@@ -153,26 +136,25 @@ Rectangle {
         // In landscape the title stands between the returns where it fits whole.
         readonly property bool titleInRow:
             page.wide && !page.topicOpen && !returns.twoRows
-            && returns.width - areaReturn.width - home.width - 4 * Theme.gap >= heading.implicitWidth
+            && spacer.width - 2 * Theme.gap >= heading.implicitWidth
         visible: !page.chromeFolded
         height: visible ? fullHeight : 0
         color: Theme.forest
 
-        Item {
+        Flow {
             id: returns
             x: page.columnX
             y: Theme.inset
             width: page.columnWidth
             visible: !page.topicOpen
-            // The two returns share a row where they fit, or take one each.
-            readonly property bool twoRows:
-                areaReturn.implicitWidth + home.implicitWidth + Theme.gap > width
-            height: twoRows ? areaReturn.height + home.height + 6
-                            : Math.max(areaReturn.height, home.height)
+            spacing: Theme.gap
+            // On one row where the returns and the Emergency control fit, the way to
+            // the area at its start and the main menu's at its end.
+            readonly property real rowWidth:
+                areaReturn.width + home.width + pageEmergency.width + 2 * Theme.gap
+            readonly property bool twoRows: rowWidth > width
             TapButton {
                 id: areaReturn
-                anchors.left: parent.left
-                y: returns.twoRows ? 0 : (returns.height - height) / 2
                 width: Math.min(implicitWidth, returns.width)
                 controller: pageController
                 operation: pageController.areaMenuOperation
@@ -182,10 +164,14 @@ Rectangle {
                 fontSize: Theme.small
                 Accessible.name: page.t.backTo.arg(page.areaName)
             }
+            Item {
+                id: spacer
+                width: returns.twoRows ? 0 : returns.width - returns.rowWidth - Theme.gap
+                height: 1
+            }
+            EmergencyButton { id: pageEmergency; tt: page.tt; panel: emergencyPanel }
             TapButton {
                 id: home
-                anchors.right: parent.right
-                y: returns.twoRows ? areaReturn.height + 6 : (returns.height - height) / 2
                 width: Math.min(implicitWidth, returns.width)
                 controller: pageController
                 operation: pageController.mainMenuOperation
@@ -196,10 +182,10 @@ Rectangle {
         }
         Label {
             id: heading
-            x: header.titleInRow ? returns.x + areaReturn.width + 2 * Theme.gap : page.columnX
+            x: header.titleInRow ? returns.x + spacer.x + Theme.gap : page.columnX
             y: page.topicOpen || header.titleInRow ? (header.height - height) / 2
                                                    : returns.y + returns.height + Theme.gap
-            width: header.titleInRow ? returns.width - areaReturn.width - home.width - 4 * Theme.gap
+            width: header.titleInRow ? spacer.width - 2 * Theme.gap
                                      : page.columnWidth
             text: page.categoryName
             wrapMode: Text.Wrap
@@ -211,9 +197,45 @@ Rectangle {
         }
     }
 
+    // The header folded, over the topic list: the title between its return and the
+    // Emergency control.
+    HeaderBand {
+        id: band
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        visible: page.chromeFolded && !page.topicOpen
+        height: visible ? implicitHeight : 0
+        title: page.categoryName
+        leading: [
+            TapButton {
+                controller: pageController
+                operation: areaReturn.operation
+                text: "‹"
+                fill: "transparent"
+                outline: Theme.onDarkOutline
+                fontSize: band.controlFont
+                Accessible.name: page.t.backTo.arg(page.areaName)
+            }
+        ]
+        trailing: [EmergencyButton { tt: page.tt; panel: emergencyPanel }]
+    }
+
+    // The open topic's band: its return to the list, and the Emergency control.
+    Rectangle {
+        anchors.fill: backToList
+        visible: backToList.visible
+        color: Theme.band
+    }
+    EmergencyButton {
+        id: topicEmergency
+        anchors { right: parent.right; rightMargin: Theme.inset; verticalCenter: backToList.verticalCenter }
+        visible: backToList.visible
+        tt: page.tt
+        panel: emergencyPanel
+    }
     LinkButton {
         id: backToList
-        anchors { left: parent.left; right: parent.right; top: header.bottom }
+        anchors { left: parent.left; right: topicEmergency.left; rightMargin: Theme.inset
+                  top: band.visible ? band.bottom : header.bottom }
         height: visible ? Theme.touch + 8 : 0
         scene: page.sceneName
         text: "‹  " + page.t.allTopics
@@ -229,8 +251,12 @@ Rectangle {
         Flickable {
             id: topicList
             anchors.fill: parent
-            // Room below the last card, clear of the window's edge.
+            // Room below the last card, clear of the window's edge; and, on a list
+            // that scrolls, the room the header gives up as it folds, so that the
+            // list's end, and a place kept in it, is the same folded or not.
             contentHeight: listColumn.height + 2 * Theme.margin
+                           + (listColumn.height + 2 * Theme.margin > page.height - header.fullHeight
+                              ? header.fullHeight - band.implicitHeight : 0)
             boundsBehavior: Flickable.StopAtBounds
             clip: true
 
@@ -489,5 +515,13 @@ Rectangle {
             // Closed, focus goes to this picture's thumbnail.
             returnFocus: thumbCards.count > viewer.index ? thumbCards.itemAt(viewer.index) : null
         }
+    }
+
+    EmergencyPanel {
+        id: emergencyPanel
+        objectName: "emergencyPanel"
+        visible: false
+        t: page.t
+        tt: page.tt
     }
 }
