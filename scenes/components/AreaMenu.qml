@@ -105,8 +105,12 @@ Rectangle {
         id: scroll
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom
                   top: band.visible ? band.bottom : header.bottom }
-        // Room under the last controls, off the window's edge.
+        // Room under the last controls, off the window's edge; and, on a menu that
+        // scrolls, the room the header gives up as it folds, so that folding moves
+        // nothing.
         contentHeight: body.height + 2 * Theme.margin
+                       + (body.height + 2 * Theme.margin > menu.height - header.implicitHeight
+                          ? header.implicitHeight - band.implicitHeight : 0)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 

@@ -187,7 +187,7 @@ Rectangle {
     }
 
     // Scrolled on, the menu's title stays in a band over it, with the Emergency control.
-    ScrollFold { id: fold; view: scroll; after: hero.height }
+    ScrollFold { id: fold; view: scroll }
     HeaderBand {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         visible: fold.folded

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <algorithm>
+#include <vector>
+
+#include "platform/qt/panel_actions.h"
+#include "platform/qt/qml_types.h"
+#include "test_support.h"
+
+// A small phone with large text: headers fold to one band as a screen scrolls on, the
+// emergency numbers come first and stay put, the menus give their controls room.
+
+namespace {
+
+using platform::qt::Session;
+using platform::qt::TapControl;
+
+struct Window {
+    QSize size;
+    double scale;
+};
+
+QRectF onWindow(QQuickItem* item) {
+    return item->mapRectToScene(QRectF(QPointF(), item->size()));
+}
+
+// The first shown Flickable under `item` that scrolls vertically, depth first.
+QQuickItem* firstList(QQuickItem* item) {
+    if (!item->isVisible()) return nullptr;
+    if (item->inherits("QQuickFlickable") &&
+        item->property("contentHeight").toReal() > item->height() + 1)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = firstList(child)) return found;
+    }
+    return nullptr;
+}
+
+// The top of the list on the window: where the header above it ends.
+double headerBottom(QQuickItem* list) {
+    return onWindow(list).top();
+}
+
+TapControl* showPanelControl(Session& s, const char* panel) {
+    for (TapControl* c : s.host().controls()) {
+        auto* show = ui_test::actionOf<platform::qt::PanelAction>(c);
+        if (show && show->shown() && show->panel()->objectName() == panel && c->isVisible())
+            return c;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// Category pages, area menus and the main menus fold their header into one band of at
+// most 56 px as they scroll on, keeping a way back and the Emergency control, and
+// bring it back as they scroll back.
+TEST(SmallPhone, HeadersFoldToOneBandAsTheScreenScrollsOn) {
+    const Window windows[] = {{{320, 568}, 2.0}, {{360, 640}, 1.5}, {{360, 640}, 1.0}};
+    const char* scenes[] = {
+        "Ai3_ImportantEventsEN", "Phu1_NatureTh", "AiMainEN", "PhuMainMy", "Main_EN", "Main_TH"};
+    for (const Window& w : windows) {
+        ui_test::SizedSession sized(w.size, w.scale);
+        Session& s = *sized.session;
+        for (const char* scene : scenes) {
+            SCOPED_TRACE(testing::Message() << scene << " " << w.size.width() << "x"
+                                            << w.size.height() << " x" << w.scale);
+            ASSERT_TRUE(s.requestOpen(QString::fromLatin1(scene)));
+            ui_test::settle(s);
+            QQuickItem* list = firstList(s.host().root());
+            // A screen that scrolls less than a band's height needs no fold.
+            if (list == nullptr) continue;
+            const double reach = list->property("contentHeight").toReal() - list->height();
+            if (reach < 2 * 56) continue;
+            list->setProperty("contentY", 0.5 * reach);
+            ui_test::settle(s);
+            const bool mainMenu = std::string_view(scene).starts_with("Main");
+            // The main menu scrolls under its band; the others' lists start below it.
+            double band = headerBottom(list);
+            if (mainMenu) {
+                band = 0;
+                for (QQuickItem* r : ui_test::shownItems(s.host().root(), "QQuickRectangle")) {
+                    if (r->property("title").isValid() && r->property("leading").isValid())
+                        band = std::max(band, onWindow(r).bottom());
+                }
+            }
+            EXPECT_GT(band, 0) << "no band";
+            EXPECT_LE(band, 56) << "the folded header takes " << band;
+            // In the band: the Emergency control and, but on a main menu, one way back.
+            int emergencies = 0;
+            int backs = 0;
+            for (TapControl* c : s.host().controls()) {
+                const QRectF r = onWindow(c);
+                if (!c->actionable() || r.top() < 0 || r.bottom() > 56) continue;
+                auto* show = ui_test::actionOf<platform::qt::PanelAction>(c);
+                if (show && show->panel()->objectName() == "emergencyPanel")
+                    ++emergencies;
+                else
+                    ++backs;
+            }
+            EXPECT_EQ(emergencies, 1) << "no Emergency control in the band";
+            EXPECT_EQ(backs, mainMenu ? 0 : 1) << "one way back in the band";
+            list->setProperty("contentY", 0.3 * reach);
+            ui_test::settle(s);
+            if (!mainMenu) EXPECT_GT(headerBottom(list), 56) << "the header did not come back";
+        }
+    }
+}
+
+// At 320 x 568 with twice the text size the four national numbers' Call controls are
+// on the first screen; a refused call's note moves no entry; each office is one entry.
+TEST(SmallPhone, EmergencyNumbersComeFirstAndStayPut) {
+    const char* scenes[] = {"Main_EN", "AiMainMy", "Main_TH", "Phu2_CulturalEN"};
+    ui_test::SizedSession sized(QSize(320, 568), 2.0);
+    Session& s = *sized.session;
+    for (const char* scene : scenes) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(s.requestOpen(QString::fromLatin1(scene)));
+        ui_test::settle(s);
+        ASSERT_TRUE(s.tap(showPanelControl(s, "emergencyPanel")));
+        ui_test::settle(s);
+        const auto calls = ui_test::shownControls<platform::qt::HandOffAction>(s);
+        ASSERT_EQ(calls.size(), 7u);
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_LE(onWindow(calls[i]).bottom(), 568) << "national number " << i;
+        std::vector<QRectF> before;
+        for (TapControl* c : calls) before.push_back(onWindow(c));
+        ASSERT_TRUE(s.tap(calls[1]));
+        ui_test::settle(s);
+        for (std::size_t i = 0; i < calls.size(); ++i)
+            EXPECT_EQ(onWindow(calls[i]), before[i]) << "call " << i << " moved";
+        // The Phu Khao Thong office's two numbers stand in one entry.
+        EXPECT_EQ(calls[5]->parentItem(), calls[6]->parentItem());
+        EXPECT_NE(calls[4]->parentItem(), calls[5]->parentItem());
+        s.pressKey(Qt::Key_Escape);
+        ui_test::settle(s);
+        EXPECT_TRUE(ui_test::shownControls<platform::qt::HandOffAction>(s).empty());
+        EXPECT_EQ(s.host().sceneName(), scene);
+    }
+}
+
+// The main menu on a small phone: its picture a quarter of the window at most, every
+// control within two screens; landscape, an area menu's first category in the top half.
+TEST(SmallPhone, MenusGiveTheirControlsRoom) {
+    const Window windows[] = {{{320, 568}, 2.0}, {{320, 568}, 1.0}, {{360, 640}, 1.5}};
+    for (const Window& w : windows) {
+        ui_test::SizedSession sized(w.size, w.scale);
+        Session& s = *sized.session;
+        for (const char* scene : {"Main_EN", "Main_My", "Main_TH"}) {
+            SCOPED_TRACE(testing::Message() << scene << " " << w.size.width() << " x" << w.scale);
+            ASSERT_TRUE(s.requestOpen(QString::fromLatin1(scene)));
+            ui_test::settle(s);
+            double picture = 0;
+            for (QQuickItem* image : ui_test::shownItems(s.host().root(), "QQuickImage")) {
+                if (image->property("source").toString().endsWith("hero_main.svg"))
+                    picture = onWindow(image).height();
+            }
+            EXPECT_GT(picture, 0);
+            EXPECT_LE(picture, w.size.height() / 4.0);
+            for (TapControl* c : s.host().controls()) {
+                if (c->actionable())
+                    EXPECT_LE(onWindow(c).bottom(), 2 * w.size.height())
+                        << ui_test::accessible(c, "name").toStdString();
+            }
+        }
+    }
+    ui_test::SizedSession sideways(QSize(640, 360), 1.0);
+    Session& s = *sideways.session;
+    for (const char* scene : {"AiMainEN", "PhuMainTh"}) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(s.requestOpen(QString::fromLatin1(scene)));
+        ui_test::settle(s);
+        double first = 1e9;
+        for (TapControl* c : s.host().controls()) {
+            if (c->actionable() && c->property("category").isValid())
+                first = std::min(first, onWindow(c).top());
+        }
+        EXPECT_LE(first, 180);
+    }
+}
