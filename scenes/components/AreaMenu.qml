@@ -89,6 +89,7 @@ Rectangle {
         title: header.title
         leading: [
             TapButton {
+                id: bandHome
                 controller: menu.mainMenus
                 operation: menu.homeOperation
                 text: "‹"
@@ -105,12 +106,11 @@ Rectangle {
         id: scroll
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom
                   top: band.visible ? band.bottom : header.bottom }
-        // Room under the last controls, off the window's edge; and, on a menu that
-        // scrolls, the room the header gives up as it folds, so that folding moves
-        // nothing.
+        // Room under the last controls, off the window's edge.
         contentHeight: body.height + 2 * Theme.margin
-                       + (body.height + 2 * Theme.margin > menu.height - header.implicitHeight
-                          ? header.implicitHeight - band.implicitHeight : 0)
+        // Folded, the room the header gave up, past the end: the menu grew by it, and
+        // its end stays where it was, so that folding moves nothing.
+        bottomMargin: fold.folded ? header.implicitHeight - band.implicitHeight : 0
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
@@ -212,5 +212,5 @@ Rectangle {
         }
     }
 
-    BackKey { targets: [tools.searchClose, tools.emergencyClose, header.homeControl] }
+    BackKey { targets: [tools.searchClose, tools.emergencyClose, header.homeControl, bandHome] }
 }

@@ -121,7 +121,7 @@ Rectangle {
 
     BackKey {
         targets: page.closeControls(viewers.count)
-                     .concat([emergencyPanel.closeControl, backToList, areaReturn])
+                     .concat([emergencyPanel.closeControl, backToList, areaReturn, bandReturn])
     }
 
     Rectangle {
@@ -207,6 +207,7 @@ Rectangle {
         title: page.categoryName
         leading: [
             TapButton {
+                id: bandReturn
                 controller: pageController
                 operation: areaReturn.operation
                 text: "‹"
@@ -251,12 +252,11 @@ Rectangle {
         Flickable {
             id: topicList
             anchors.fill: parent
-            // Room below the last card, clear of the window's edge; and, on a list
-            // that scrolls, the room the header gives up as it folds, so that the
-            // list's end, and a place kept in it, is the same folded or not.
+            // Room below the last card, clear of the window's edge.
             contentHeight: listColumn.height + 2 * Theme.margin
-                           + (listColumn.height + 2 * Theme.margin > page.height - header.fullHeight
-                              ? header.fullHeight - band.implicitHeight : 0)
+            // Folded, the room the header gave up, past the end: the list grew by it,
+            // and its end stays where it was, so that folding moves no card.
+            bottomMargin: listFold.folded ? header.fullHeight - band.implicitHeight : 0
             boundsBehavior: Flickable.StopAtBounds
             clip: true
 
