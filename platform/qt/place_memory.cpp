@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "platform/qt/qml_types.h"

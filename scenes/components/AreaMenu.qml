@@ -68,12 +68,24 @@ Rectangle {
     color: Theme.mist
 
     // Scrolling the menu on folds its header into one band; scrolling back brings it back.
-    ScrollFold { id: fold; view: scroll }
+    ScrollFold {
+        id: fold
+        view: scroll
+        // The menu's room past its end is made before the header folds, so that the
+        // menu, growing as it folds, moves nothing.
+        onFoldedChanged: {
+            // The header's whole height: the menu grows by it while the band is laid out.
+            scroll.bottomMargin = folded ? header.implicitHeight : 0;
+            menu.headerFolded = folded;
+        }
+    }
+    property bool headerFolded: false
     MenuHeader {
         id: header
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        visible: !fold.folded
-        height: visible ? implicitHeight : 0
+        visible: !menu.headerFolded
+        // As the fold stands, though the menu is not yet shown.
+        height: menu.headerFolded ? 0 : implicitHeight
         title: menu.area === "ai" ? menu.t.ai : menu.t.phu
         subtitle: menu.area === "ai" ? menu.t.aiPlace : menu.t.phuPlace
         controller: menu.mainMenus
@@ -84,8 +96,8 @@ Rectangle {
     HeaderBand {
         id: band
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        visible: fold.folded
-        height: visible ? implicitHeight : 0
+        visible: menu.headerFolded
+        height: menu.headerFolded ? implicitHeight : 0
         title: header.title
         leading: [
             TapButton {
@@ -105,12 +117,9 @@ Rectangle {
     Flickable {
         id: scroll
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom
-                  top: band.visible ? band.bottom : header.bottom }
+                  top: menu.headerFolded ? band.bottom : header.bottom }
         // Room under the last controls, off the window's edge.
         contentHeight: body.height + 2 * Theme.margin
-        // Folded, the room the header gave up, past the end: the menu grew by it, and
-        // its end stays where it was, so that folding moves nothing.
-        bottomMargin: fold.folded ? header.implicitHeight - band.implicitHeight : 0
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 

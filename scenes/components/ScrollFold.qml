@@ -3,8 +3,7 @@ import Guide
 
 // Whether a screen's header is folded to its band: scrolling its content on, past the
 // first `after` pixels, folds it; scrolling back, by any amount, unfolds it, as does
-// the content's top. A screen gives its view, folded, a bottom margin of the room the
-// header gave up, so that folding at the end moves nothing. A move of the content that folding or unfolding made itself (the
+// the content's top. A move of the content that folding or unfolding made itself (the
 // view grew or shrank) is no scroll of the visitor's, so it changes nothing.
 QtObject {
     id: fold

@@ -65,6 +65,15 @@ Rectangle {
     // band, leaving its return; scrolling back brings it back.
     // The list keeps its fold while a topic is open, as it keeps its place.
     readonly property bool chromeFolded: page.topicOpen ? topicFold.folded : listFold.folded
+    // The fold as the header shows it: the list's room past its end is made first, so
+    // that the list, growing as the header folds, moves no card.
+    property bool headerFolded: false
+    property real listRoom: 0
+    onChromeFoldedChanged: {
+        // The header's whole height: the list grows by it while the band is laid out.
+        page.listRoom = listFold.folded ? header.fullHeight : 0;
+        page.headerFolded = page.chromeFolded;
+    }
     ScrollFold { id: listFold; view: topicList }
     ScrollFold { id: topicFold; view: page.openPanel ? page.openPanel.view : null }
     readonly property ToolTable tt: ToolLang.tables[page.t.index]
@@ -137,8 +146,9 @@ Rectangle {
         readonly property bool titleInRow:
             page.wide && !page.topicOpen && !returns.twoRows
             && spacer.width - 2 * Theme.gap >= heading.implicitWidth
-        visible: !page.chromeFolded
-        height: visible ? fullHeight : 0
+        visible: !page.headerFolded
+        // As the fold stands, though the page is not yet shown.
+        height: page.headerFolded ? 0 : fullHeight
         color: Theme.forest
 
         Flow {
@@ -202,8 +212,9 @@ Rectangle {
     HeaderBand {
         id: band
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        visible: page.chromeFolded && !page.topicOpen
-        height: visible ? implicitHeight : 0
+        readonly property bool shown: page.headerFolded && !page.topicOpen
+        visible: shown
+        height: shown ? implicitHeight : 0
         title: page.categoryName
         leading: [
             TapButton {
@@ -236,7 +247,7 @@ Rectangle {
     LinkButton {
         id: backToList
         anchors { left: parent.left; right: topicEmergency.left; rightMargin: Theme.inset
-                  top: band.visible ? band.bottom : header.bottom }
+                  top: band.shown ? band.bottom : header.bottom }
         height: visible ? Theme.touch + 8 : 0
         scene: page.sceneName
         text: "‹  " + page.t.allTopics
@@ -254,9 +265,9 @@ Rectangle {
             anchors.fill: parent
             // Room below the last card, clear of the window's edge.
             contentHeight: listColumn.height + 2 * Theme.margin
-            // Folded, the room the header gave up, past the end: the list grew by it,
-            // and its end stays where it was, so that folding moves no card.
-            bottomMargin: listFold.folded ? header.fullHeight - band.implicitHeight : 0
+            // Folded, the room the header gave up; under an open topic, the page's
+            // height, so that the list keeps its place however the page lays out.
+            bottomMargin: page.topicOpen ? page.height : page.listRoom
             boundsBehavior: Flickable.StopAtBounds
             clip: true
 
