@@ -25,7 +25,7 @@ Rectangle {
         return false;
     }
 
-    implicitHeight: flow.implicitHeight + 2 * Theme.inset
+    implicitHeight: flow.implicitHeight + Theme.inset
     radius: Theme.radius
     color: Theme.card
     border.color: Theme.cardBorder
@@ -34,13 +34,13 @@ Rectangle {
     Flow {
         id: flow
         x: Theme.gap
-        y: Theme.inset
+        y: Theme.inset / 2
         width: entry.width - 2 * Theme.gap
         spacing: Theme.inset
         Label {
             // On its own line where it needs more than one.
             width: Math.min(implicitWidth, flow.width)
-            height: Math.max(implicitHeight, Theme.touch)
+            height: lineCount > 1 ? implicitHeight : Math.max(implicitHeight, Theme.touch)
             verticalAlignment: Text.AlignVCenter
             text: entry.label
             wrapMode: Text.WordWrap

@@ -62,7 +62,7 @@ Scrim {
                 id: head
                 width: parent.width
                 height: fold.folded ? Theme.touch + Theme.inset
-                                    : Math.max(closeButton.height, heading.height) + 2 * Theme.inset
+                                    : Math.max(closeButton.height, heading.height) + Theme.inset
                 Label {
                     id: heading
                     x: Theme.margin
@@ -103,7 +103,7 @@ Scrim {
                     id: content
                     x: Theme.margin
                     width: parent.width - 2 * Theme.margin
-                    spacing: Theme.inset
+                    spacing: Theme.inset / 2
                     Repeater {
                         id: national
                         model: EmergencyContacts.national

@@ -40,8 +40,9 @@ Rectangle {
     // menu fills the window.
     readonly property real spare: Math.max(0, menu.height - 3 * Theme.margin - cards.naturalHeight
                                               - (menu.wide ? 0 : menu.bandHeight))
-    readonly property bool titlesOnPicture:
-        menu.wide || titles.height + 2 * Theme.margin + 24 <= hero.height
+    // On a phone held upright the picture is too low for the titles: they stand
+    // under it, a size smaller.
+    readonly property bool titlesOnPicture: menu.wide || menu.height >= 800
     readonly property real cardGrowth: menu.spare / 2 >= 100
                                        ? Math.min(menu.spare / 2, Math.round(menu.columnWidth * 0.45)) : 0
 
@@ -105,7 +106,7 @@ Rectangle {
                     plainText: menu.t.guideTitle
                     names: [menu.t.ai, menu.t.phu]
                     color: Theme.onDark
-                    pixelSize: Theme.headline
+                    pixelSize: menu.titlesOnPicture ? Theme.headline : Theme.title
                     font.bold: true
                     Accessible.role: Accessible.Heading
                     Accessible.name: plainText
@@ -115,7 +116,7 @@ Rectangle {
                     text: menu.t.tagline
                     wrapMode: Text.Wrap
                     color: Theme.onDarkSoft
-                    font.pixelSize: Theme.body
+                    font.pixelSize: menu.titlesOnPicture ? Theme.body : Theme.small
                 }
             }
 
