@@ -200,7 +200,21 @@ Rectangle {
             text: page.categoryName
             wrapMode: Text.Wrap
             color: Theme.onDark
-            font.pixelSize: page.topicOpen ? Theme.title : Theme.headline
+            // A word wider than the line sets the heading smaller, rather than broken.
+            font.pixelSize: Math.max(Math.round(0.6 * headingSize),
+                                     Math.min(headingSize, Math.floor(0.95 * headingSize * width
+                                                                      / Math.max(1, headingWords.widest))))
+            readonly property int headingSize: page.topicOpen ? Theme.title : Theme.headline
+            FontMetrics { id: headingMetrics; font.bold: true; font.pixelSize: heading.headingSize }
+            QtObject {
+                id: headingWords
+                readonly property real widest: {
+                    let most = 0;
+                    for (const word of page.categoryName.split(/\s+/))
+                        most = Math.max(most, headingMetrics.advanceWidth(word));
+                    return most;
+                }
+            }
             font.bold: true
             Accessible.role: Accessible.Heading
             Accessible.name: text
@@ -370,7 +384,9 @@ Rectangle {
                             readonly property Picture picture: page.pictureOf(modelData.operation)
                             width: (topicGrid.width - (topicGrid.columns - 1) * topicGrid.spacing)
                                    / topicGrid.columns
-                            implicitHeight: Math.max(72, captionText.implicitHeight + 2 * Theme.gap)
+                            implicitHeight: stacked
+                                ? cardPicture.height + Theme.inset + captionText.implicitHeight + 2 * Theme.gap
+                                : Math.max(72, captionText.implicitHeight + 2 * Theme.gap)
                             height: page.listColumns > 1 ? page.cardHeight : implicitHeight
                             controller: pageController
                             operation: modelData.operation
@@ -383,10 +399,14 @@ Rectangle {
                                 color: topicCard.pressed ? Theme.cardPressed : Theme.card
                                 border.color: Theme.cardBorder
                             }
+                            // Beside the title; above it where the title's widest word
+                            // would not fit beside it even set smaller.
+                            readonly property bool stacked: sideCaption.tooNarrow
                             Image {
                                 id: cardPicture
-                                anchors { left: parent.left; verticalCenter: parent.verticalCenter
-                                          leftMargin: Theme.inset }
+                                x: Theme.inset
+                                y: topicCard.stacked ? Theme.gap
+                                                     : Math.round((topicCard.height - height) / 2)
                                 width: 72; height: 56
                                 visible: topicCard.picture !== null
                                 // The gallery's thumbnail: one image in Qt's cache for both.
@@ -395,15 +415,27 @@ Rectangle {
                                         : ""
                                 fillMode: Image.PreserveAspectCrop
                             }
-                            Text {
-                                id: captionText
-                                anchors { left: cardPicture.visible ? cardPicture.right : parent.left
-                                          right: chevron.left; verticalCenter: parent.verticalCenter
-                                          leftMargin: Theme.gap; rightMargin: Theme.gap }
+                            // The title as it would stand beside the picture, measured.
+                            WholeWordsText {
+                                id: sideCaption
+                                visible: false
+                                width: chevron.x - Theme.gap
+                                       - (cardPicture.visible ? cardPicture.x + cardPicture.width + Theme.gap
+                                                              : Theme.gap)
                                 text: topicCard.modelData.caption
-                                wrapMode: Text.Wrap
+                                pixelSize: Theme.cardTitle
+                                font.bold: true
+                            }
+                            WholeWordsText {
+                                id: captionText
+                                x: cardPicture.visible && !topicCard.stacked
+                                   ? cardPicture.x + cardPicture.width + Theme.gap : Theme.gap
+                                y: topicCard.stacked ? cardPicture.y + cardPicture.height + Theme.inset
+                                                     : Math.round((topicCard.height - height) / 2)
+                                width: chevron.x - Theme.gap - x
+                                text: topicCard.modelData.caption
                                 color: Theme.ink
-                                font.pixelSize: Theme.cardTitle
+                                pixelSize: Theme.cardTitle
                                 font.bold: true
                             }
                             Text {
