@@ -209,7 +209,8 @@ Rectangle {
             QtObject {
                 id: headingWords
                 readonly property real widest: {
-                    let most = 0;
+                    // Measured again as the metrics' font changes.
+                    let most = headingMetrics.height > 0 ? 0 : 0;
                     for (const word of page.categoryName.split(/\s+/))
                         most = Math.max(most, headingMetrics.advanceWidth(word));
                     return most;

@@ -10,7 +10,8 @@ Text {
     property int floorPixelSize: Math.round(0.75 * title.pixelSize)
     // The widest word of the text at `pixelSize`.
     readonly property real widestWord: {
-        let widest = 0;
+        // Measured again as the metrics' font changes (advanceWidth() is no property).
+        let widest = metrics.height > 0 ? 0 : 0;
         for (const word of title.text.split(/\s+/))
             widest = Math.max(widest, metrics.advanceWidth(word));
         return widest;

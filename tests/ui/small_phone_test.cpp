@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QQuickItem>
+#include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
+#include <set>
 #include <vector>
+
+#include "devtools/crawl.h"
 
 #include "platform/qt/panel_actions.h"
 #include "platform/qt/qml_types.h"
@@ -178,4 +184,77 @@ TEST(SmallPhone, MenusGiveTheirControlsRoom) {
         }
         EXPECT_LE(first, 180);
     }
+}
+
+namespace {
+
+bool isLatinLetter(QChar c) {
+    return c.isLetter() && c.unicode() < 0x0250;
+}
+
+// The lines a Text item sets its text in, laid out as Qt Quick lays out plain text;
+// each as its start in the text.
+std::vector<int> lineStarts(QQuickItem* item, const QString& text) {
+    QString laidOut = text;
+    laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(laidOut, item->property("font").value<QFont>());
+    QTextOption option;
+    option.setWrapMode(static_cast<QTextOption::WrapMode>(item->property("wrapMode").toInt()));
+    layout.setTextOption(option);
+    const qreal width = item->width() - item->property("leftPadding").toReal() -
+                        item->property("rightPadding").toReal();
+    std::vector<int> starts;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        starts.push_back(line.textStart());
+    }
+    layout.endLayout();
+    return starts;
+}
+
+}  // namespace
+
+// Every title of every card and heading a Latin scene shows, and of its open topics, at
+// 320 and 360 px with the text at 1, 1.5 and 2 times its size: no line starts inside a
+// word. (A title sets a word wider than its line smaller, or its card gives it room.)
+TEST(SmallPhone, LatinTitlesBreakBetweenWordsOnly) {
+    const Window windows[] = {{{320, 568}, 1.0}, {{320, 568}, 1.5}, {{320, 568}, 2.0},
+                              {{360, 640}, 1.0}, {{360, 640}, 1.5}, {{360, 640}, 2.0}};
+    std::set<QString> splits;
+    for (const Window& w : windows) {
+        ui_test::SizedSession sized(w.size, w.scale);
+        Session& s = *sized.session;
+        for (const QString& scene : s.directory().catalogue) {
+            if (scene.endsWith(QLatin1String("Th")) || scene.endsWith(QLatin1String("TH")) ||
+                scene == QLatin1String("Splash"))
+                continue;
+            devtools::walkScene(
+                s, scene, 1,
+                [&](const devtools::TapPath& path) {
+                    s.host().settle();
+                    for (QQuickItem* item :
+                         ui_test::shownItems(s.window().contentItem(), "QQuickText")) {
+                        // Titles: bold, wrapped texts (a card's, a heading's).
+                        if (!item->property("font").value<QFont>().bold() ||
+                            item->property("wrapMode").toInt() == 0 ||
+                            item->property("elide").toInt() != Qt::ElideNone)
+                            continue;
+                        const QString text = item->property("text").toString();
+                        for (int start : lineStarts(item, text)) {
+                            if (start > 0 && start < text.size() &&
+                                isLatinLetter(text[start - 1]) && isLatinLetter(text[start]))
+                                splits.insert(QStringLiteral("%1 %2 at %3x%4 x%5: %6|%7")
+                                                  .arg(path.scene, path.label)
+                                                  .arg(w.size.width())
+                                                  .arg(w.size.height())
+                                                  .arg(w.scale)
+                                                  .arg(text.left(start), text.mid(start)));
+                        }
+                    }
+                },
+                [](const devtools::TapPath&, const QString&) {});
+        }
+    }
+    for (const QString& split : splits) ADD_FAILURE() << qPrintable(split);
 }
