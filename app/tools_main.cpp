@@ -79,8 +79,6 @@ int runTool(const QStringList& arguments) {
         platform::qt::Session session(classes, guideScenes(), devtools::standIns(), windowSize);
         session.window().show();
         const QStringList files = devtools::writeTour(session, parser.value(tour));
-        // What the scenes let go of is deleted while their engine still runs.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         std::printf("wrote %lld screenshots to %s\n", static_cast<long long>(files.size()),
                     qPrintable(parser.value(tour)));
         return files.isEmpty() ? 1 : 0;

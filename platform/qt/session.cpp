@@ -106,6 +106,10 @@ Session::~Session() {
     // forcing one races a threaded render loop. The host then deletes the scene.
     window_.reset();
     host_.reset();
+    // What the scenes let go of (a panel's sheet made while it showed) is deleted
+    // while its engine stands: left to the application's end, it would lay out its
+    // texts again after the fonts are gone.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     engine_.reset();
 }
 
