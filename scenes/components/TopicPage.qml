@@ -385,9 +385,10 @@ Rectangle {
                             readonly property Picture picture: page.pictureOf(modelData.operation)
                             width: (topicGrid.width - (topicGrid.columns - 1) * topicGrid.spacing)
                                    / topicGrid.columns
-                            implicitHeight: stacked
+                            // On whole pixels, so that the list's places are whole too.
+                            implicitHeight: Math.ceil(stacked
                                 ? cardPicture.height + Theme.inset + captionText.implicitHeight + 2 * Theme.gap
-                                : Math.max(72, captionText.implicitHeight + 2 * Theme.gap)
+                                : Math.max(72, captionText.implicitHeight + 2 * Theme.gap))
                             height: page.listColumns > 1 ? page.cardHeight : implicitHeight
                             controller: pageController
                             operation: modelData.operation
