@@ -6,11 +6,13 @@ TapButton {
     id: control
     required property ToolTable tt
     required property Scrim panel
-    property int bandFont: Math.round(12 * Theme.textScale)
+    property int bandFont: Math.round(11 * Theme.textScale)
 
     action: ShowPanel { panel: control.panel }
     text: control.tt.emergency
     fill: Theme.emergency
     fontSize: control.bandFont
     height: Math.min(implicitHeight, Theme.touch + 4)
+    // A band's room is short: the label with less padding.
+    implicitWidth: Math.max(Theme.touch, oneLineWidth + Theme.inset)
 }

@@ -21,10 +21,15 @@ ButtonBase {
     Text {
         id: label
         anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: link.inset }
-        // Within the band: set smaller where it needs to, down to a floor.
-        width: Math.min(implicitWidth, link.width - link.inset - Theme.inset)
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: Math.round(12 * Theme.textScale)
+        // Within the band: set smaller where it needs to, on two lines if need be,
+        // down to a floor.
+        width: link.width - link.inset - Theme.inset
+        height: link.height
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        fontSizeMode: Text.Fit
+        minimumPixelSize: Math.round(10 * Theme.textScale)
         elide: Text.ElideRight
         color: Theme.forest
         font.pixelSize: Theme.body
