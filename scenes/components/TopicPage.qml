@@ -130,7 +130,9 @@ Rectangle {
 
     BackKey {
         targets: page.closeControls(viewers.count)
-                     .concat([emergencyPanel.closeControl, backToList, areaReturn, bandReturn])
+                     .concat([emergencyPanel.closeControl,
+                              page.openPanel !== null ? page.openPanel.noteClose : null,
+                              backToList, areaReturn, bandReturn])
     }
 
     Rectangle {

@@ -37,6 +37,11 @@ Item {
         const bar = players.count > 0 ? players.itemAt(0) as ReadingPlayer : null;
         return Math.max(Theme.touch, bar !== null ? bar.implicitHeight : 0) + 2 * Theme.gap;
     }
+    // The notes' Close control while they show, for the back key; null otherwise.
+    readonly property TapControl noteClose: {
+        const note = notes.count > 0 ? notes.itemAt(0) as TopicNote : null;
+        return note !== null ? note.closeControl : null;
+    }
     readonly property ListenBar listenBar: listenBars.count > 0 ? listenBars.itemAt(0) as ListenBar
                                                                 : null
     readonly property ContactBar contactBar:
@@ -184,6 +189,7 @@ Item {
             refusals: panel.contactBar !== null ? panel.contactBar.note : ""
             copies: panel.contactBar !== null ? panel.contactBar.refusedCopies : []
             onShownChanged: panel.placeNotes()
+            onVisibleChanged: panel.placeNotes()
             onRefusalsChanged: panel.placeNotes()
             onHeightChanged: panel.placeNotes()
         }

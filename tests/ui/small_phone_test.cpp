@@ -12,6 +12,7 @@
 
 #include "platform/qt/panel_actions.h"
 #include "platform/qt/qml_types.h"
+#include "standins/silent_speaker.h"
 #include "test_support.h"
 
 // A small phone with large text: headers fold to one band as a screen scrolls on, the
@@ -257,4 +258,54 @@ TEST(SmallPhone, LatinTitlesBreakBetweenWordsOnly) {
         }
     }
     for (const QString& split : splits) ADD_FAILURE() << qPrintable(split);
+}
+
+// At 320 x 568 with twice the text size: the no-voice note closes by its Close and by
+// the back key, leaving the topic open; while reading, the player keeps its label and
+// only one Stop shows.
+TEST(SmallPhone, NotesCloseAndTheReadingBarKeepsItsLabel) {
+    ui_test::SizedSession sized(QSize(320, 568), 2.0);
+    Session& s = *sized.session;
+    auto* speaker = dynamic_cast<standins::SilentSpeaker*>(&s.speaker());
+    ASSERT_NE(speaker, nullptr);
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "back key" : "Close");
+        speaker->setVoices({});
+        ASSERT_TRUE(devtools::openTopic(s, "Ai1_NatureEN", 0));
+        ui_test::settle(s);
+        ASSERT_TRUE(s.tap(ui_test::shownListen(s)));
+        devtools::waitSeconds(s, 0);
+        auto noteShown = [&] {
+            for (QQuickItem* t : ui_test::shownItems(s.host().root(), "QQuickText"))
+                if (t->property("text").toString().startsWith("No English voice")) return true;
+            return false;
+        };
+        ASSERT_TRUE(noteShown());
+        if (byKey) {
+            s.pressKey(Qt::Key_Escape);
+        } else {
+            TapControl* close = nullptr;
+            for (TapControl* c : s.host().controls())
+                if (c->isVisible() && ui_test::accessible(c, "name") == "Close") close = c;
+            ASSERT_NE(close, nullptr);
+            ASSERT_TRUE(s.tap(close));
+        }
+        ui_test::settle(s);
+        EXPECT_FALSE(noteShown());
+        EXPECT_NE(ui_test::control(s, "open", true), nullptr) << "the topic closed too";
+    }
+    speaker->setVoices(standins::SilentSpeaker::kVoices);
+    ASSERT_TRUE(devtools::openTopic(s, "Ai1_NatureEN", 0));
+    ui_test::settle(s);
+    ASSERT_TRUE(s.tap(ui_test::shownListen(s)));
+    ui_test::settle(s);
+    int stops = 0;
+    bool label = false;
+    for (QQuickItem* t : ui_test::shownItems(s.host().root(), "QQuickText")) {
+        const QString text = t->property("text").toString();
+        if (text == "Stop") ++stops;
+        if (text == QString::fromUtf8("Reading aloud…") && t->width() > 0) label = true;
+    }
+    EXPECT_EQ(stops, 1);
+    EXPECT_TRUE(label) << "the player lost its label";
 }
