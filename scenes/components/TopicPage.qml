@@ -147,7 +147,7 @@ Rectangle {
         // In landscape the title stands between the returns where it fits whole.
         readonly property bool titleInRow:
             page.wide && !page.topicOpen && !returns.twoRows
-            && spacer.width - 2 * Theme.gap >= heading.implicitWidth
+            && spacer.width - 2 * Theme.inset >= heading.implicitWidth
         visible: !page.headerFolded
         // As the fold stands, though the page is not yet shown.
         height: page.headerFolded ? 0 : fullHeight
@@ -159,11 +159,11 @@ Rectangle {
             y: Theme.inset
             width: page.columnWidth
             visible: !page.topicOpen
-            spacing: Theme.gap
+            spacing: Theme.inset
             // On one row where the returns and the Emergency control fit, the way to
             // the area at its start and the main menu's at its end.
             readonly property real rowWidth:
-                areaReturn.width + home.width + pageEmergency.width + 2 * Theme.gap
+                areaReturn.width + home.width + pageEmergency.width + 2 * Theme.inset
             readonly property bool twoRows: rowWidth > width
             TapButton {
                 id: areaReturn
@@ -178,7 +178,7 @@ Rectangle {
             }
             Item {
                 id: spacer
-                width: returns.twoRows ? 0 : returns.width - returns.rowWidth - Theme.gap
+                width: returns.twoRows ? 0 : returns.width - returns.rowWidth - Theme.inset
                 height: 1
             }
             EmergencyButton { id: pageEmergency; tt: page.tt; panel: emergencyPanel }
@@ -194,10 +194,10 @@ Rectangle {
         }
         Label {
             id: heading
-            x: header.titleInRow ? returns.x + spacer.x + Theme.gap : page.columnX
+            x: header.titleInRow ? returns.x + spacer.x + Theme.inset : page.columnX
             y: page.topicOpen || header.titleInRow ? (header.height - height) / 2
                                                    : returns.y + returns.height + Theme.gap
-            width: header.titleInRow ? spacer.width - 2 * Theme.gap
+            width: header.titleInRow ? spacer.width - 2 * Theme.inset
                                      : page.columnWidth
             text: page.categoryName
             wrapMode: Text.Wrap
