@@ -14,5 +14,5 @@ TapButton {
     fontSize: control.bandFont
     height: Math.min(implicitHeight, Theme.touch + 4)
     // A band's room is short: the label with less padding.
-    implicitWidth: Math.max(Theme.touch, oneLineWidth + Theme.inset)
+    implicitWidth: Math.max(Theme.touch, oneLineWidth)
 }

@@ -12,8 +12,11 @@ Text {
     readonly property real widestWord: {
         // Measured again as the metrics' font changes (advanceWidth() is no property).
         let widest = metrics.height > 0 ? 0 : 0;
-        for (const word of title.text.split(/\s+/))
-            widest = Math.max(widest, metrics.advanceWidth(word));
+        // Thai runs its words together: the line breaker finds its breaks, by its
+        // dictionary, so a Thai run is no one word here.
+        for (const word of title.text.split(/\s+/)) {
+            if (!/[\u0e00-\u0e7f]/.test(word)) widest = Math.max(widest, metrics.advanceWidth(word));
+        }
         return widest;
     }
     // Whether the widest word would need a size below the floor.
