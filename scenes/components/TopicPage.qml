@@ -213,11 +213,8 @@ Rectangle {
                 readonly property real widest: {
                     // Measured again as the metrics' font changes.
                     let most = headingMetrics.height > 0 ? 0 : 0;
-                    // A Thai run breaks by the line breaker's dictionary: no one word.
-                    for (const word of page.categoryName.split(/\s+/)) {
-                        if (!/[\u0e00-\u0e7f]/.test(word))
-                            most = Math.max(most, headingMetrics.advanceWidth(word));
-                    }
+                    for (const word of page.categoryName.split(/\s+/))
+                        most = Math.max(most, headingMetrics.advanceWidth(word));
                     return most;
                 }
             }

@@ -12,11 +12,8 @@ Text {
     readonly property real widestWord: {
         // Measured again as the metrics' font changes (advanceWidth() is no property).
         let widest = metrics.height > 0 ? 0 : 0;
-        // Thai runs its words together: the line breaker finds its breaks, by its
-        // dictionary, so a Thai run is no one word here.
-        for (const word of title.text.split(/\s+/)) {
-            if (!/[\u0e00-\u0e7f]/.test(word)) widest = Math.max(widest, metrics.advanceWidth(word));
-        }
+        for (const word of title.text.split(/\s+/))
+            widest = Math.max(widest, metrics.advanceWidth(word));
         return widest;
     }
     // Whether the widest word would need a size below the floor.
