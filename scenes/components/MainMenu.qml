@@ -147,6 +147,7 @@ Rectangle {
                     height: naturalHeight + menu.cardGrowth
                     controller: menu.buttons
                     operation: menu.aiOperation
+                    titleSize: Math.min(aiCard.fittedTitle, phuCard.fittedTitle)
                     title: menu.t.ai
                     place: menu.t.aiPlace
                     picture: Theme.images + "hero_ai.svg"
@@ -157,6 +158,7 @@ Rectangle {
                     height: naturalHeight + menu.cardGrowth
                     controller: menu.buttons
                     operation: menu.phuOperation
+                    titleSize: Math.min(aiCard.fittedTitle, phuCard.fittedTitle)
                     title: menu.t.phu
                     place: menu.t.phuPlace
                     picture: Theme.images + "hero_phu.svg"

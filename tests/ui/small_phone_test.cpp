@@ -165,6 +165,14 @@ TEST(SmallPhone, MenusGiveTheirControlsRoom) {
             }
             EXPECT_GT(picture, 0);
             EXPECT_LE(picture, w.size.height() / 4.0);
+            // The two area cards' titles at one size.
+            std::set<int> cardTitles;
+            for (QQuickItem* t : ui_test::shownItems(s.host().root(), "QQuickText")) {
+                const QVariant names = t->property("names");
+                if (names.isValid() && names.toStringList().size() == 1)
+                    cardTitles.insert(t->property("font").value<QFont>().pixelSize());
+            }
+            EXPECT_EQ(cardTitles.size(), 1u) << "the area cards' titles differ in size";
             for (TapControl* c : s.host().controls()) {
                 if (c->actionable())
                     EXPECT_LE(onWindow(c).bottom(), 2 * w.size.height())
