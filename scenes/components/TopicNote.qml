@@ -12,7 +12,10 @@ Item {
     required property LangTable t     // Lang.en, Lang.my or Lang.th
     property bool noVoice
     property string refusals                 // the refusals' notes, one a line
-    property var copies: []                  // [{ text, label }] to copy instead
+    // What to copy instead of what was refused, and each Copy control's caption, in
+    // the same order.
+    property list<string> copyTexts
+    property list<string> copyLabels
     readonly property bool shown: (noVoice || refusals !== "") && sheet.visible
     // The Close control while the notes show; null once closed.
     readonly property TapControl closeControl: card.shown ? closeButton : null
@@ -74,13 +77,14 @@ Item {
                 width: notes.width
                 spacing: Theme.inset
                 Repeater {
-                    model: card.copies
+                    model: card.copyTexts
                     CopyButton {
-                        required property var modelData
+                        required property string modelData
+                        required property int index
                         width: Math.min(implicitWidth, notes.width)
                         t: card.t
-                        copies: modelData.text
-                        label: modelData.label
+                        copies: modelData
+                        label: card.copyLabels[index]
                     }
                 }
             }

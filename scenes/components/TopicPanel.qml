@@ -187,7 +187,10 @@ Item {
             t: panel.t
             noVoice: panel.listenBar !== null && panel.listenBar.listen.noVoice
             refusals: panel.contactBar !== null ? panel.contactBar.note : ""
-            copies: panel.contactBar !== null ? panel.contactBar.refusedCopies : []
+            copyTexts: panel.contactBar !== null
+                       ? panel.contactBar.refusedCopies.map(copy => copy.text) : []
+            copyLabels: panel.contactBar !== null
+                        ? panel.contactBar.refusedCopies.map(copy => copy.label) : []
             onShownChanged: panel.placeNotes()
             onVisibleChanged: panel.placeNotes()
             onRefusalsChanged: panel.placeNotes()
