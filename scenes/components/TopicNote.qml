@@ -84,7 +84,8 @@ Item {
                         width: Math.min(implicitWidth, notes.width)
                         t: card.t
                         copies: modelData
-                        label: card.copyLabels[index]
+                        // The two lists change one after the other.
+                        label: index < card.copyLabels.length ? card.copyLabels[index] : 
                     }
                 }
             }
