@@ -85,7 +85,7 @@ Item {
                         t: card.t
                         copies: modelData
                         // The two lists change one after the other.
-                        label: index < card.copyLabels.length ? card.copyLabels[index] : 
+                        label: index < card.copyLabels.length ? card.copyLabels[index] : ""
                     }
                 }
             }
