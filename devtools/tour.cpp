@@ -1,7 +1,9 @@
 #include "devtools/tour.h"
 #include "devtools/wait.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QQuickItem>
 
 #include "devtools/crawl.h"
 #include "devtools/search_shots.h"
@@ -13,6 +15,22 @@ namespace devtools {
 
 using namespace platform;
 using namespace platform::qt;
+
+namespace {
+
+// The first shown list under `item` that scrolls down by more than a band's height.
+QQuickItem* firstScrollingList(QQuickItem* item) {
+    if (!item->isVisible()) return nullptr;
+    if (item->inherits("QQuickFlickable") &&
+        item->property("contentHeight").toReal() > item->height() + 112)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = firstScrollingList(child)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 QStringList writeTour(Session& session, const QString& dir) {
     QDir().mkpath(dir);
@@ -40,6 +58,18 @@ QStringList writeTour(Session& session, const QString& dir) {
     shootSearches(session, [&](const QString& scene, const QString& label) {
         shoot(catalogue.indexOf(scene), label);
     });
+    // Each scene that scrolls, scrolled halfway: its header folded into its band.
+    for (qsizetype i = 0; i < catalogue.size(); ++i) {
+        if (!session.host().open(catalogue[i])) continue;
+        session.host().settle();
+        QQuickItem* list = firstScrollingList(session.host().root());
+        if (list == nullptr) continue;
+        const qreal reach = list->property("contentHeight").toReal() - list->height();
+        list->setProperty("contentY", reach / 2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        session.host().settle();
+        shoot(i, QStringLiteral("--scrolled"));
+    }
     // Each scene as a keyboard user first sees it: one Tab on, with the focus mark.
     // Last, because from the first key on controls mark their focus until a tap.
     for (qsizetype i = 0; i < catalogue.size(); ++i) {

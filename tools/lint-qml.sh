@@ -45,18 +45,11 @@ known_false_positives=(
 # class (Controller.fields): the names come from the class's registration, which the
 # validator checks against the scene, so no QML type can list them.
 #
-# EmergencyPanel's kind names and entries and TopicNote's copies come from C++ as
-# lists of maps still, read by key.
 # The film's and the reading's player controls hand the tools their state (PlayerStep's
 # `state`, a QVariantMap): the driver lists it as it is, and no scene reads it.
 known_vars=(
     "scenes/components/ReadingControls.qml: readonly property var state: ({"
     "scenes/components/VideoPlayerControls.qml: readonly property var state: ({"
-    "scenes/components/EmergencyPanel.qml: readonly property var kindNames: ({ touristPolice: panel.tt.touristPolice,"
-    "scenes/components/EmergencyPanel.qml: required property var modelData"
-    "scenes/components/EmergencyPanel.qml: required property var modelData"
-    "scenes/components/TopicNote.qml: property var copies: []                  // [{ text, label }] to copy instead"
-    "scenes/components/TopicNote.qml: required property var modelData"
     "scenes/components/TopicPage.qml: function elements(panelCount: int, pictureCount: int): var {"
 )
 

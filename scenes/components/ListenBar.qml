@@ -80,7 +80,9 @@ Column {
             Text {
                 id: label
                 anchors { left: icon.right; leftMargin: Theme.inset; verticalCenter: parent.verticalCenter }
-                text: bar.reading ? bar.t.stopListening : bar.t.listen
+                // Its caption stays while it reads: the player's Stop is the one Stop
+                // shown (a tap here stops too, as its name says).
+                text: bar.t.listen
                 color: bar.reading ? Theme.onDark : Theme.forest
                 font.pixelSize: Theme.body
                 font.bold: true

@@ -43,6 +43,11 @@ Item {
                + (steering !== null && steering.visible ? Math.ceil(steering.height) + Theme.inset : 0)
                + 2 * Theme.gap;
     }
+    // The notes' Close control while they show, for the back key; null otherwise.
+    readonly property TapControl noteClose: {
+        const note = notes.count > 0 ? notes.itemAt(0) as TopicNote : null;
+        return note !== null ? note.closeControl : null;
+    }
     readonly property ListenBar listenBar: listenBars.count > 0 ? listenBars.itemAt(0) as ListenBar
                                                                 : null
     readonly property ContactBar contactBar:
@@ -208,6 +213,7 @@ Item {
             refusals: panel.contactBar !== null ? panel.contactBar.note : ""
             copies: panel.contactBar !== null ? panel.contactBar.refusedCopies : []
             onShownChanged: panel.placeNotes()
+            onVisibleChanged: panel.placeNotes()
             onRefusalsChanged: panel.placeNotes()
             onHeightChanged: panel.placeNotes()
         }
