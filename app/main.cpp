@@ -2,6 +2,7 @@
 // the same scenes (see tools_main.cpp).
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "app/session_bus.h"
 #include "app/window_mode.h"
 #include "platform/qt/session.h"
+#include "platform/system_languages.h"
 #ifdef GUIDE_TOOLS
 #include "app/tools_main.h"
 #include "devtools/rendering.h"
@@ -59,6 +61,11 @@ int main(int argc, char** argv) {
 #endif
 
     const app::WindowOptions& options = line.options;
+    // The splash leads to the main menu in the device's language.
+    std::vector<std::string> languages;
+    for (const QString& tag : QLocale::system().uiLanguages())
+        languages.push_back(tag.toStdString());
+    platform::setSystemLanguages(std::move(languages));
     app::useBundledFonts(options.textScale.value_or(app::systemTextScale()));
     platform::qt::Session session(guideClasses(), guideScenes(), platform::qt::platformDevices(),
                                   options.size.value_or(QSize(360, 640)));
