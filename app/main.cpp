@@ -15,6 +15,9 @@
 #include "app/session_bus.h"
 #include "app/window_mode.h"
 #include "platform/qt/session.h"
+#ifdef GUIDE_TEXT_INPUT_V3
+#include "platform/qt/text_input_v3.h"
+#endif
 #include "platform/system_languages.h"
 #ifdef GUIDE_TOOLS
 #include "app/tools_main.h"
@@ -66,6 +69,10 @@ int main(int argc, char** argv) {
     for (const QString& tag : QLocale::system().uiLanguages())
         languages.push_back(tag.toStdString());
     platform::setSystemLanguages(std::move(languages));
+#ifdef GUIDE_TEXT_INPUT_V3
+    // A Linux phone's on-screen keyboard, for the search field.
+    platform::qt::TextInputV3 onScreenKeyboard;
+#endif
     app::useBundledFonts(options.textScale.value_or(app::systemTextScale()));
     platform::qt::Session session(guideClasses(), guideScenes(), platform::qt::platformDevices(),
                                   options.size.value_or(QSize(360, 640)));
