@@ -14,7 +14,11 @@
 #include "app/search_qml.h"
 #include "app/session_bus.h"
 #include "app/window_mode.h"
+#include "platform/qt/appearance.h"
 #include "platform/qt/session.h"
+#ifdef GUIDE_PORTAL_SETTINGS
+#include "platform/qt/portal_settings.h"
+#endif
 #ifdef GUIDE_TEXT_INPUT_V3
 #include "platform/qt/text_input_v3.h"
 #endif
@@ -74,6 +78,14 @@ int main(int argc, char** argv) {
     platform::qt::TextInputV3 onScreenKeyboard;
 #endif
     app::useBundledFonts(options.textScale.value_or(app::systemTextScale()));
+#ifdef GUIDE_PORTAL_SETTINGS
+    // The device's text size (where none was asked for) and colour scheme, followed live.
+    platform::qt::PortalSettings portal(
+        [&options](double scale) {
+            if (!options.textScale) app::setTextScale(scale);
+        },
+        [](bool dark) { platform::qt::Appearance::instance().setDark(dark); });
+#endif
     platform::qt::Session session(guideClasses(), guideScenes(), platform::qt::platformDevices(),
                                   options.size.value_or(QSize(360, 640)));
     // The phone's back key leaves the app from the main menu, as phones do.

@@ -18,6 +18,7 @@
 #include "devtools/stand_ins.h"
 #include "devtools/tour.h"
 #include "devtools/validator.h"
+#include "platform/qt/appearance.h"
 #include "platform/qt/session.h"
 
 namespace {
@@ -54,11 +55,15 @@ int runTool(const QStringList& arguments) {
     const QCommandLineOption seed("seed", "Soak: the random seed.", "n", "1");
     const QCommandLineOption textScale(
         "font-scale", "Text size against standard, as the system setting would ask.", "factor");
-    parser.addOptions({driver, virtualClock, check, tour, size, soak, seed, textScale});
+    const QCommandLineOption colorScheme("color-scheme", "light (the default) or dark.", "scheme",
+                                         "light");
+    parser.addOptions(
+        {driver, virtualClock, check, tour, size, soak, seed, textScale, colorScheme});
     parser.process(arguments);
 
     app::useBundledFonts(parser.isSet(textScale) ? parser.value(textScale).toDouble()
                                                  : app::systemTextScale());
+    platform::qt::Appearance::instance().setDark(parser.value(colorScheme) == "dark");
     const auto& classes = guideClasses();
     const QSize windowSize = parseSize(parser.value(size));
 

@@ -42,7 +42,7 @@ build=$work/tools-build
 cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_SYSTEM_NAME=Linux -DCMAKE_SYSTEM_PROCESSOR=aarch64 \
     -DCMAKE_C_COMPILER=aarch64-linux-gnu-gcc -DCMAKE_CXX_COMPILER=aarch64-linux-gnu-g++ \
-    -DCMAKE_FIND_ROOT_PATH=/usr/aarch64-linux-gnu -DCMAKE_LIBRARY_ARCHITECTURE=aarch64-linux-gnu \
+    -DPKG_CONFIG_EXECUTABLE=/usr/bin/aarch64-linux-gnu-pkg-config \
     -DQT_HOST_PATH=/usr -DGUIDE_TESTS=OFF -DGUIDE_BENCH=OFF \
     -DGUIDE_PICTURE_RENDERER="$source_dir/debian/picture-renderer/guide_render_pictures" \
     >"$work/tools-configure.log" 2>&1 || { tail -30 "$work/tools-configure.log" >&2; fail "the cross configure failed"; }

@@ -58,7 +58,7 @@ Scrim {
                             width: head.stacked ? head.width : head.width - closeButton.width - Theme.gap
                             text: panel.tt.emergencyTitle
                             wrapMode: Text.Wrap
-                            color: Theme.emergency
+                            color: Theme.emergencyText
                             font.pixelSize: Theme.title
                             font.bold: true
                             Accessible.role: Accessible.Heading

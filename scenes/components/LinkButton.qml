@@ -21,7 +21,7 @@ ButtonBase {
     Text {
         id: label
         anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: link.inset }
-        color: Theme.forest
+        color: Theme.accent
         font.pixelSize: Theme.body
         font.bold: true
     }

@@ -39,7 +39,7 @@ Column {
                 anchors.fill: parent
                 radius: height / 2
                 color: listen.speaking ? Theme.forestLight : Theme.card
-                border.color: Theme.forestLight
+                border.color: Theme.accentSoft
                 border.width: 2
                 opacity: control.pressed ? 0.75 : 1.0
             }
@@ -68,7 +68,7 @@ Column {
                             width: 4
                             height: modelData
                             radius: 2
-                            color: Theme.forestLight
+                            color: Theme.accentSoft
                         }
                     }
                 }
@@ -77,7 +77,7 @@ Column {
                 id: label
                 anchors { left: icon.right; leftMargin: Theme.inset; verticalCenter: parent.verticalCenter }
                 text: listen.speaking ? bar.t.stopListening : bar.t.listen
-                color: listen.speaking ? Theme.onDark : Theme.forest
+                color: listen.speaking ? Theme.onDark : Theme.accent
                 font.pixelSize: Theme.body
                 font.bold: true
             }

@@ -17,7 +17,7 @@ Rectangle {
     visible: shown
     radius: Theme.radius
     color: Theme.card
-    border.color: Theme.forestLight
+    border.color: Theme.accentSoft
     border.width: 2
 
     Column {

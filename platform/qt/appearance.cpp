@@ -1,0 +1,22 @@
+#include "platform/qt/appearance.h"
+
+namespace platform::qt {
+
+Appearance& Appearance::instance() {
+    static Appearance* appearance = new Appearance;  // lives as long as the process
+    return *appearance;
+}
+
+Appearance* Appearance::create(QQmlEngine*, QJSEngine*) {
+    Appearance* appearance = &instance();
+    QJSEngine::setObjectOwnership(appearance, QJSEngine::CppOwnership);
+    return appearance;
+}
+
+void Appearance::setDark(bool dark) {
+    if (dark == dark_) return;
+    dark_ = dark;
+    emit darkChanged();
+}
+
+}  // namespace platform::qt
