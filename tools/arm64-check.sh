@@ -10,7 +10,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# ARM64_KEEP=1 keeps the builds and logs, and says where.
+trap '[[ -n ${ARM64_KEEP:-} ]] && echo "arm64-check: kept $work" || rm -rf "$work"' EXIT
 fail() {
     echo "arm64-check: $*" >&2
     exit 1
@@ -61,7 +62,8 @@ run_arm64() {
         timeout 1200 qemu-aarch64-static "$build/guide" "$@"
 }
 check_start=$SECONDS
-run_arm64 --check >"$work/check.log" 2>&1 || { tail -30 "$work/check.log" >&2; fail "the validator failed under qemu"; }
+run_arm64 --check >"$work/check.log" 2>&1 ||
+    { head -20 "$work/check.log" >&2; tail -1 "$work/check.log" >&2; fail "the validator failed under qemu"; }
 tail -1 "$work/check.log"
 echo "arm64-check: the validator passed under qemu in $((SECONDS - check_start)) s"
 tour_start=$SECONDS

@@ -3,8 +3,9 @@
 # guide without a session bus leaves nothing behind, the real window through the
 # accessibility bus and the keyboard, the random-tap soak on the sanitizer build and in
 # the real window on OpenGL, the checks that the guide stores and sends nothing
-# (offscreen, and in the real window), the check of the phone build, and its Debian
-# package installed and started under a phone's compositor on Wayland.
+# (offscreen, and in the real window), and the Debian package of the phone build
+# installed and started under a phone's compositor on Wayland (which also checks the
+# phone's program for the tools' code, in place of tools/phone-build.sh).
 #
 # Each stage has a time limit of its own, ample on two cores; one that runs out is
 # stopped with all it started, and named. Every stage runs as a first-time user (a
@@ -52,6 +53,5 @@ stage soak 2700 bash -c 'tools/soak.sh "$1" "$2" | grep -v "^  "; exit "${PIPEST
 stage soak-window 900 tools/soak-window.sh "${SOAK_WINDOW_ACTIONS:-5000}" "${SOAK_SEED:-1}"
 stage trace-io 1200 tools/trace-io.sh
 stage trace-window 600 tools/trace-window.sh
-stage phone-build 1800 tools/phone-build.sh
 stage package 1800 tools/package-check.sh
 echo "test: every stage passed in $SECONDS s"
