@@ -4,7 +4,11 @@
 # then a cross build of the guide with its tools, whose validator (--check) and a short
 # tour it runs under qemu-user-static, offscreen. Needs Debian's crossbuild-essential-arm64,
 # qemu-user-static and the package's build dependencies for arm64
-# (`dpkg --add-architecture arm64 && apt-get update && apt-get build-dep -a arm64 .`).
+# (`dpkg --add-architecture arm64 && apt-get update && apt-get build-dep -a arm64 .`), and
+# to run it, the package's QML modules and plugins for arm64 (qml6-module-qtquick:arm64,
+# qml6-module-qtqml-workerscript:arm64, qml6-module-qtquick-window:arm64,
+# qml6-module-qtquick-layouts:arm64, qml6-module-qtmultimedia:arm64, libqt6svg6:arm64,
+# qt6-qpa-plugins:arm64, libthai0:arm64).
 # Not a stage of tools/test.sh: it takes longer than the test command has on two cores.
 # `tools/arm64-check.sh`
 set -euo pipefail
@@ -59,6 +63,7 @@ mkdir -p "$work/home" && mkdir -m 700 "$work/runtime"
 run_arm64() {
     env -i PATH="$PATH" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
         QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=disabled: QEMU_LD_PREFIX=/ \
+        GST_REGISTRY_FORK=no \
         timeout 1200 qemu-aarch64-static "$build/guide" "$@"
 }
 check_start=$SECONDS
@@ -66,9 +71,28 @@ run_arm64 --check >"$work/check.log" 2>&1 ||
     { head -20 "$work/check.log" >&2; tail -1 "$work/check.log" >&2; fail "the validator failed under qemu"; }
 tail -1 "$work/check.log"
 echo "arm64-check: the validator passed under qemu in $((SECONDS - check_start)) s"
+# A short tour through the driver: the splash leads to the main menu, then a main menu,
+# an area menu, a page and its first topic in each language.
 tour_start=$SECONDS
 out=$root/out/arm64
 rm -rf "$out" && mkdir -p "$out"
-run_arm64 --tour "$out" --size 360x640 >"$work/tour.log" 2>&1 || { tail -30 "$work/tour.log" >&2; fail "the tour failed under qemu"; }
-echo "arm64-check: a tour under qemu in $((SECONDS - tour_start)) s: $(find "$out" -name '*.png' | wc -l) screens in out/arm64/"
+{
+    echo start
+    echo "wait 8"
+    echo "shot $out/00-after-splash.png"
+    for scene in Main_TH AiMainMy Phu1_NatureEN Ai4_ActivityTh; do
+        echo "open $scene"
+        echo "wait 1"
+        echo "shot $out/$scene.png"
+    done
+    echo quit
+} | run_arm64 --driver --virtual-clock >"$work/tour.log" 2>&1 ||
+    { tail -30 "$work/tour.log" >&2; fail "the tour failed under qemu"; }
+if grep -q '"ok": *false' "$work/tour.log"; then
+    grep '"ok": *false' "$work/tour.log" | head -5 >&2
+    fail "a step of the tour failed under qemu"
+fi
+shots=$(find "$out" -name '*.png' -size +1k | wc -l)
+((shots == 5)) || fail "the tour under qemu wrote $shots screens, not 5"
+echo "arm64-check: a short tour under qemu in $((SECONDS - tour_start)) s: $shots screens in out/arm64/"
 echo "arm64-check: passed in $((SECONDS - start)) s"

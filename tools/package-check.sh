@@ -263,18 +263,27 @@ echo "package-check: under phoc on a 360 x 640 phone screen: no title bar, the s
 # --- What the program loads from Qt's plugin and QML folders (the SVG image plugin that
 # draws every picture among them) comes from packages that it depends on, so that a phone
 # with only those installed draws the same; a picture that could not be decoded would
-# have been logged above.
+# have been logged above. Reading aloud may come from a recommended package (without it
+# the guide says that no voice is installed); a desktop's platform theme is the desktop's.
 loaded=$(grep -ohE '^open(at)?\([^"]*"[^"]*/qt6/(plugins|qml)/[^"]*\.so", [^)]*\) = [0-9]+' "$trace" |
-    sed -E 's/^[^"]*"([^"]*)".*/\1/' | sort -u)
+    sed -E 's/^[^"]*"([^"]*)".*/\1/' | grep -v '/plugins/platformthemes/' | sort -u)
 grep -q '/imageformats/libqsvg\.so$' <<<"$loaded" || fail "the program never loaded Qt's SVG image plugin"
-depends=$(dpkg-deb -f "$deb" Depends | tr ',|' '\n\n' | sed -E 's/\(.*\)//; s/[[:space:]]//g' | grep -v '^$')
-closure=$(apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks \
-    --no-replaces --no-enhances $depends 2>/dev/null | sed -n 's/^\([^ <]\+\)$/\1/p; s/^ *\(Pre\)\?Depends: \([^<]*\)$/\2/p' |
-    sed 's/:any$//' | sort -u)
+dependency_closure() {
+    local names
+    names=$(dpkg-deb -f "$deb" "$@" | tr ',|' '\n\n' | sed -E 's/\(.*\)//; s/[[:space:]]//g' | grep -v '^$')
+    apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks \
+        --no-replaces --no-enhances $names 2>/dev/null |
+        sed -n 's/^\([^ <]\+\)$/\1/p; s/^ *\(Pre\)\?Depends: \([^<]*\)$/\2/p' | sed 's/:any$//' | sort -u
+}
+closure=$(dependency_closure Depends)
+recommended=$(dependency_closure Recommends)
 unlisted=""
 while read -r file; do
     [[ -n $file ]] || continue
     owner=$(dpkg -S "$file" 2>/dev/null | cut -d: -f1 | head -1)
+    if [[ $file == */plugins/texttospeech/* ]]; then
+        grep -q -x -F "$owner" <<<"$recommended" && continue
+    fi
     grep -q -x -F "$owner" <<<"$closure" || unlisted+=" $file (${owner:-no package})"
 done <<<"$loaded"
 [[ -z $unlisted ]] || fail "the program loads plugins from packages it does not depend on:$unlisted"
