@@ -307,7 +307,7 @@ on_bus() {
         WAYLAND_DISPLAY="$WAYLAND_DISPLAY" DBUS_SESSION_BUS_ADDRESS="$bus_address" "$@"
 }
 on_bus gsettings set org.gnome.desktop.a11y.applications screen-keyboard-enabled true
-on_bus python3 "$root/tools/lib/fake_portal.py" 1.0 0 &
+on_bus /usr/bin/python3 "$root/tools/lib/fake_portal.py" 1.0 0 &
 portal_pid=$!
 pids+=("$portal_pid")
 on_bus squeekboard >"$work/settings/squeekboard.log" 2>&1 &

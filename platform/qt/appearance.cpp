@@ -1,6 +1,17 @@
 #include "platform/qt/appearance.h"
 
+#include <QFont>
+#include <QGuiApplication>
+
 namespace platform::qt {
+
+Appearance::Appearance() {
+    connect(qGuiApp, &QGuiApplication::fontChanged, this, &Appearance::fontPixelSizeChanged);
+}
+
+int Appearance::fontPixelSize() const {
+    return QGuiApplication::font().pixelSize();
+}
 
 Appearance& Appearance::instance() {
     static Appearance* appearance = new Appearance;  // lives as long as the process

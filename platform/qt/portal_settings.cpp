@@ -44,7 +44,7 @@ PortalSettings::PortalSettings(std::function<void(double)> textScale,
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
     bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
-                SLOT(settingChanged(QString, QString, QDBusVariant)));
+                SLOT(settingChanged(QDBusMessage)));
     apply(kGnome, kTextScale, read(bus, kGnome, kTextScale));
     const QVariant scheme = read(bus, kAppearance, kColorScheme);
     if (scheme.isValid()) {
@@ -73,9 +73,10 @@ std::optional<bool> PortalSettings::darkOf(const QString& group, const QVariant&
     return value.toString() == QLatin1String("prefer-dark");
 }
 
-void PortalSettings::settingChanged(const QString& group, const QString& key,
-                                    const QDBusVariant& value) {
-    apply(group, key, unwrapped(value.variant()));
+void PortalSettings::settingChanged(const QDBusMessage& message) {
+    const QVariantList arguments = message.arguments();
+    if (arguments.size() != 3) return;
+    apply(arguments[0].toString(), arguments[1].toString(), unwrapped(arguments[2]));
 }
 
 void PortalSettings::apply(const QString& group, const QString& key, const QVariant& value) {

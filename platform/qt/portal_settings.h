@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDBusVariant>
+#include <QDBusMessage>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -26,8 +26,9 @@ class PortalSettings : public QObject {
     static std::optional<double> textScaleOf(const QVariant& value);
     static std::optional<bool> darkOf(const QString& group, const QVariant& value);
 
-  private slots:
-    void settingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+  public slots:
+    // The portal's SettingChanged(namespace, key, value).
+    void settingChanged(const QDBusMessage& message);
 
   private:
     void apply(const QString& group, const QString& key, const QVariant& value);

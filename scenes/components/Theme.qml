@@ -60,7 +60,7 @@ QtObject {
     readonly property int inset: 8
 
     // Type follows the application font, which follows the system's text size.
-    readonly property real textScale: Application.font.pixelSize / 16
+    readonly property real textScale: Appearance.fontPixelSize / 16
     readonly property int body: Math.round(16 * textScale)
     readonly property int small: Math.round(14 * textScale)
     readonly property int cardTitle: Math.round(17 * textScale)
