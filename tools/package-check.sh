@@ -191,7 +191,11 @@ keys() {
     done
     shot "$name" "${kind/moving/phone}"
 }
-alive() { kill -0 "$guide_pid" 2>/dev/null || fail "the program ended early (see $work/guide.log)"; }
+guide_log=$work/guide.log
+alive() {
+    [[ -z $guide_pid ]] || kill -0 "$guide_pid" 2>/dev/null ||
+        fail "the program ended early: $(grep -v -E '^\[ *[0-9]+\.[0-9]+\] ' "$guide_log" | tail -5)"
+}
 
 # --- The visit, under strace.
 start_phoc "$work/phone" 720x1280 2
@@ -295,6 +299,7 @@ echo "package-check: $(wc -l <<<"$loaded") Qt plugins and QML modules loaded, ea
 # brings up for the search field and puts away after, with the protocol's requests
 # (WAYLAND_DEBUG) in the log.
 start_phoc "$work/settings" 720x1280 2
+guide_pid=''  # not started yet
 session_home=$work/settings/home
 bus_address=unix:path=$work/settings/runtime/bus
 env -i PATH="$PATH" HOME="$session_home" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
@@ -302,33 +307,32 @@ env -i PATH="$PATH" HOME="$session_home" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
 bus_pid=$!
 pids+=("$bus_pid")
 await "the session bus" 10 test -S "$work/settings/runtime/bus"
-on_bus() {
-    env -i PATH="$PATH" HOME="$session_home" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
-        WAYLAND_DISPLAY="$WAYLAND_DISPLAY" DBUS_SESSION_BUS_ADDRESS="$bus_address" "$@"
-}
-on_bus gsettings set org.gnome.desktop.a11y.applications screen-keyboard-enabled true
-on_bus /usr/bin/python3 "$root/tools/lib/fake_portal.py" 1.0 0 &
+on_bus=(env -i PATH="$PATH" HOME="$session_home" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR"
+    WAYLAND_DISPLAY="$WAYLAND_DISPLAY" DBUS_SESSION_BUS_ADDRESS="$bus_address")
+"${on_bus[@]}" gsettings set org.gnome.desktop.a11y.applications screen-keyboard-enabled true
+"${on_bus[@]}" /usr/bin/python3 "$root/tools/lib/fake_portal.py" 1.0 0 &
 portal_pid=$!
 pids+=("$portal_pid")
-on_bus squeekboard >"$work/settings/squeekboard.log" 2>&1 &
+"${on_bus[@]}" squeekboard >"$work/settings/squeekboard.log" 2>&1 &
 osk_pid=$!
 pids+=("$osk_pid")
 portal_set() {
-    within 10 "setting $2" on_bus gdbus call --session --dest org.freedesktop.portal.Desktop \
+    within 10 "setting $2" "${on_bus[@]}" gdbus call --session --dest org.freedesktop.portal.Desktop \
         --object-path /org/freedesktop/portal/desktop --method org.guide.Check.Set "$1" "$2" "$3" >/dev/null
 }
 keyboard_visible() {
-    [[ $(on_bus gdbus call --session --dest sm.puri.OSK0 --object-path /sm/puri/OSK0 --method \
+    [[ $("${on_bus[@]}" gdbus call --session --dest sm.puri.OSK0 --object-path /sm/puri/OSK0 --method \
         org.freedesktop.DBus.Properties.Get sm.puri.OSK0 Visible 2>/dev/null) == "(<$1>,)" ]]
 }
-on_bus_named() { on_bus gdbus introspect --session --dest "$1" --object-path / >/dev/null 2>&1; }
+on_bus_named() { "${on_bus[@]}" gdbus introspect --session --dest "$1" --object-path / >/dev/null 2>&1; }
 await "squeekboard on the session bus" 20 on_bus_named sm.puri.OSK0
 await "the portal on the session bus" 20 on_bus_named org.freedesktop.portal.Desktop
 cp "$out/02-main-menu-en.png" "$work/english.png"
 frame "$work/last.ppm"
-on_bus env LANG=th_TH.UTF-8 XDG_DATA_DIRS="$share:/usr/share" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 \
+"${on_bus[@]}" env LANG=th_TH.UTF-8 XDG_DATA_DIRS="$share:/usr/share" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 \
     PATH="$system/usr/bin:$PATH" "${command[@]}" >"$work/settings.log" 2>&1 &
 guide_pid=$!
+guide_log=$work/settings.log
 pids+=("$guide_pid")
 started=$SECONDS
 await "the first frame in Thai" 30 differs
