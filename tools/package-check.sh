@@ -105,7 +105,7 @@ metainfo=$share/metainfo/$package.metainfo.xml
 within 60 desktop-file-validate desktop-file-validate "$desktop" || fail "desktop-file-validate failed"
 grep -q -x 'X-Purism-FormFactor=Workstation;Mobile;' "$desktop" || fail "the desktop entry is not marked for phones"
 # The project has no domain to build a reverse-DNS ID from (see the metadata's comment).
-within 60 appstreamcli appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info \
+within 60 appstreamcli appstreamcli validate --pedantic --no-net --override=cid-desktopapp-is-not-rdns=info \
     "$metainfo" || fail "appstreamcli validate failed"
 for icon in "$share/icons/hicolor/scalable/apps/$package.svg" \
     "$share"/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256,512x512}/apps/"$package.png"; do
@@ -351,7 +351,7 @@ shot 16-portal-dark phone
 screen check "$work/last.ppm" phone-dark >/dev/null || fail "the dark colour scheme left the screen light (see $out/16-portal-dark.png)"
 within 10 "typing Return for the search" wtype -k Return
 await "the on-screen keyboard for the search field" 20 keyboard_visible true
-await "the screen to settle with the keyboard" 20 settled
+sleep 2  # the keyboard slid in; the field's cursor blinks, so the screen never settles
 shot 17-search-keyboard phone
 for request in enable set_content_type set_surrounding_text set_cursor_rectangle commit; do
     grep -q "zwp_text_input_v3@[0-9]*\.$request(" "$work/settings.log" ||
