@@ -3,7 +3,7 @@
 //   guide --check                      the scene validator
 //   guide --tour DIR                   the screenshot tour
 //   guide --soak ACTIONS [--seed N]    random taps, waits, back keys and opens
-// Each takes --size WxH and --font-scale F.
+// Each takes --size WxH, --font-scale F and --color-scheme light|dark.
 #include "app/tools_main.h"
 
 #include <QCommandLineParser>
