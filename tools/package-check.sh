@@ -363,9 +363,10 @@ grep -q 'zwp_text_input_v3@[0-9]*\.disable()' "$work/settings.log" ||
     fail "closing the search sent no text-input disable"
 alive
 stop "$guide_pid"
-# The protocol's lines (WAYLAND_DEBUG), and xkbcommon's note that it has no table of
-# compose sequences for the Thai locale (Qt's Wayland client asks for the locale's).
-logged=$(grep -v -E '^\[ *[0-9]+\.[0-9]+\] |^xkbcommon: ERROR: couldn.t find a Compose file for locale "th_TH\.UTF-8"' \
+# The protocol's lines (WAYLAND_DEBUG), and xkbcommon's and Qt's notes that xkbcommon has
+# no table of compose sequences for the Thai locale (Qt's Wayland client asks for the
+# locale's; Thai needs none).
+logged=$(grep -v -E '^\[ *[0-9]+\.[0-9]+\] |^xkbcommon: ERROR: couldn.t find a Compose file for locale "th_TH\.UTF-8"|^qt\.xkb\.compose: failed to create compose table$' \
     "$work/settings.log" || true)
 [[ -z $logged ]] || fail "the program logged: $(head -20 <<<"$logged")"
 stop "$osk_pid" "$portal_pid"
