@@ -76,7 +76,8 @@ QString usage(const QString& program, Build build) {
                     "\n"
                     "This build also runs the developers' tools on the same scenes, one at a "
                     "time,\n"
-                    "each with --size WxH (default 360x640) and --font-scale F as above:\n"
+                    "each with --size WxH (default 360x640) and --font-scale F as above, and\n"
+                    "--color-scheme light|dark (default light):\n"
                     "  %1 --driver [--virtual-clock]   the automation driver on standard "
                     "input and output\n"
                     "  %1 --check                      the scene validator\n"
@@ -111,8 +112,10 @@ CommandLine parseCommandLine(const QStringList& arguments, Build build) {
     const QCommandLineOption tour(QStringLiteral("tour"), QString(), QStringLiteral("DIR"));
     const QCommandLineOption soak(QStringLiteral("soak"), QString(), QStringLiteral("ACTIONS"));
     const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("N"));
+    const QCommandLineOption colorScheme(QStringLiteral("color-scheme"), QString(),
+                                         QStringLiteral("SCHEME"));
     if (build == Build::WithTools)
-        parser.addOptions({driver, virtualClock, check, tour, soak, seed});
+        parser.addOptions({driver, virtualClock, check, tour, soak, seed, colorScheme});
     for (const char* name : kQtValueOptions)
         parser.addOption(
             QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
@@ -176,6 +179,14 @@ CommandLine parseCommandLine(const QStringList& arguments, Build build) {
                                                                    : QStringLiteral("--soak")));
     }
     line.tool.virtualClock = parser.isSet(virtualClock);
+    if (parser.isSet(colorScheme)) {
+        const QString scheme = parser.value(colorScheme);
+        if (scheme != QLatin1String("light") && scheme != QLatin1String("dark"))
+            return fail(QStringLiteral("--color-scheme takes light or dark, not '%1'").arg(scheme));
+        if (line.tool.tool == Tool::None)
+            return fail(QStringLiteral("--color-scheme goes only with a tool"));
+        line.tool.dark = scheme == QLatin1String("dark");
+    }
     if (line.tool.tool == Tool::Tour) {
         line.tool.tourFolder = parser.value(tour);
         if (line.tool.tourFolder.isEmpty()) return fail(QStringLiteral("--tour takes a folder"));

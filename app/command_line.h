@@ -25,6 +25,7 @@ struct ToolOptions {
     QString tourFolder;          // --tour
     long long soakActions = 0;   // --soak
     std::uint64_t soakSeed = 1;  // --seed
+    bool dark = false;           // --color-scheme dark
 };
 
 // Whether the build runs the tools, and so takes their options.

@@ -74,6 +74,12 @@ void useBundledFonts(double textScale) {
     }
     QFont font = QGuiApplication::font();
     font.setFamilies({QStringLiteral("Noto Sans"), QStringLiteral("Guide Sans Thai")});
+    QGuiApplication::setFont(font);
+    setTextScale(textScale);
+}
+
+void setTextScale(double textScale) {
+    QFont font = QGuiApplication::font();
     font.setPixelSize(static_cast<int>(std::lround(kDesignBodyPixels * std::max(textScale, 0.5))));
     QGuiApplication::setFont(font);
 }

@@ -18,6 +18,8 @@ double systemTextScale();
 // times `textScale`; the first call also gives the Thai line breaker the guide's
 // dictionary (useThaiDictionary).
 void useBundledFonts(double textScale = 1.0);
+// Sets the text size, against standard; the scenes follow it as it changes.
+void setTextScale(double textScale);
 
 // Where the guide's Thai line-break dictionary (thbrk.tri: libthai's own with the
 // names and compounds of the guide's texts) is: share/aiyerweng-guide beside or above

@@ -2,6 +2,7 @@
 // the same scenes (see tools_main.cpp).
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 #include <cstdio>
@@ -13,7 +14,15 @@
 #include "app/session_bus.h"
 #include "app/window_mode.h"
 #include "classes/guide_classes.h"
+#include "platform/qt/appearance.h"
 #include "platform/qt/session.h"
+#ifdef GUIDE_PORTAL_SETTINGS
+#include "platform/qt/portal_settings.h"
+#endif
+#ifdef GUIDE_TEXT_INPUT_V3
+#include "platform/qt/text_input_v3.h"
+#endif
+#include "platform/system_languages.h"
 #ifdef GUIDE_TOOLS
 #include "app/tools_main.h"
 #include "devtools/rendering.h"
@@ -57,7 +66,24 @@ int main(int argc, char** argv) {
 #endif
 
     const app::WindowOptions& options = line.options;
+    // The splash leads to the main menu in the device's language.
+    std::vector<std::string> languages;
+    for (const QString& tag : QLocale::system().uiLanguages())
+        languages.push_back(tag.toStdString());
+    platform::setSystemLanguages(std::move(languages));
+#ifdef GUIDE_TEXT_INPUT_V3
+    // A Linux phone's on-screen keyboard, for the search field.
+    platform::qt::TextInputV3 onScreenKeyboard;
+#endif
     app::useBundledFonts(options.textScale.value_or(app::systemTextScale()));
+#ifdef GUIDE_PORTAL_SETTINGS
+    // The device's text size (where none was asked for) and colour scheme, followed live.
+    platform::qt::PortalSettings portal(
+        [&options](double scale) {
+            if (!options.textScale) app::setTextScale(scale);
+        },
+        [](bool dark) { platform::qt::Appearance::instance().setDark(dark); });
+#endif
     platform::qt::Session session(guideClasses(), guideScenes(), platform::qt::platformDevices(),
                                   options.size.value_or(QSize(360, 640)));
     // The phone's back key leaves the app from the main menu, as phones do.

@@ -14,6 +14,7 @@
 #include "devtools/soak.h"
 #include "devtools/tour.h"
 #include "devtools/validator.h"
+#include "platform/qt/appearance.h"
 #include "platform/qt/session.h"
 #include "standins/devices.h"
 
@@ -21,6 +22,7 @@ int runTool(const app::CommandLine& line) {
     using Tool = app::ToolOptions::Tool;
     const app::ToolOptions& tool = line.tool;
     app::useBundledFonts(line.options.textScale.value_or(app::systemTextScale()));
+    platform::qt::Appearance::instance().setDark(tool.dark);
     const auto& classes = guideClasses();
     const QSize windowSize = line.options.size.value_or(QSize(360, 640));
 

@@ -1,5 +1,10 @@
 #include "shell/splash_script.h"
 
+#include <cctype>
+#include <utility>
+
+#include "platform/system_languages.h"
+#include "shell/lg_setting.h"
 #include "shell/scene_registry.h"
 
 namespace shell {
@@ -10,7 +15,28 @@ void splashScript::start(platform::Step step) {
 
 platform::Routine splashScript::loadingMain(platform::Step step) {
     co_await platform::wait_seconds(kSplashSeconds);
-    SceneRegistry::open(step, "Main_EN");
+    SceneRegistry::open(step, mainMenuFor(platform::systemLanguages()));
+}
+
+std::string_view splashScript::mainMenuFor(const std::vector<std::string>& languages) {
+    // A tag's language subtag, before any region or script ("th" of "th-TH"), and the
+    // language choice of the main menu that it stands for.
+    static constexpr std::pair<std::string_view, std::string_view> kChoices[] = {
+        {"en", "En"}, {"ms", "My"}, {"th", "Th"}};
+    const auto menuOf = [](std::string_view choice) {
+        for (const Route& route : lgSetting::kRoutes) {
+            if (route.operation == choice) return route.scene;
+        }
+        return lgSetting::kRoutes.front().scene;
+    };
+    for (const std::string& tag : languages) {
+        std::string language = tag.substr(0, tag.find_first_of("-_."));
+        for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (const auto& [code, choice] : kChoices) {
+            if (language == code) return menuOf(choice);
+        }
+    }
+    return menuOf("En");
 }
 
 void splashScript::declare(platform::ClassBuilder<splashScript>& cls) {

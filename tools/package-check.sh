@@ -105,7 +105,7 @@ metainfo=$share/metainfo/$package.metainfo.xml
 within 60 desktop-file-validate desktop-file-validate "$desktop" || fail "desktop-file-validate failed"
 grep -q -x 'X-Purism-FormFactor=Workstation;Mobile;' "$desktop" || fail "the desktop entry is not marked for phones"
 # The project has no domain to build a reverse-DNS ID from (see the metadata's comment).
-within 60 appstreamcli appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info \
+within 60 appstreamcli appstreamcli validate --pedantic --no-net --override=cid-desktopapp-is-not-rdns=info \
     "$metainfo" || fail "appstreamcli validate failed"
 for icon in "$share/icons/hicolor/scalable/apps/$package.svg" \
     "$share"/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256,512x512}/apps/"$package.png"; do
@@ -191,7 +191,11 @@ keys() {
     done
     shot "$name" "${kind/moving/phone}"
 }
-alive() { kill -0 "$guide_pid" 2>/dev/null || fail "the program ended early (see $work/guide.log)"; }
+guide_log=$work/guide.log
+alive() {
+    [[ -z $guide_pid ]] || kill -0 "$guide_pid" 2>/dev/null ||
+        fail "the program ended early: $(grep -v -E '^\[ *[0-9]+\.[0-9]+\] ' "$guide_log" | tail -5)"
+}
 
 # --- The visit, under strace.
 start_phoc "$work/phone" 720x1280 2
@@ -259,6 +263,116 @@ reached_speech_server "$trace" ||
 report_trace package-check "the compositor, speech, the media framework and the graphics driver" \
     "$allowed" "the program wrote or connected" "$found"
 echo "package-check: under phoc on a 360 x 640 phone screen: no title bar, the screen filled, nothing logged, nothing stored or sent; screenshots in out/phone/"
+
+# --- What the program loads from Qt's plugin and QML folders (the SVG image plugin that
+# draws every picture among them) comes from packages that it depends on, so that a phone
+# with only those installed draws the same; a picture that could not be decoded would
+# have been logged above. Reading aloud may come from a recommended package (without it
+# the guide says that no voice is installed); a desktop's platform theme is the desktop's.
+loaded=$(grep -ohE '^open(at)?\([^"]*"[^"]*/qt6/(plugins|qml)/[^"]*\.so", [^)]*\) = [0-9]+' "$trace" |
+    sed -E 's/^[^"]*"([^"]*)".*/\1/' | grep -v '/plugins/platformthemes/' | sort -u)
+grep -q '/imageformats/libqsvg\.so$' <<<"$loaded" || fail "the program never loaded Qt's SVG image plugin"
+dependency_closure() {
+    local names
+    names=$(dpkg-deb -f "$deb" "$@" | tr ',|' '\n\n' | sed -E 's/\(.*\)//; s/[[:space:]]//g' | grep -v '^$')
+    apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks \
+        --no-replaces --no-enhances $names 2>/dev/null |
+        sed -n 's/^\([^ <]\+\)$/\1/p; s/^ *\(Pre\)\?Depends: \([^<]*\)$/\2/p' | sed 's/:any$//' | sort -u
+}
+closure=$(dependency_closure Depends)
+recommended=$(dependency_closure Recommends)
+unlisted=""
+while read -r file; do
+    [[ -n $file ]] || continue
+    owner=$(dpkg -S "$file" 2>/dev/null | cut -d: -f1 | head -1)
+    if [[ $file == */plugins/texttospeech/* ]]; then
+        grep -q -x -F "$owner" <<<"$recommended" && continue
+    fi
+    grep -q -x -F "$owner" <<<"$closure" || unlisted+=" $file (${owner:-no package})"
+done <<<"$loaded"
+[[ -z $unlisted ]] || fail "the program loads plugins from packages it does not depend on:$unlisted"
+echo "package-check: $(wc -l <<<"$loaded") Qt plugins and QML modules loaded, each from a package the guide depends on"
+
+# --- A phone's own settings and keyboard, on a D-Bus session of the check's own: the
+# system language (Thai), the desktop portal's text size and colour scheme followed as
+# they change, and the on-screen keyboard (squeekboard) that the text-input protocol
+# brings up for the search field and puts away after, with the protocol's requests
+# (WAYLAND_DEBUG) in the log.
+start_phoc "$work/settings" 720x1280 2
+guide_pid=''  # not started yet
+session_home=$work/settings/home
+bus_address=unix:path=$work/settings/runtime/bus
+env -i PATH="$PATH" HOME="$session_home" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
+    dbus-daemon --session --nofork --address="$bus_address" >"$work/settings/bus.log" 2>&1 &
+bus_pid=$!
+pids+=("$bus_pid")
+await "the session bus" 10 test -S "$work/settings/runtime/bus"
+on_bus=(env -i PATH="$PATH" HOME="$session_home" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR"
+    WAYLAND_DISPLAY="$WAYLAND_DISPLAY" DBUS_SESSION_BUS_ADDRESS="$bus_address")
+"${on_bus[@]}" gsettings set org.gnome.desktop.a11y.applications screen-keyboard-enabled true
+"${on_bus[@]}" /usr/bin/python3 "$root/tools/lib/fake_portal.py" 1.0 0 &
+portal_pid=$!
+pids+=("$portal_pid")
+"${on_bus[@]}" squeekboard >"$work/settings/squeekboard.log" 2>&1 &
+osk_pid=$!
+pids+=("$osk_pid")
+portal_set() {
+    within 10 "setting $2" "${on_bus[@]}" gdbus call --session --dest org.freedesktop.portal.Desktop \
+        --object-path /org/freedesktop/portal/desktop --method org.guide.Check.Set "$1" "$2" "$3" >/dev/null
+}
+keyboard_visible() {
+    [[ $("${on_bus[@]}" gdbus call --session --dest sm.puri.OSK0 --object-path /sm/puri/OSK0 --method \
+        org.freedesktop.DBus.Properties.Get sm.puri.OSK0 Visible 2>/dev/null) == "(<$1>,)" ]]
+}
+on_bus_named() { "${on_bus[@]}" gdbus introspect --session --dest "$1" --object-path / >/dev/null 2>&1; }
+await "squeekboard on the session bus" 20 on_bus_named sm.puri.OSK0
+await "the portal on the session bus" 20 on_bus_named org.freedesktop.portal.Desktop
+cp "$out/02-main-menu-en.png" "$work/english.png"
+frame "$work/last.ppm"
+"${on_bus[@]}" env LANG=th_TH.UTF-8 XDG_DATA_DIRS="$share:/usr/share" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 \
+    PATH="$system/usr/bin:$PATH" "${command[@]}" >"$work/settings.log" 2>&1 &
+guide_pid=$!
+guide_log=$work/settings.log
+pids+=("$guide_pid")
+started=$SECONDS
+await "the first frame in Thai" 30 differs
+await "the main menu in Thai" 40 eval '((SECONDS - started > 7)) && settled'
+shot 14-main-menu-th-system-language phone
+cmp -s "$out/14-main-menu-th-system-language.png" "$work/english.png" &&
+    fail "under LANG=th_TH.UTF-8 the splash led to the English main menu"
+portal_set org.gnome.desktop.interface text-scaling-factor '<1.5>'
+await "the larger text" 20 differs
+await "the screen to settle at the larger text" 20 settled
+shot 15-portal-text-scale-1.5 phone
+portal_set org.freedesktop.appearance color-scheme '<uint32 1>'
+await "the dark palette" 20 differs
+await "the screen to settle in the dark palette" 20 settled
+shot 16-portal-dark phone
+screen check "$work/last.ppm" phone-dark >/dev/null || fail "the dark colour scheme left the screen light (see $out/16-portal-dark.png)"
+within 10 "typing Return for the search" wtype -k Return
+await "the on-screen keyboard for the search field" 20 keyboard_visible true
+sleep 2  # the keyboard slid in; the field's cursor blinks, so the screen never settles
+shot 17-search-keyboard phone
+for request in enable set_content_type set_surrounding_text set_cursor_rectangle commit; do
+    grep -q "zwp_text_input_v3@[0-9]*\.$request(" "$work/settings.log" ||
+        fail "the search field's focus sent no text-input request $request"
+done
+within 10 "typing Escape to close the search" wtype -k Escape
+await "the on-screen keyboard put away" 20 keyboard_visible false
+grep -q 'zwp_text_input_v3@[0-9]*\.disable()' "$work/settings.log" ||
+    fail "closing the search sent no text-input disable"
+alive
+stop "$guide_pid"
+# The protocol's lines (WAYLAND_DEBUG), and xkbcommon's and Qt's notes that xkbcommon has
+# no table of compose sequences for the Thai locale (Qt's Wayland client asks for the
+# locale's; Thai needs none).
+logged=$(grep -v -E '^\[ *[0-9]+\.[0-9]+\] |^xkbcommon: ERROR: couldn.t find a Compose file for locale "th_TH\.UTF-8"|^qt\.xkb\.compose: failed to create compose table$' \
+    "$work/settings.log" || true)
+[[ -z $logged ]] || fail "the program logged: $(head -20 <<<"$logged")"
+stop "$osk_pid" "$portal_pid"
+stop_phoc
+stop "$bus_pid"
+echo "package-check: in Thai under LANG=th_TH.UTF-8; the portal's text size and dark scheme followed live; squeekboard came up for the search field and went away (text-input v3: enable, content type, cursor rectangle, commit, disable)"
 
 # --- On a desktop-sized output the guide stays a window, with Qt's title bar.
 start_phoc "$work/desktop" 1920x1080 1

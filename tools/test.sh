@@ -4,8 +4,9 @@
 # accessibility bus and the keyboard, the random-tap soak on the sanitizer build and in
 # the real window on OpenGL, the checks that the guide stores and sends nothing
 # (offscreen, and in the real window), the speech service the guide starts where none
-# runs, the check of the phone build, and its Debian
-# package installed and started under a phone's compositor on Wayland.
+# runs, and the Debian package of the phone build installed and started under a phone's
+# compositor on Wayland (which also checks the phone's program for the tools' code, in
+# place of tools/phone-build.sh).
 #
 # Each stage has a time limit of its own, ample on two cores; one that runs out is
 # stopped with all it started, and named. Every stage runs as a first-time user (a
@@ -54,6 +55,5 @@ stage soak-window 900 tools/soak-window.sh "${SOAK_WINDOW_ACTIONS:-5000}" "${SOA
 stage trace-io 1200 tools/trace-io.sh
 stage trace-window 600 tools/trace-window.sh
 stage trace-speech 420 tools/trace-speech.sh
-stage phone-build 1800 tools/phone-build.sh
 stage package 1800 tools/package-check.sh
 echo "test: every stage passed in $SECONDS s"

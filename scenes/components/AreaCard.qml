@@ -75,7 +75,7 @@ ButtonBase {
         y: card.banner ? texts.y + Math.round((texts.height - height) / 2)
                        : Math.round((card.height - height) / 2)
         text: "›"
-        color: Theme.forestLight
+        color: Theme.accentSoft
         font.pixelSize: Math.round(34 * Theme.textScale)
     }
 }

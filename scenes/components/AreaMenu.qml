@@ -190,7 +190,7 @@ Rectangle {
                             text: menu.t.mainMenu
                             fill: "transparent"
                             outline: Theme.cardBorder
-                            textColor: Theme.forestLight
+                            textColor: Theme.accentSoft
                             fontSize: Theme.small
                             Accessible.name: menu.t.mainMenuInNames[other.language]
                         }
@@ -206,7 +206,7 @@ Rectangle {
                                 text: menu.t.categories[index]
                                 fill: "transparent"
                                 outline: Theme.cardBorder
-                                textColor: Theme.forestLight
+                                textColor: Theme.accentSoft
                                 fontSize: Theme.small
                                 Accessible.name: menu.t.alsoInNames[other.language] + ": "
                                                  + menu.t.categories[index]

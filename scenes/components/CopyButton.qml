@@ -23,8 +23,8 @@ TapButton {
                             + 2 * Theme.margin)
     height: implicitHeight
     fill: control.pressed ? Theme.cardPressed : Theme.card
-    outline: Theme.forestLight
-    textColor: Theme.forest
+    outline: Theme.accentSoft
+    textColor: Theme.accent
     pressedOpacity: 1.0
     Accessible.name: t.copyText.arg(copies)
     Accessible.description: copied ? t.copied : ""

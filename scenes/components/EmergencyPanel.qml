@@ -72,7 +72,7 @@ Scrim {
                     wrapMode: Text.WordWrap
                     maximumLineCount: fold.folded ? 1 : 3
                     elide: Text.ElideRight
-                    color: Theme.emergency
+                    color: Theme.emergencyText
                     font.pixelSize: Theme.small
                     font.bold: true
                     Accessible.role: Accessible.Heading

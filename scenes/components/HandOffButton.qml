@@ -17,8 +17,8 @@ TapButton {
     width: Math.min(implicitWidth, parent ? parent.width : implicitWidth)
     height: implicitHeight
     fill: control.pressed ? Theme.cardPressed : Theme.card
-    outline: Theme.forestLight
-    textColor: Theme.forest
+    outline: Theme.accentSoft
+    textColor: Theme.accent
     pressedOpacity: 1.0
     Accessible.description: control.refused ? control.refusedNote : ""
 

@@ -72,7 +72,7 @@ Scrim {
                         radius: Theme.radius
                         color: choice.pressed ? Theme.cardPressed
                                               : choice.current ? Theme.band : Theme.mist
-                        border.color: choice.current ? Theme.forestLight : "transparent"
+                        border.color: choice.current ? Theme.accentSoft : "transparent"
                         border.width: 2
                     }
                     // A radio mark: a ring, filled for the chosen language.
@@ -82,13 +82,13 @@ Scrim {
                                   verticalCenter: parent.verticalCenter }
                         width: Math.round(20 * Theme.textScale); height: width; radius: width / 2
                         color: "transparent"
-                        border.color: choice.current ? Theme.forestLight : Theme.inkSoft
+                        border.color: choice.current ? Theme.accentSoft : Theme.inkSoft
                         border.width: 2
                         Rectangle {
                             anchors.centerIn: parent
                             width: Math.round(mark.width / 2); height: width; radius: width / 2
                             visible: choice.current
-                            color: Theme.forestLight
+                            color: Theme.accentSoft
                         }
                     }
                     Text {
@@ -112,7 +112,7 @@ Scrim {
                 operation: "loseLanguage"
                 text: panel.t.close
                 fill: "transparent"
-                textColor: Theme.forestLight
+                textColor: Theme.accentSoft
             }
         }
     }

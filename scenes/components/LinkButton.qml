@@ -33,7 +33,7 @@ ButtonBase {
         fontSizeMode: Text.Fit
         minimumPixelSize: Math.round(10 * Theme.textScale)
         elide: Text.ElideRight
-        color: Theme.forest
+        color: Theme.accent
         font.pixelSize: Theme.body
         font.bold: true
     }

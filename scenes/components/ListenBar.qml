@@ -41,7 +41,7 @@ Column {
                 anchors.fill: parent
                 radius: height / 2
                 color: bar.reading ? Theme.forestLight : Theme.card
-                border.color: Theme.forestLight
+                border.color: Theme.accentSoft
                 border.width: 2
                 opacity: control.pressed ? 0.75 : 1.0
             }
@@ -72,7 +72,7 @@ Column {
                             width: 4
                             height: modelData
                             radius: 2
-                            color: Theme.forestLight
+                            color: Theme.accentSoft
                         }
                     }
                 }
@@ -83,7 +83,7 @@ Column {
                 // Its caption stays while it reads: the player's Stop is the one Stop
                 // shown (a tap here stops too, as its name says).
                 text: bar.t.listen
-                color: bar.reading ? Theme.onDark : Theme.forest
+                color: bar.reading ? Theme.onDark : Theme.accent
                 font.pixelSize: Theme.body
                 font.bold: true
             }

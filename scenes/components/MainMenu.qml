@@ -175,8 +175,8 @@ Rectangle {
                         operation: "openLanguage"
                         text: menu.t.language
                         fill: Theme.card
-                        textColor: Theme.forest
-                        outline: Theme.forestLight
+                        textColor: Theme.accent
+                        outline: Theme.accentSoft
                     }
                     TapButton {
                         width: menuButtons.buttonWidth

@@ -25,8 +25,8 @@ ButtonGrid {
         text: "⌕ " + tools.tt.search
         Accessible.name: tools.tt.search
         fill: Theme.card
-        textColor: Theme.forest
-        outline: Theme.forestLight
+        textColor: Theme.accent
+        outline: Theme.accentSoft
         fontSize: Theme.small
     }
     TapButton {

@@ -113,7 +113,7 @@ Scrim {
                 operation: "closeImage"
                 text: viewer.t.close
                 fill: Theme.goldLight
-                textColor: Theme.ink
+                textColor: Theme.goldInk
             }
 
             Item {

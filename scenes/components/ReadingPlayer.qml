@@ -32,7 +32,7 @@ Rectangle {
         action: player.listen
         text: player.t.stopListening
         fill: Theme.card
-        textColor: Theme.forest
+        textColor: Theme.accent
         Accessible.name: player.t.stopListeningName
     }
 }

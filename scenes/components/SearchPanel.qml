@@ -114,7 +114,7 @@ Scrim {
                                                   + Theme.gap)
                     radius: Theme.radius
                     color: Theme.card
-                    border.color: field.activeFocus ? Theme.forest : Theme.forestLight
+                    border.color: field.activeFocus ? Theme.accent : Theme.accentSoft
                     border.width: field.activeFocus ? 3 : 2
                     TextInput {
                         id: field

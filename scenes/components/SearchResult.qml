@@ -45,7 +45,7 @@ ButtonBase {
             width: parent.width
             text: result.caption
             wrapMode: Text.Wrap
-            color: Theme.forest
+            color: Theme.accent
             font.pixelSize: Theme.cardTitle
             font.bold: true
         }

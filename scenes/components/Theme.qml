@@ -1,29 +1,39 @@
 pragma Singleton
 import QtQuick
+import Guide.Platform
 
 // Colours, sizes and type of the guide. Text colours keep 4.5:1 or more against
-// the backgrounds they are used on.
+// the backgrounds they are used on, in the light palette and in the dark one that the
+// device's colour scheme asks for.
 QtObject {
+    // Bars and filled controls under light text, in both palettes.
     readonly property color forest: "#0f3d2e"
     readonly property color forestLight: "#1f6f5c"
-    readonly property color mist: "#eef4f1"
-    readonly property color card: "#ffffff"
+    // Text, outlines and marks in the forest's colours on a page or a card.
+    readonly property color accent: Appearance.dark ? "#9ad9c1" : forest
+    readonly property color accentSoft: Appearance.dark ? "#7fc9ae" : forestLight
+    readonly property color mist: Appearance.dark ? "#0b1813" : "#eef4f1"
+    readonly property color card: Appearance.dark ? "#15271f" : "#ffffff"
     readonly property color goldLight: "#f3c969"
-    readonly property color ink: "#1b2a24"
-    readonly property color inkSoft: "#44564f"
+    // Text on the gold controls, in both palettes.
+    readonly property color goldInk: "#1b2a24"
+    readonly property color ink: Appearance.dark ? "#e6efeb" : "#1b2a24"
+    readonly property color inkSoft: Appearance.dark ? "#b3c6bd" : "#44564f"
     readonly property color onDark: "#ffffff"
     readonly property color onDarkSoft: "#d8e8e1"
     readonly property color scrim: "#e0081f18"
     readonly property color pressed: "#1a0f3d2e"
     readonly property color emergency: "#a3241b"
+    // Emergency red as text on a page.
+    readonly property color emergencyText: Appearance.dark ? "#ff9a8f" : emergency
     // Cards: their outline, and their fill while pressed.
-    readonly property color cardBorder: "#d5e2dc"
-    readonly property color cardPressed: "#e3ece8"
+    readonly property color cardBorder: Appearance.dark ? "#34493f" : "#d5e2dc"
+    readonly property color cardPressed: Appearance.dark ? "#213a2f" : "#e3ece8"
     // The outline of a return control on a dark bar.
     readonly property color onDarkOutline: "#5d8f7f"
     // The band under a page's header that leads back to its topic list.
-    readonly property color band: "#e3eee9"
-    readonly property color bandPressed: "#d7e6df"
+    readonly property color band: Appearance.dark ? "#1c3329" : "#e3eee9"
+    readonly property color bandPressed: Appearance.dark ? "#264437" : "#d7e6df"
     // The picture viewer's ground and its previous and next controls.
     readonly property color viewer: "#081f18"
     readonly property color viewerControl: "#2c5a4b"
@@ -50,7 +60,7 @@ QtObject {
     readonly property int inset: 8
 
     // Type follows the application font, which follows the system's text size.
-    readonly property real textScale: Application.font.pixelSize / 16
+    readonly property real textScale: Appearance.fontPixelSize / 16
     readonly property int body: Math.round(16 * textScale)
     readonly property int small: Math.round(14 * textScale)
     readonly property int cardTitle: Math.round(17 * textScale)

@@ -28,7 +28,7 @@ Item {
         anchors.fill: parent
         radius: Theme.radius
         color: Theme.card
-        border.color: Theme.forestLight
+        border.color: Theme.accentSoft
         border.width: 2
 
         Column {

@@ -471,7 +471,7 @@ Rectangle {
                                 anchors { right: parent.right; verticalCenter: parent.verticalCenter
                                           rightMargin: Theme.margin }
                                 text: "›"
-                                color: Theme.forestLight
+                                color: Theme.accentSoft
                                 font.pixelSize: Math.round(30 * Theme.textScale)
                             }
                         }
@@ -618,8 +618,8 @@ Rectangle {
                                         operation: areaReturn.operation
                                         text: "‹ " + page.areaName
                                         fill: "transparent"
-                                        textColor: Theme.forest
-                                        outline: Theme.forest
+                                        textColor: Theme.accent
+                                        outline: Theme.accent
                                         fontSize: Theme.small
                                         Accessible.name: page.t.backTo.arg(page.areaName)
                                     }

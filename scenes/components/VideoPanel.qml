@@ -158,7 +158,7 @@ Scrim {
                     operation: "closeVDO"
                     text: panel.t.close
                     fill: Theme.goldLight
-                    textColor: Theme.ink
+                    textColor: Theme.goldInk
                 }
             }
         }

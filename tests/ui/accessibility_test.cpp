@@ -13,6 +13,7 @@
 #include "devtools/driver.h"
 #include "devtools/inspect.h"
 #include "standins/devices.h"
+#include "platform/qt/appearance.h"
 #include "test_support.h"
 
 namespace {
@@ -103,6 +104,18 @@ TEST(Accessibility, EveryControlIsANamedButtonLargeEnoughAndEveryTextReadable) {
     Session session(guideClasses(), guideScenes(), standins::devices(), QSize(360, 640));
     session.window().show();
     const QStringList problems = inspectAllScenes(session, {});
+    EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems:\n" << firstOf(problems);
+}
+
+TEST(Accessibility, EveryTextKeepsItsContrastInTheDarkPalette) {
+    platform::qt::Appearance::instance().setDark(true);
+    QStringList problems;
+    {
+        Session session(guideClasses(), guideScenes(), devtools::standIns(), QSize(360, 640));
+        session.window().show();
+        problems = inspectAllScenes(session, {.names = false});
+    }
+    platform::qt::Appearance::instance().setDark(false);
     EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems:\n" << firstOf(problems);
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "fakes.h"
+#include "platform/system_languages.h"
 #include "shell/shell_classes.h"
+#include "shell/splash_script.h"
 
 using testing_support::Harness;
 
@@ -57,4 +59,34 @@ TEST(VirtualClock, RunsWaitsInOrderOfTimeThenOfScheduling) {
     }
     EXPECT_EQ(order, "abc");
     EXPECT_DOUBLE_EQ(clock.now(), 2.0);
+}
+
+TEST(Splash, OpensTheMainMenuInTheDevicesLanguageWhereTheGuideHasIt) {
+    const struct {
+        std::vector<std::string> languages;
+        std::string_view menu;
+    } cases[] = {
+        {{}, "Main_EN"},
+        {{"th-TH", "th"}, "Main_TH"},
+        {{"ms-MY"}, "Main_My"},
+        {{"ms"}, "Main_My"},
+        {{"en-GB", "th"}, "Main_EN"},
+        {{"fr-FR", "th-TH"}, "Main_TH"},  // the first language the guide has
+        {{"fr-FR", "de"}, "Main_EN"},
+        {{"TH_th"}, "Main_TH"},
+        {{"tha"}, "Main_EN"},  // a three-letter code is another language
+        {{"C"}, "Main_EN"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(shell::splashScript::mainMenuFor(c.languages), c.menu)
+            << (c.languages.empty() ? std::string("none") : c.languages.front());
+    }
+}
+
+TEST(Splash, LeadsToTheMainMenuOfTheSystemsLanguage) {
+    platform::setSystemLanguages({"th-TH", "th"});
+    Splash s;
+    EXPECT_TRUE(s.h.clock.runNextDue(7.0));
+    platform::setSystemLanguages({});
+    EXPECT_EQ(s.h.dispatcher.takeRequestedScene(), "Main_TH");
 }

@@ -8,6 +8,7 @@ the guide under a compositor.
                     its last row is not the compositor's empty black
       phone-header  that, with the guide's header colour across its top rows (the
                     area menus and pages begin with it)
+      phone-dark    a phone screen mostly dark (60 % or more), as the dark palette draws it
       desktop       a window with Qt's own title bar across its top
 """
 import struct
@@ -76,6 +77,10 @@ def check(shot, kind):
         return "a title bar across the top of the screen"
     if share(row(shot, height - 1), lambda p: max(p) < EMPTY_LIMIT) > 0.5:
         return "the guide does not reach the bottom of the screen"
+    if kind == "phone-dark":
+        dark = sum(share(row(shot, y), lambda p: max(p) < 100) for y in range(0, height, 8))
+        if dark / len(range(0, height, 8)) < 0.6:
+            return "less than 60 % of the screen is dark"
     if kind == "phone-header":
         for y in range(8):
             if share(row(shot, y), near(HEADER, 8)) < 0.98:
