@@ -111,7 +111,7 @@ TEST(Accessibility, EveryTextKeepsItsContrastInTheDarkPalette) {
     platform::qt::Appearance::instance().setDark(true);
     QStringList problems;
     {
-        Session session(guideClasses(), guideScenes(), devtools::standIns(), QSize(360, 640));
+        Session session(guideClasses(), guideScenes(), standins::devices(), QSize(360, 640));
         session.window().show();
         problems = inspectAllScenes(session, {.names = false});
     }
