@@ -69,6 +69,10 @@ Scrim {
             readonly property Scrim owner: panel
             Component.onCompleted: panel.closeControl = closeButton
 
+            // The title folds to one line beside the close control as the results scroll
+            // on, and unfolds as they scroll back; the field stays.
+            ScrollFold { id: fold; view: results }
+
             Column {
                 id: top
                 anchors { left: parent.left; right: parent.right; top: parent.top
@@ -78,7 +82,9 @@ Scrim {
                 // little room (large text on a narrow phone).
                 Item {
                     id: head
-                    readonly property bool stacked: width - closeButton.width - Theme.gap < 200 * Theme.textScale
+                    objectName: "searchHead"
+                    readonly property bool stacked:
+                        !fold.folded && width - closeButton.width - Theme.gap < 200 * Theme.textScale
                     width: parent.width
                     height: stacked ? closeButton.height + Theme.inset + heading.height
                                     : Math.max(heading.height, closeButton.height)
@@ -87,9 +93,11 @@ Scrim {
                         y: head.stacked ? closeButton.height + Theme.inset : (head.height - height) / 2
                         width: head.stacked ? head.width : head.width - closeButton.width - Theme.gap
                         text: panel.tt.searchTitle
-                        wrapMode: Text.Wrap
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: fold.folded ? 1 : 4
+                        elide: Text.ElideRight
                         color: Theme.ink
-                        font.pixelSize: Theme.title
+                        font.pixelSize: fold.folded ? Theme.body : Theme.title
                         font.bold: true
                         Accessible.role: Accessible.Heading
                         Accessible.name: text
@@ -159,7 +167,7 @@ Scrim {
                         Text {
                             anchors.centerIn: parent
                             text: "×"
-                            color: Theme.forest
+                            color: Theme.accent
                             font.pixelSize: Theme.title
                             font.bold: true
                         }
@@ -171,7 +179,7 @@ Scrim {
                     visible: field.length >= search.maxLength
                     text: panel.tt.queryLimit.arg(search.maxLength)
                     wrapMode: Text.Wrap
-                    color: Theme.emergency
+                    color: Theme.emergencyText
                     font.pixelSize: Theme.small
                     Accessible.role: Accessible.StatusBar
                     Accessible.name: text
@@ -202,6 +210,8 @@ Scrim {
             }
 
             Flickable {
+                id: results
+                objectName: "searchResults"
                 anchors { left: parent.left; right: parent.right; top: top.bottom; bottom: parent.bottom
                           topMargin: Theme.inset }
                 contentHeight: list.height + Theme.margin

@@ -7,12 +7,12 @@
 #include "devtools/search_shots.h"
 #include "pages/search_index.h"
 #include "pages/search_words.h"
+#include "platform/qt/clear_field_action.h"
 #include "platform/qt/copy_action.h"
 #include "platform/qt/hand_off_action.h"
 #include "platform/qt/panel_action.h"
-#include "platform/qt/clear_field_action.h"
-#include "platform/qt/return_to_origin_action.h"
 #include "platform/qt/qt_word_breaker.h"
+#include "platform/qt/return_to_origin_action.h"
 #include "platform/qt/tap_control.h"
 #include "platform/qt/topic_link_action.h"
 #include "standins/recorded_apps.h"
@@ -469,5 +469,49 @@ TEST(Search, TheHintIsWholeAtEverySize) {
             EXPECT_TRUE(box.contains(drawn)) << "hint " << drawn.height() << " in " << box.height();
             EXPECT_LE(hint->property("implicitHeight").toReal(), hint->height() + 0.5);
         }
+    }
+}
+
+namespace {
+
+// The shown item of that object name, in the scene's tree of items.
+QQuickItem* named(QQuickItem* item, const char* name) {
+    if (!item->isVisible()) return nullptr;
+    if (item->objectName() == QLatin1String(name)) return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = named(child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// With large text on a small phone the panel's title takes two lines or more; as the
+// results scroll on it folds to one line beside Close, giving the results the room,
+// and comes back as they scroll back. The field stays.
+TEST(Search, TheTitleFoldsAsTheResultsScrollOn) {
+    ui_test::SizedSession sized(QSize(320, 568), 2.0);
+    Session& s = *sized.session;
+    for (const char* menu : {"Main_EN", "Main_My", "Main_TH"}) {
+        SCOPED_TRACE(menu);
+        ASSERT_TRUE(s.requestOpen(menu));
+        ASSERT_TRUE(s.tap(showPanelControl(s, "searchPanel")));
+        ASSERT_TRUE(typeSearchFor(s, "1"));
+        QQuickItem* root = s.host().root();
+        QQuickItem* head = named(root, "searchHead");
+        QQuickItem* results = named(root, "searchResults");
+        ASSERT_NE(head, nullptr);
+        ASSERT_NE(results, nullptr);
+        const double unfolded = head->height();
+        const double reach = results->property("contentHeight").toReal() - results->height();
+        ASSERT_GT(reach, 2 * 56) << "too few results to scroll";
+        results->setProperty("contentY", 0.5 * reach);
+        ui_test::settle(s);
+        EXPECT_LE(head->height(), 56);
+        EXPECT_LT(head->height(), unfolded);
+        EXPECT_NE(field(s), nullptr);
+        results->setProperty("contentY", 0.2 * reach);
+        ui_test::settle(s);
+        EXPECT_EQ(head->height(), unfolded);
     }
 }
