@@ -4,7 +4,7 @@ namespace app {
 
 namespace {
 
-enum Role { Kind = Qt::UserRole + 1, Area, Shown, Url };
+enum Role { Kind = Qt::UserRole + 1, Area, Shown, Urls };
 
 }  // namespace
 
@@ -22,15 +22,15 @@ QVariant EmergencyResultList::data(const QModelIndex& index, int role) const {
             return row.area;
         case Shown:
             return row.shown;
-        case Url:
-            return row.url;
+        case Urls:
+            return row.urls;
         default:
             return {};
     }
 }
 
 QHash<int, QByteArray> EmergencyResultList::roleNames() const {
-    return {{Kind, "kind"}, {Area, "area"}, {Shown, "shown"}, {Url, "url"}};
+    return {{Kind, "kind"}, {Area, "area"}, {Shown, "shown"}, {Urls, "urls"}};
 }
 
 void EmergencyResultList::setRows(std::vector<Row> rows) {

@@ -3,13 +3,15 @@
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace app {
 
-// The emergency numbers a search found, for a list's delegates: kind ("touristPolice",
-// "medical", "police", "fire", "office"), area (an office's: "ai"|"phu"), shown (the
-// number as a visitor reads it) and url ("tel:…").
+// The emergency numbers a search found, for a list's delegates, an entry a service or an
+// office: kind ("touristPolice", "medical", "police", "fire", "office"), area (an
+// office's: "ai"|"phu"), shown (its numbers as a visitor reads them) and urls ("tel:…",
+// in the same order).
 class EmergencyResultList : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -17,7 +19,8 @@ class EmergencyResultList : public QAbstractListModel {
 
   public:
     struct Row {
-        QString kind, area, shown, url;
+        QString kind, area;
+        QStringList shown, urls;
     };
     using QAbstractListModel::QAbstractListModel;
 

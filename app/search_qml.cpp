@@ -59,10 +59,13 @@ void Search::update() {
         const std::string language = language_.toStdString();
         const pages::SearchResults found =
             guideIndex().search(language, query_.toStdString(), area_.toStdString());
+        // An office's numbers are one entry, as in the emergency panel.
         for (const pages::EmergencyNumber* number : found.emergencies) {
-            numbers.push_back({qs(number->kind), qs(number->area),
-                               QString::fromStdString(number->shown),
-                               QString::fromStdString(number->url)});
+            const QString kind = qs(number->kind), area = qs(number->area);
+            if (numbers.empty() || numbers.back().kind != kind || numbers.back().area != area)
+                numbers.push_back({kind, area, {}, {}});
+            numbers.back().shown << QString::fromStdString(number->shown);
+            numbers.back().urls << QString::fromStdString(number->url);
         }
         std::string_view group = language;
         for (const pages::SearchHit& hit : found.hits) {
@@ -85,28 +88,6 @@ void Search::update() {
     emergencies_.setRows(std::move(numbers));
     correction_ = correction;
     emit resultsChanged();
-}
-
-QVariantList EmergencyNumbers::national() const {
-    QVariantList list;
-    for (const pages::EmergencyNumber& number : pages::emergencyNumbers()) {
-        if (number.kind == "office") continue;
-        list << QVariantMap{{QStringLiteral("kind"), qs(number.kind)},
-                            {QStringLiteral("shown"), QString::fromStdString(number.shown)},
-                            {QStringLiteral("url"), QString::fromStdString(number.url)}};
-    }
-    return list;
-}
-
-QVariantList EmergencyNumbers::offices() const {
-    QVariantList list;
-    for (const pages::EmergencyNumber& number : pages::emergencyNumbers()) {
-        if (number.kind != "office") continue;
-        list << QVariantMap{{QStringLiteral("area"), qs(number.area)},
-                            {QStringLiteral("shown"), QString::fromStdString(number.shown)},
-                            {QStringLiteral("url"), QString::fromStdString(number.url)}};
-    }
-    return list;
 }
 
 }  // namespace app

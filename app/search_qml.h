@@ -70,21 +70,4 @@ class Search : public QObject {
 // Builds the search's index, if it is not yet built.
 void prepareSearch();
 
-// The numbers a visitor in trouble calls: Thailand's national ones and the two
-// subdistrict offices' as the guide's texts give them.
-//   national  [{ kind: "touristPolice"|"medical"|"police"|"fire", shown, url }, …]
-//   offices   [{ area: "ai"|"phu", shown, url }, …]
-class EmergencyNumbers : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-    Q_PROPERTY(QVariantList national READ national CONSTANT)
-    Q_PROPERTY(QVariantList offices READ offices CONSTANT)
-
-  public:
-    using QObject::QObject;
-    QVariantList national() const;
-    QVariantList offices() const;
-};
-
 }  // namespace app

@@ -15,6 +15,8 @@
 // Usage: guide_bench [--runs N] [--rounds N] [--cold-runs N] [--switches N]
 //                    [--actions N] [--seed N] [--core N | --unpin]
 //        guide_bench --visit [--actions N] [--seed N]     the visit alone
+//        guide_bench --frames       frames of five motions in the real window (xcb), against
+//                                    bare Qt Quick
 //        guide_bench --search                              the search's index and keystrokes
 //        guide_bench --switch guide|bare [--rounds N] [--scenes A,B]   one switch run, for
 //                    a profiler (unpinned: pin it with taskset)
@@ -45,6 +47,7 @@
 #include <optional>
 #include <set>
 #include <vector>
+#include "bench/frame_bench.h"
 #include "bench/search_bench.h"
 
 #include "app/fonts.h"
@@ -611,8 +614,17 @@ int main(int argc, char** argv) {
                        cold, mem, visitRun});
     const QCommandLineOption searchOnly("search", "Only the search's index and keystrokes.");
     parser.addOption(searchOnly);
+    const QCommandLineOption frames("frames", "Only the frames of five motions, against bare.");
+    const QCommandLineOption frameRun("frames-child", "(child) one motion: guide or bare.",
+                                      "which");
+    const QCommandLineOption motion("motion", "(child, --frames-child) the motion.", "name");
+    const QCommandLineOption content("content", "(child, --frames-child) the bare scene.", "file");
+    parser.addOptions({frames, frameRun, motion, content});
     parser.process(app);
     if (parser.isSet(searchOnly)) return searchBench(), 0;
+    if (parser.isSet(frameRun)) {
+        return frameChild(parser.value(frameRun), parser.value(motion), parser.value(content));
+    }
     // Children inherit the parent's core.
     if (parser.isSet(cold)) return coldStartChild(parser.value(cold));
     if (parser.isSet(mem)) return memoryChild(parser.value(mem), parser.value(switches).toInt());
@@ -634,6 +646,7 @@ int main(int argc, char** argv) {
     std::printf("CPU \"%s\", %ld cores online, %s\n", qPrintable(cpuName()),
                 sysconf(_SC_NPROCESSORS_ONLN), qPrintable(where));
     std::fflush(stdout);
+    if (parser.isSet(frames)) return frameBench(parser.isSet(unpin) ? -1 : sched_getcpu());
     if (parser.isSet(visitRun)) {
         return visitChild(parser.value(actions).toLongLong(), parser.value(seed).toULongLong());
     }

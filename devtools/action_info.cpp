@@ -6,6 +6,7 @@
 #include "platform/qt/listen_action.h"
 #include "platform/qt/operation_action.h"
 #include "platform/qt/panel_action.h"
+#include "platform/qt/player_action.h"
 #include "platform/qt/return_to_origin_action.h"
 #include "platform/qt/scene_host.h"
 #include "platform/qt/scene_link_action.h"
@@ -62,7 +63,12 @@ ActionInfo describeListen(const ListenAction& a) {
             {{"language", a.language()},
              {"starting", a.starting()},
              {"speaking", a.speaking()},
-             {"noVoice", a.noVoice()}}};
+             {"noVoice", a.noVoice()},
+             {"paused", a.paused()},
+             {"part", a.part()},
+             {"parts", a.parts()},
+             {"speed", a.speed()},
+             {"readsOn", a.readsOn()}}};
 }
 
 QString listenProblem(const ListenAction& a, int index) {
@@ -109,6 +115,10 @@ QString topicLinkProblem(const TopicLinkAction& a, int index, const QStringList&
     return {};
 }
 
+ActionInfo describePlayer(const PlayerAction& a) {
+    return {{}, a.name(), a.name(), a.name(), QJsonObject::fromVariantMap(a.state())};
+}
+
 ActionInfo describeClearField(const ClearFieldAction& a) {
     const QString name = a.field() ? a.field()->objectName() : QString();
     return {{}, a.operationName(), a.operationName(), "clear " + name, {}};
@@ -125,6 +135,7 @@ ActionInfo describe(const ControlAction& action, const SceneHost& host) {
     if (auto* a = qobject_cast<const PanelAction*>(&action)) return describePanel(*a);
     if (auto* a = qobject_cast<const TopicLinkAction*>(&action)) return describeTopicLink(*a);
     if (auto* a = qobject_cast<const ClearFieldAction*>(&action)) return describeClearField(*a);
+    if (auto* a = qobject_cast<const PlayerAction*>(&action)) return describePlayer(*a);
     if (qobject_cast<const ReturnToOriginAction*>(&action))
         return {{},
                 action.operationName(),
@@ -153,6 +164,9 @@ QString problem(const ControlAction& action, int index, const SceneHost& host,
         return topicLinkProblem(*a, index, catalogue);
     if (auto* a = qobject_cast<const ClearFieldAction*>(&action))
         return a->field() ? QString() : QStringLiteral("control %1 clears no field").arg(index);
+    if (auto* a = qobject_cast<const PlayerAction*>(&action))
+        return a->name().isEmpty() ? QStringLiteral("player control %1 names no step").arg(index)
+                                   : QString();
     return {};
 }
 

@@ -86,6 +86,8 @@ void walkScene(Session& session, const QString& scene, int depth,
                 if (!atPath && !replay(session, path)) break;
                 atPath = false;
                 const auto controls = host.controls();
+                // A replay that does not come back to the same controls has no such one.
+                if (index >= static_cast<int>(controls.size())) continue;
                 TapControl* control = controls[static_cast<std::size_t>(index)];
                 TapPath extended = path;
                 extended.taps.push_back(index);

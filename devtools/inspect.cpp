@@ -65,20 +65,38 @@ QColor dominantColour(const QImage& image, const QRect& rect, const QColor& text
     return QColor(best);
 }
 
-// The room the text has: the whole content of the list it scrolls in, or the window.
-QRectF room(const QQuickItem* item, const QSizeF& window) {
+// The whole content of a list, which scrolls into its view: margins included, as they
+// scroll with it.
+QRectF contentRoom(const QQuickItem* flickable) {
+    const auto* content = flickable->property("contentItem").value<QQuickItem*>();
+    if (content == nullptr)
+        return flickable->mapRectToScene(QRectF(0, 0, flickable->width(), flickable->height()));
+    const qreal height = flickable->property("contentHeight").toReal() +
+                         flickable->property("bottomMargin").toReal();
+    return content->mapRectToScene(
+        QRectF(0, 0, std::max(flickable->width(), flickable->property("contentWidth").toReal()),
+               std::max(flickable->height(), height)));
+}
+
+// Whether the rectangle of `item` can be seen whole: within every clipping item it
+// stands in, and within the window. A list is no end to it: what scrolls in a list can
+// be brought into its view, so it must lie within the list's whole content, and the
+// list's view must itself be seen whole where it stands.
+bool seenWhole(const QQuickItem* item, QRectF rect, const QSizeF& window) {
+    const auto within = [&rect](const QRectF& room) {
+        return room.adjusted(-0.5, -0.5, 0.5, 0.5).contains(rect);
+    };
     for (const QQuickItem* parent = item->parentItem(); parent; parent = parent->parentItem()) {
-        if (!parent->inherits("QQuickFlickable")) continue;
-        const auto* content = parent->property("contentItem").value<QQuickItem*>();
-        if (content == nullptr) continue;
-        // Its margins scroll as its content does.
-        const qreal height =
-            parent->property("contentHeight").toReal() + parent->property("bottomMargin").toReal();
-        return content->mapRectToScene(
-            QRectF(0, 0, std::max(parent->width(), parent->property("contentWidth").toReal()),
-                   std::max(parent->height(), height)));
+        if (parent->inherits("QQuickFlickable")) {
+            if (!within(contentRoom(parent))) return false;
+            rect = parent->mapRectToScene(QRectF(0, 0, parent->width(), parent->height()));
+            continue;
+        }
+        if (parent->clip() &&
+            !within(parent->mapRectToScene(QRectF(0, 0, parent->width(), parent->height()))))
+            return false;
     }
-    return QRectF(QPointF(0, 0), window);
+    return within(QRectF(QPointF(0, 0), window));
 }
 
 // Every shown item in the order they are drawn (scenes stack by order, not by z): a
@@ -150,7 +168,7 @@ QJsonArray shownTextsJson(Session& session) {
         const QColor colour = text->property("color").value<QColor>();
         const bool cut = text->property("truncated").toBool() ||
                          text->property("contentWidth").toReal() > text->width() + 1.0 ||
-                         !room(text, window).adjusted(-0.5, -0.5, 0.5, 0.5).contains(rect);
+                         !seenWhole(text, rect, window);
         QJsonObject entry = rectJson(rect);
         entry.insert("text", content.left(60));
         entry.insert("color", colour.name());

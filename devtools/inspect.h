@@ -25,8 +25,9 @@ QJsonObject accessibleJson(QQuickItem* control);
 //  - "contrast": the ratio of the two;
 //  - "role" and "name": what a screen reader reads, where it reads the text itself;
 //  - "inControl": true inside a control, whose own name is read instead;
-//  - "cut": true where the text is elided, runs past its own width, or out of the
-//    window (out of the whole content of the list it scrolls in).
+//  - "cut": true where the text is elided, runs past its own width, or out of what
+//    shows it: a clipping item it stands in (an input, a frame), the whole content of
+//    the list it scrolls in, or the window (or a list's view out of them).
 QJsonArray shownTextsJson(Session& session);
 
 // WCAG contrast ratio of two opaque colours, 1 to 21.

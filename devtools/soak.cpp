@@ -93,10 +93,11 @@ SoakReport soak(Session& session, long long actions, std::uint64_t seed,
         // an overlay makes while it is shown (a picture viewer's stage and its decoded
         // pictures) would pile up. The event loop deletes them between two events.
         // Deleting what a Repeater made can defer the deletion of what a Repeater inside
-        // it made (a viewer's steps, inside what the viewer shows): a second pass deletes
-        // those, as the loop's next turn would.
+        // it made (a viewer's steps, inside what the viewer shows; an emergency entry's
+        // calls, inside the entry, inside the sheet): a pass for each level deletes
+        // those, as the loop's next turns would.
         QCoreApplication::processEvents();
-        for (int pass = 0; pass < 2; ++pass)
+        for (int pass = 0; pass < 3; ++pass)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ++report.actions;
         if (progress) progress(report);

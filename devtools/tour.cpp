@@ -1,17 +1,36 @@
 #include "devtools/tour.h"
 #include "devtools/wait.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QQuickItem>
 
 #include "devtools/crawl.h"
 #include "devtools/search_shots.h"
 #include "platform/qt/listen_action.h"
+#include "platform/qt/player_action.h"
 #include "standins/silent_speaker.h"
 
 namespace devtools {
 
 using namespace platform;
 using namespace platform::qt;
+
+namespace {
+
+// The first shown list under `item` that scrolls down by more than a band's height.
+QQuickItem* firstScrollingList(QQuickItem* item) {
+    if (!item->isVisible()) return nullptr;
+    if (item->inherits("QQuickFlickable") &&
+        item->property("contentHeight").toReal() > item->height() + 112)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = firstScrollingList(child)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 QStringList writeTour(Session& session, const QString& dir) {
     QDir().mkpath(dir);
@@ -39,6 +58,18 @@ QStringList writeTour(Session& session, const QString& dir) {
     shootSearches(session, [&](const QString& scene, const QString& label) {
         shoot(catalogue.indexOf(scene), label);
     });
+    // Each scene that scrolls, scrolled halfway: its header folded into its band.
+    for (qsizetype i = 0; i < catalogue.size(); ++i) {
+        if (!session.host().open(catalogue[i])) continue;
+        session.host().settle();
+        QQuickItem* list = firstScrollingList(session.host().root());
+        if (list == nullptr) continue;
+        const qreal reach = list->property("contentHeight").toReal() - list->height();
+        list->setProperty("contentY", reach / 2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        session.host().settle();
+        shoot(i, QStringLiteral("--scrolled"));
+    }
     // Each scene as a keyboard user first sees it: one Tab on, with the focus mark.
     // Last, because from the first key on controls mark their focus until a tap.
     for (qsizetype i = 0; i < catalogue.size(); ++i) {
@@ -59,6 +90,44 @@ QStringList writeTour(Session& session, const QString& dir) {
             shoot(i, QStringLiteral("--noVoice"));
         }
         speaker->setVoices(standins::SilentSpeaker::kVoices);
+    }
+    // The players: the film's, beside its titles and full screen, and the reading
+    // voice's, paused on its second part, in each language.
+    auto shownStep = [&](const QString& name) -> TapControl* {
+        for (TapControl* c : session.host().controls()) {
+            auto* step = qobject_cast<PlayerAction*>(c->action());
+            if (step && step->name() == name && c->isVisible()) return c;
+        }
+        return nullptr;
+    };
+    for (const char* menu : {"Main_EN", "Main_My", "Main_TH"}) {
+        const qsizetype i = catalogue.indexOf(menu);
+        if (i < 0 || !session.host().open(menu)) continue;
+        for (TapControl* c : session.host().controls()) {
+            if (c->operation() == QLatin1String("OpenVDO") && c->isVisible()) session.tap(c);
+        }
+        waitSeconds(session, 0);
+        shoot(i, QStringLiteral("--film"));
+        if (TapControl* full = shownStep(QStringLiteral("fullScreen"))) {
+            session.tap(full);
+            waitSeconds(session, 0);
+            shoot(i, QStringLiteral("--filmFullScreen"));
+        }
+    }
+    for (const char* page : {"Ai1_NatureEN", "Ai1_NatureMy", "Ai1_NatureTh"}) {
+        const qsizetype i = catalogue.indexOf(page);
+        if (i < 0 || !openTopic(session, page)) continue;
+        for (TapControl* c : session.host().controls()) {
+            if (qobject_cast<ListenAction*>(c->action()) && c->isVisible()) {
+                session.tap(c);
+                break;
+            }
+        }
+        waitSeconds(session, 0);
+        if (TapControl* on = shownStep(QStringLiteral("partOn"))) session.tap(on);
+        if (TapControl* pause = shownStep(QStringLiteral("pauseResume"))) session.tap(pause);
+        shoot(i, QStringLiteral("--reading"));
+        if (TapControl* pause = shownStep(QStringLiteral("pauseResume"))) session.tap(pause);
     }
     return written;
 }

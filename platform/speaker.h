@@ -25,6 +25,14 @@ class Speaker {
     virtual void say(const std::string& text, const std::string& language,
                      std::function<void()> started, std::function<void(SpeechEnd)> ended) = 0;
     virtual void stop() = 0;
+    // Holds the reading where it is; resume() goes on from there. An engine that cannot
+    // hold a reading stops it, and resume() reads its text again from the start. Neither
+    // calls `started`; `ended` is still called once the reading ends after resume().
+    virtual void pause() = 0;
+    virtual void resume() = 0;
+    // The voice's speed, 1 being the engine's own: 0.75 reads slower, 1.25 faster. It
+    // holds for every reading after, and for one under way where the engine can.
+    virtual void setSpeed(double speed) = 0;
 };
 
 }  // namespace platform

@@ -1,8 +1,13 @@
 #include "standins/silent_speaker.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace standins {
+
+namespace {
+constexpr double kStep = 0.5;
+}
 
 void SilentSpeaker::say(const std::string& text, const std::string& language,
                         std::function<void()> started,
@@ -10,20 +15,50 @@ void SilentSpeaker::say(const std::string& text, const std::string& language,
     stop();
     lastText_ = text;
     lastLanguage_ = language;
-    const bool voiced = voices_.count(language) > 0;
-    if (voiced && started) started();
+    said_.push_back(text);
+    voiced_ = voices_.count(language) > 0;
+    ended_ = std::move(ended);
+    if (voiced_ && started) started();
     // An engine answers later, even to say it has no voice: so does this one.
-    const double seconds = voiced ? static_cast<double>(text.size()) * kSecondsPerByte : 0.0;
-    timer_ = clock_.schedule(seconds, [this, voiced, ended = std::move(ended)] {
+    left_ = voiced_ ? static_cast<double>(text.size()) * kSecondsPerByte / speed_ : 0.0;
+    run();
+}
+
+void SilentSpeaker::run() {
+    timer_ = clock_.schedule(std::min(kStep, left_), [this] {
         timer_ = 0;
-        ended(voiced ? platform::SpeechEnd::Finished : platform::SpeechEnd::NoVoice);
+        left_ = std::max(0.0, left_ - kStep);
+        if (left_ > 0) {
+            run();
+            return;
+        }
+        auto ended = std::move(ended_);
+        ended_ = nullptr;
+        if (ended) ended(voiced_ ? platform::SpeechEnd::Finished : platform::SpeechEnd::NoVoice);
     });
 }
 
 void SilentSpeaker::stop() {
+    paused_ = false;
+    ended_ = nullptr;
+    left_ = 0;
     if (timer_ == 0) return;
     clock_.cancel(timer_);
     timer_ = 0;
+}
+
+void SilentSpeaker::pause() {
+    if (timer_ == 0) return;
+    clock_.cancel(timer_);
+    timer_ = 0;
+    paused_ = true;
+    if (!canPause_) left_ = static_cast<double>(lastText_.size()) * kSecondsPerByte / speed_;
+}
+
+void SilentSpeaker::resume() {
+    if (!paused_) return;
+    paused_ = false;
+    run();
 }
 
 }  // namespace standins

@@ -21,7 +21,7 @@ modules="$root/build/qml"
 # `sourceSize { width: w; height: h }`. The binding is right, and Qt 6.4 has no other
 # way to give a picture the size it is decoded at.
 #
-# MediaPlayer.position is a qint64, and Qt 6.4's type descriptions have no qlonglong:
+# MediaPlayer.position and .duration are qint64, and Qt 6.4's type descriptions have no qlonglong:
 # 'Type "qlonglong" of property "position" not found' for any binding that reads it.
 known_false_positives=(
     "scenes/components/AreaCard.qml: sourceSize: card.banner ? Qt.size(720, 400) : Qt.size(208, 208)"
@@ -33,6 +33,7 @@ known_false_positives=(
     "scenes/components/PictureStage.qml: sourceSize: pictureZoom.sharpSourceSize"
     "scenes/components/TopicPanel.qml: sourceSize: Qt.size(720, 360)"
     "scenes/components/VideoFilm.qml: readonly property real seconds: player.position / 1000"
+    "scenes/components/VideoFilm.qml: readonly property real length: player.duration / 1000"
     "scenes/scenes/Splash.qml: sourceSize: Qt.size(720, 1280)"
 )
 
@@ -44,14 +45,11 @@ known_false_positives=(
 # class (Controller.fields): the names come from the class's registration, which the
 # validator checks against the scene, so no QML type can list them.
 #
-# EmergencyPanel's kind names and entries and TopicNote's copies come from C++ as
-# lists of maps still, read by key.
+# The film's and the reading's player controls hand the tools their state (PlayerStep's
+# `state`, a QVariantMap): the driver lists it as it is, and no scene reads it.
 known_vars=(
-    "scenes/components/EmergencyPanel.qml: readonly property var kindNames: ({ touristPolice: panel.tt.touristPolice,"
-    "scenes/components/EmergencyPanel.qml: required property var modelData"
-    "scenes/components/EmergencyPanel.qml: required property var modelData"
-    "scenes/components/TopicNote.qml: property var copies: []                  // [{ text, label }] to copy instead"
-    "scenes/components/TopicNote.qml: required property var modelData"
+    "scenes/components/ReadingControls.qml: readonly property var state: ({"
+    "scenes/components/VideoPlayerControls.qml: readonly property var state: ({"
     "scenes/components/TopicPage.qml: function elements(panelCount: int, pictureCount: int): var {"
 )
 

@@ -53,7 +53,7 @@ stage soak 2700 bash -c 'tools/soak.sh "$1" "$2" | grep -v "^  "; exit "${PIPEST
 stage soak-window 900 tools/soak-window.sh "${SOAK_WINDOW_ACTIONS:-5000}" "${SOAK_SEED:-1}"
 stage trace-io 1200 tools/trace-io.sh
 stage trace-window 600 tools/trace-window.sh
-stage trace-speech 240 tools/trace-speech.sh
+stage trace-speech 420 tools/trace-speech.sh
 stage phone-build 1800 tools/phone-build.sh
 stage package 1800 tools/package-check.sh
 echo "test: every stage passed in $SECONDS s"

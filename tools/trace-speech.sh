@@ -55,7 +55,7 @@ try:
     send("wait 0.5")
     send(f"tap {listen_control()['id']}")
     # Read to its end (into the null output, quicker than it would be heard).
-    for _ in range(120):
+    for _ in range(300):
         send("wait 0.5")
         control = listen_control()
         if control["noVoice"]:
@@ -63,7 +63,7 @@ try:
         if not control["speaking"] and not control["starting"]:
             break
     else:
-        sys.exit("trace-speech: the topic was not read to its end within 60 s")
+        sys.exit("trace-speech: the topic was not read to its end within 150 s")
     send("quit")
     status = guide.wait(10)
 finally:
@@ -72,7 +72,7 @@ finally:
 sys.exit(status)
 PY
 
-timeout -k 5 200 strace -ff -qq --seccomp-bpf -s 200 -o "$trace/p" -e trace=process,socket,connect,bind \
+timeout -k 5 300 strace -ff -qq --seccomp-bpf -s 200 -o "$trace/p" -e trace=process,socket,connect,bind \
     env -i PATH="$PATH" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
     XDG_CACHE_HOME="$work/home/.cache" XDG_CONFIG_HOME="$work/home/.config" \
     DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=offscreen \

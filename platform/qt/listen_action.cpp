@@ -28,6 +28,46 @@ bool ListenAction::noVoice() const {
     return narrator_ && narrator_->stateOf(reader_) == Narrator::State::NoVoice;
 }
 
+bool ListenAction::paused() const {
+    return narrator_ && narrator_->stateOf(reader_) == Narrator::State::Paused;
+}
+
+int ListenAction::part() const {
+    return narrator_ && narrator_->partsOf(reader_) > 0 ? narrator_->partOf(reader_) + 1 : 0;
+}
+
+int ListenAction::parts() const {
+    return narrator_ ? narrator_->partsOf(reader_) : 0;
+}
+
+double ListenAction::speed() const {
+    return narrator_ ? narrator_->speed() : 1.0;
+}
+
+bool ListenAction::readsOn() const {
+    return narrator_ && narrator_->readsOn();
+}
+
+void ListenAction::setReadsOn(bool on) {
+    if (!narrator_ || narrator_->readsOn() == on) return;
+    narrator_->setReadsOn(on);
+    emit listenStateChanged();
+}
+
+void ListenAction::pauseResume() {
+    if (narrator_) narrator_->pauseResume(reader_);
+}
+
+void ListenAction::step(int by) {
+    if (narrator_) narrator_->step(reader_, by);
+}
+
+void ListenAction::nextSpeed() {
+    if (!narrator_) return;
+    narrator_->nextSpeed();
+    emit listenStateChanged();
+}
+
 QStringList ListenAction::shownTexts() const {
     QStringList texts;
     for (const QString& text : texts_) {
@@ -52,7 +92,10 @@ void ListenAction::trigger(const Services& services) {
     for (const QString& text : shownTexts()) texts.push_back(text.toStdString());
     narrator_->toggle(reader_, texts, language_.toStdString(),
                       [self = QPointer<ListenAction>(this)] {
-                          if (self) emit self->listenStateChanged();
+                          if (!self) return;
+                          emit self->listenStateChanged();
+                          if (self && self->narrator_->finished(self->reader_))
+                              emit self->readingFinished();
                       });
     emit listenStateChanged();
 }

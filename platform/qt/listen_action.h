@@ -24,6 +24,15 @@ class ListenAction : public platform::qt::ControlAction {
     Q_PROPERTY(bool speaking READ speaking NOTIFY listenStateChanged)
     // True after a reading found no voice for the language, until the next tap.
     Q_PROPERTY(bool noVoice READ noVoice NOTIFY listenStateChanged)
+    // Held by a pause, until it resumes or stops.
+    Q_PROPERTY(bool paused READ paused NOTIFY listenStateChanged)
+    // The part it reads or holds, from 1, of how many; 0 of 0 while idle.
+    Q_PROPERTY(int part READ part NOTIFY listenStateChanged)
+    Q_PROPERTY(int parts READ parts NOTIFY listenStateChanged)
+    // The voice's speed, and whether a topic read to its end reads on to the next: both
+    // the narrator's, for the whole visit.
+    Q_PROPERTY(double speed READ speed NOTIFY listenStateChanged)
+    Q_PROPERTY(bool readsOn READ readsOn WRITE setReadsOn NOTIFY listenStateChanged)
 
   public:
     using ControlAction::ControlAction;
@@ -36,6 +45,16 @@ class ListenAction : public platform::qt::ControlAction {
     bool starting() const;
     bool speaking() const;
     bool noVoice() const;
+    bool paused() const;
+    int part() const;
+    int parts() const;
+    double speed() const;
+    bool readsOn() const;
+    void setReadsOn(bool on);
+    Q_INVOKABLE void pauseResume();
+    // Reads from the start of the part `by` back or on.
+    Q_INVOKABLE void step(int by);
+    Q_INVOKABLE void nextSpeed();
     // The texts it reads now: `texts` but the empty ones.
     QStringList shownTexts() const;
     // Its number with the narrator, from its first tap on.
@@ -49,6 +68,8 @@ class ListenAction : public platform::qt::ControlAction {
   signals:
     void bindingChanged();
     void listenStateChanged();
+    // The topic was read to its end.
+    void readingFinished();
 
   private:
     // Stops its reading, if it reads.

@@ -1,5 +1,9 @@
 #include "platform/qt/place_memory.h"
 
+#include <QCoreApplication>
+
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "platform/qt/control_action.h"
@@ -101,6 +105,11 @@ void PlaceMemory::restore(const Place& place, QQuickItem* root) const {
         flickable->setProperty("contentX", std::clamp<qreal>(place.scrolled[i].x(), 0.0, endX));
         flickable->setProperty("contentY", std::clamp<qreal>(place.scrolled[i].y(), 0.0, endY));
     }
+    // What the scene does once its lists have moved (a header folding as its list
+    // scrolls on, which grows the list) is done before focus goes to the control kept,
+    // so that the control is brought into view as the scene then stands.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    settleLayout(root);
 }
 
 TapControl* PlaceMemory::focusTarget(const Place& place, QQuickItem* root) const {

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 #include <QTextToSpeech>
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace platform::qt {
@@ -19,6 +21,8 @@ class SpeechEngine : public QObject {
         }
         reading_ = reading;
         started_ = false;
+        text_ = text;
+        held_ = false;
         // An engine that cannot be reached has no locales. (One that could not take the
         // system's own locale reports an error, yet speaks once given one it has.)
         const QLocale locale = localeFor(language);
@@ -28,11 +32,49 @@ class SpeechEngine : public QObject {
         }
         speech_->stop();
         speech_->setLocale(locale);
+        speech_->setRate(rate_);
         speech_->say(text);
     }
     void stop() {
         reading_ = 0;
+        held_ = false;
         if (speech_) speech_->stop();
+    }
+    // QTextToSpeech pauses where the engine says it can (Qt 6.6 on asks it). Qt 6.4 cannot
+    // ask, and its speech-dispatcher engine pauses the voice without ever saying so, after
+    // which it cannot resume it: there the reading stops instead and is held (`held_`),
+    // and resume() reads its text again from the start. The narrator gives the engine a
+    // topic a part at a time, so that the visitor hears again only the part that was cut
+    // off.
+    void pause() {
+        if (!speech_ || reading_ == 0 || speech_->state() != QTextToSpeech::Speaking) return;
+        if (canPause()) {
+            speech_->pause();
+            return;
+        }
+        held_ = true;
+        speech_->stop();
+    }
+    void resume() {
+        if (!speech_ || reading_ == 0) return;
+        if (held_) {
+            held_ = false;
+            speech_->say(text_);
+        } else if (speech_->state() == QTextToSpeech::Paused) {
+            speech_->resume();
+        }
+    }
+    bool canPause() const {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        return speech_->engineCapabilities().testFlag(QTextToSpeech::Capability::PauseResume);
+#else
+        return false;
+#endif
+    }
+    // QTextToSpeech's rate runs from -1 (half the engine's speed) to 1 (twice it).
+    void setSpeed(double speed) {
+        rate_ = std::clamp(std::log2(speed), -1.0, 1.0);
+        if (speech_) speech_->setRate(rate_);
     }
 
   signals:
@@ -53,7 +95,7 @@ class SpeechEngine : public QObject {
         return found;
     }
     void stateChanged(QTextToSpeech::State state) {
-        if (reading_ == 0) return;
+        if (reading_ == 0 || held_) return;
         if (state == QTextToSpeech::Speaking) {
             if (!started_) emit started(reading_);
             started_ = true;
@@ -67,6 +109,9 @@ class SpeechEngine : public QObject {
     QTextToSpeech* speech_ = nullptr;
     quint64 reading_ = 0;
     bool started_ = false;
+    QString text_;       // the reading's text, to read again where a pause stopped it
+    bool held_ = false;  // stopped by a pause, to be read again on resume
+    double rate_ = 0;
 };
 
 QtSpeaker::QtSpeaker() {
@@ -92,6 +137,8 @@ void QtSpeaker::say(const std::string& text, const std::string& language,
     started_ = std::move(started);
     ended_ = std::move(ended);
     const quint64 reading = ++reading_;
+    QMetaObject::invokeMethod(engine_,
+                              [engine = engine_, speed = speed_] { engine->setSpeed(speed); });
     QMetaObject::invokeMethod(
         engine_,
         [engine = engine_, reading, text = QString::fromStdString(text),
@@ -103,6 +150,20 @@ void QtSpeaker::stop() {
     started_ = nullptr;
     ended_ = nullptr;
     if (engine_) QMetaObject::invokeMethod(engine_, [engine = engine_] { engine->stop(); });
+}
+
+void QtSpeaker::pause() {
+    if (engine_) QMetaObject::invokeMethod(engine_, [engine = engine_] { engine->pause(); });
+}
+
+void QtSpeaker::resume() {
+    if (engine_) QMetaObject::invokeMethod(engine_, [engine = engine_] { engine->resume(); });
+}
+
+void QtSpeaker::setSpeed(double speed) {
+    speed_ = speed;
+    if (engine_)
+        QMetaObject::invokeMethod(engine_, [engine = engine_, speed] { engine->setSpeed(speed); });
 }
 
 void QtSpeaker::readingStarted(quint64 reading) {

@@ -27,6 +27,9 @@ class QtSpeaker : public QObject, public Speaker {
     void say(const std::string& text, const std::string& language, std::function<void()> started,
              std::function<void(SpeechEnd)> ended) override;
     void stop() override;
+    void pause() override;
+    void resume() override;
+    void setSpeed(double speed) override;
 
   private:
     void readingStarted(quint64 reading);
@@ -35,6 +38,7 @@ class QtSpeaker : public QObject, public Speaker {
     QThread thread_;
     SpeechEngine* engine_ = nullptr;  // lives on thread_
     quint64 reading_ = 0;
+    double speed_ = 1.0;
     std::function<void()> started_;
     std::function<void(SpeechEnd)> ended_;
 };

@@ -1,6 +1,7 @@
 #include "platform/qt/scroll.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform::qt {
 
@@ -29,8 +30,10 @@ void scrollIntoView(QQuickItem* control) {
             const qreal end =
                 std::max<qreal>(0.0, parent->property(axis.extent).toReal() +
                                          parent->property(axis.endMargin).toReal() - axis.view);
-            parent->setProperty(axis.position,
-                                std::clamp<qreal>(axis.centre - axis.view / 2, 0.0, end));
+            // On a whole pixel, where the view settles anyway (and text is sharp).
+            parent->setProperty(
+                axis.position,
+                std::clamp<qreal>(std::round(axis.centre - axis.view / 2), 0.0, end));
         }
     }
 }

@@ -107,6 +107,12 @@ Session::~Session() {
     // forcing one races a threaded render loop. The host then deletes the scene.
     window_.reset();
     host_.reset();
+    // What the scenes let go of (a panel's sheet made while it showed) is deleted
+    // while its engine stands: left to the application's end, it would lay out its
+    // texts again after the fonts are gone.
+    // (Deleting what a Repeater made defers the deletion of what one inside it made.)
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     engine_.reset();
 }
 

@@ -12,6 +12,12 @@ ButtonBase {
     readonly property bool narrow: width < 300 * Theme.textScale
     readonly property real naturalHeight: Math.max(100, texts.implicitHeight + 2 * Theme.margin)
     readonly property bool banner: height >= naturalHeight + 100
+    // The size its title fits its line at, whole, from the title size down; the menu
+    // sets both cards' titles at the smaller of theirs (`titleSize`), so that they match.
+    readonly property int fittedTitle: titleWidth.advanceWidth > texts.width && texts.width > 0
+        ? Math.max(10, Math.floor(Theme.title * texts.width / titleWidth.advanceWidth))
+        : Theme.title
+    property int titleSize: fittedTitle
 
     implicitHeight: naturalHeight
     Accessible.name: titleText.plainText + ", " + placeText.text
@@ -46,7 +52,7 @@ ButtonBase {
             width: parent.width
             names: [titleText.plainText]
             color: Theme.ink
-            pixelSize: Theme.title
+            pixelSize: card.titleSize
             font.bold: true
         }
         Text {
@@ -56,6 +62,12 @@ ButtonBase {
             color: Theme.inkSoft
             font.pixelSize: Theme.small
         }
+    }
+    TextMetrics {
+        id: titleWidth
+        font.bold: true
+        font.pixelSize: Theme.title
+        text: titleText.plainText
     }
     Text {
         id: chevron

@@ -43,9 +43,12 @@ Rectangle {
     readonly property real contentX: Math.round((width - contentWidth) / 2)
     // The area's picture: a band, taller on a tall window (a tablet held upright), lower
     // with larger text, so that the categories come first.
-    readonly property real heroHeight:
-        Math.round(Math.min(width * 0.42, Math.max(200, height * 0.25), height * 0.3)
-                   / Math.max(1, Theme.textScale))
+    // On a low wide window (a phone turned sideways) it is left out, so that the
+    // categories start in the first half of the window.
+    readonly property bool showsHero: !(width > height && height < 480)
+    readonly property real heroHeight: !showsHero ? 0
+        : Math.round(Math.min(width * 0.42, Math.max(200, height * 0.25), height * 0.3)
+                     / Math.max(1, Theme.textScale))
 
     // The most text height any tile needs, given to all of them so that they line up.
     readonly property real tileTextRoom: {
@@ -69,9 +72,25 @@ Rectangle {
 
     color: Theme.mist
 
+    // Scrolling the menu on folds its header into one band; scrolling back brings it back.
+    ScrollFold {
+        id: fold
+        view: scroll
+        // The menu's room past its end is made before the header folds, so that the
+        // menu, growing as it folds, moves nothing.
+        onFoldedChanged: {
+            // The header's whole height: the menu grows by it while the band is laid out.
+            scroll.bottomMargin = folded ? header.implicitHeight : 0;
+            menu.headerFolded = folded;
+        }
+    }
+    property bool headerFolded: false
     MenuHeader {
         id: header
         anchors { left: parent.left; right: parent.right; top: parent.top }
+        visible: !menu.headerFolded
+        // As the fold stands, though the menu is not yet shown.
+        height: menu.headerFolded ? 0 : implicitHeight
         title: menu.area === "ai" ? menu.t.ai : menu.t.phu
         subtitle: menu.area === "ai" ? menu.t.aiPlace : menu.t.phuPlace
         controller: menu.mainMenus
@@ -79,9 +98,31 @@ Rectangle {
         homeLabel: menu.t.mainMenu
     }
 
+    HeaderBand {
+        id: band
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        visible: menu.headerFolded
+        height: menu.headerFolded ? implicitHeight : 0
+        title: header.title
+        leading: [
+            TapButton {
+                id: bandHome
+                controller: menu.mainMenus
+                operation: menu.homeOperation
+                text: "‹"
+                fill: "transparent"
+                outline: Theme.onDarkOutline
+                fontSize: band.controlFont
+                Accessible.name: menu.t.mainMenu
+            }
+        ]
+        trailing: [EmergencyButton { tt: tools.tt; panel: tools.emergencyPanel }]
+    }
+
     Flickable {
         id: scroll
-        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom
+                  top: menu.headerFolded ? band.bottom : header.bottom }
         // Room under the last controls, off the window's edge.
         contentHeight: body.height + 2 * Theme.margin
         boundsBehavior: Flickable.StopAtBounds
@@ -95,6 +136,7 @@ Rectangle {
             Image {
                 width: parent.width
                 height: menu.heroHeight
+                visible: menu.showsHero
                 source: Theme.images + "hero_" + menu.area + ".svg"
                 sourceSize: Qt.size(720, 400) // qmllint disable type
                 fillMode: Image.PreserveAspectCrop
@@ -195,5 +237,5 @@ Rectangle {
         return menu.everyLanguage;
     }
 
-    BackKey { targets: [tools.searchClose, tools.emergencyClose, header.homeControl] }
+    BackKey { targets: [tools.searchClose, tools.emergencyClose, header.homeControl, bandHome] }
 }

@@ -46,13 +46,12 @@ ButtonBase {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom
                   leftMargin: Theme.gap; rightMargin: Theme.gap; bottomMargin: Theme.gap }
         height: Math.max(tile.textRoom, tile.textNeed)
-        Text {
+        WholeWordsText {
             id: nameText
             width: parent.width
             text: tile.t.categories[tile.category - 1]
-            wrapMode: Text.Wrap
             color: Theme.ink
-            font.pixelSize: Theme.cardTitle
+            pixelSize: Theme.cardTitle
             font.bold: true
         }
         Text {

@@ -1,55 +1,75 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Guide
 
-// One number of the emergency panel: what it is, the number, and its Call and Copy
-// controls. Where the device has no dialer, a note says so under them.
+// One entry of the emergency panel: what it is, and a Call control (for the phone's
+// dialer) for each of its numbers, with a Copy control beside it unless the panel
+// gathers them (`withCopies`); the label and the controls flow on as few lines as
+// they fit. Where the device has no dialer, the panel says so in the room it keeps
+// for the note: nothing here moves.
 Rectangle {
     id: entry
     required property LangTable t
-        required property string label
-    required property string shown    // the number as a visitor reads it
-    required property string url      // "tel:…"
+    required property string label
+    required property list<string> shown   // the numbers as a visitor reads them
+    required property list<string> urls    // "tel:…", in the same order
+    property bool withCopies: true
+    // The type of its label and controls: a compact list's.
+    readonly property int fontSize: Math.round(12 * Theme.textScale)
+    // Whether a Call control of it found no dialer.
+    readonly property bool refused: {
+        for (let i = 0; i < calls.count; ++i) {
+            const call = calls.itemAt(i) as HandOffButton;
+            if (call !== null && call.refused) return true;
+        }
+        return false;
+    }
 
-    implicitHeight: column.implicitHeight + 2 * Theme.gap
+    implicitHeight: flow.implicitHeight + Theme.inset
     radius: Theme.radius
     color: Theme.card
     border.color: Theme.cardBorder
     border.width: 1
 
-    Column {
-        id: column
-        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter
-                  margins: Theme.gap }
+    Flow {
+        id: flow
+        x: Theme.gap
+        y: Theme.inset / 2
+        width: entry.width - 2 * Theme.gap
         spacing: Theme.inset
         Label {
-            width: parent.width
+            // On its own line where it needs more than one.
+            width: Math.min(implicitWidth, flow.width)
+            height: lineCount > 1 ? implicitHeight : Math.max(implicitHeight, Theme.touch)
+            verticalAlignment: Text.AlignVCenter
             text: entry.label
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             color: Theme.ink
-            font.pixelSize: Theme.body
+            font.pixelSize: entry.fontSize
             font.bold: true
         }
-        Flow {
-            width: parent.width
-            spacing: Theme.inset
+        Repeater {
+            id: calls
+            model: entry.shown
             HandOffButton {
-                id: call
-                url: entry.url
-                text: entry.t.call.arg(entry.shown)
+                required property string modelData
+                required property int index
+                url: entry.urls[index]
+                copies: modelData
+                text: entry.t.call.arg(modelData)
+                fontSize: entry.fontSize
                 refusedNote: entry.t.noDialer
             }
-            CopyButton {
-                t: entry.t
-                copies: entry.shown
-            }
         }
-        Label {
-            width: parent.width
-            visible: call.refused
-            text: call.refusedNote
-            wrapMode: Text.Wrap
-            color: Theme.ink
-            font.pixelSize: Theme.small
+        Repeater {
+            model: entry.withCopies ? entry.shown : []
+            CopyButton {
+                required property string modelData
+                t: entry.t
+                copies: modelData
+                label: entry.t.copyText.arg(modelData)
+                fontSize: entry.fontSize
+            }
         }
     }
 }

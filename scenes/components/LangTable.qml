@@ -55,6 +55,26 @@ QtObject {
     // The video's titles, one a slide.
     required property list<VideoTitle> videoTitles
     required property string close
+    // The film's player: its controls, and the titles over it in full screen.
+    required property string play
+    required property string pause
+    required property string replay
+    required property string filmPosition
+    required property string fullScreen
+    required property string leaveFullScreen
+    required property string hideTitles
+    required property string showTitles
+    // The reading player: resume after a pause, back and on by part, "2 of 4", reading
+    // on to the next topic, and the voice's speed.
+    required property string resumeReading
+    required property string partBack
+    required property string partOn
+    required property string partOf
+    required property string readOn
+    required property string readOnName
+    required property string speed
+    // The way on from the end of a topic to the next of the list.
+    required property string nextTopic
     required property string mainMenu
     required property string mainMenuIn
     required property string allTopics

@@ -23,6 +23,16 @@ ButtonBase {
     Text {
         id: label
         anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: link.inset }
+        // Within the band: set smaller where it needs to, on two lines if need be,
+        // down to a floor.
+        width: link.width - link.inset - Theme.inset
+        height: link.height
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        fontSizeMode: Text.Fit
+        minimumPixelSize: Math.round(10 * Theme.textScale)
+        elide: Text.ElideRight
         color: Theme.forest
         font.pixelSize: Theme.body
         font.bold: true

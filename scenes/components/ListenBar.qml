@@ -13,6 +13,8 @@ Column {
     property alias texts: listen.texts
     readonly property Listen listen: listen
     readonly property ButtonBase control: control
+    // Reading or paused: a tap stops it.
+    readonly property bool reading: listen.speaking || listen.paused
     spacing: Theme.inset
 
     Row {
@@ -26,7 +28,7 @@ Column {
             width: implicitWidth
             height: implicitHeight
 
-            Accessible.name: listen.speaking ? bar.t.stopListeningName : bar.t.listenName
+            Accessible.name: bar.reading ? bar.t.stopListeningName : bar.t.listenName
             Accessible.description: listen.noVoice ? bar.t.noVoice + " " + bar.t.voiceSetup : ""
             focusRadius: control.height / 2
 
@@ -38,7 +40,7 @@ Column {
             Rectangle {
                 anchors.fill: parent
                 radius: height / 2
-                color: listen.speaking ? Theme.forestLight : Theme.card
+                color: bar.reading ? Theme.forestLight : Theme.card
                 border.color: Theme.forestLight
                 border.width: 2
                 opacity: control.pressed ? 0.75 : 1.0
@@ -50,21 +52,23 @@ Column {
                 width: 18
                 height: 18
                 Rectangle {
-                    visible: listen.speaking
+                    visible: bar.reading
                     anchors.centerIn: parent
                     width: 12; height: 12
                     radius: 2
                     color: Theme.onDark
                 }
                 Row {
-                    visible: !listen.speaking
+                    visible: !bar.reading
                     anchors.centerIn: parent
                     spacing: 2
                     Repeater {
                         model: [6, 12, 18]
                         Rectangle {
                             required property int modelData
-                            anchors.verticalCenter: parent.verticalCenter
+                            // Centred in the icon's 18 px (not by anchors: the bars
+                            // outlive their row for a moment as a panel goes).
+                            y: (18 - height) / 2
                             width: 4
                             height: modelData
                             radius: 2
@@ -76,8 +80,10 @@ Column {
             Text {
                 id: label
                 anchors { left: icon.right; leftMargin: Theme.inset; verticalCenter: parent.verticalCenter }
-                text: listen.speaking ? bar.t.stopListening : bar.t.listen
-                color: listen.speaking ? Theme.onDark : Theme.forest
+                // Its caption stays while it reads: the player's Stop is the one Stop
+                // shown (a tap here stops too, as its name says).
+                text: bar.t.listen
+                color: bar.reading ? Theme.onDark : Theme.forest
                 font.pixelSize: Theme.body
                 font.bold: true
             }

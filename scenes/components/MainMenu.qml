@@ -41,10 +41,14 @@ Rectangle {
     // menu fills the window.
     readonly property real spare: Math.max(0, menu.height - 3 * Theme.margin - cards.naturalHeight
                                               - (menu.wide ? 0 : menu.bandHeight))
+    // On a phone held upright the picture is too low for the titles: they stand
+    // under it, a size smaller.
+    readonly property bool titlesOnPicture: menu.wide || menu.height >= 800
     readonly property real cardGrowth: menu.spare / 2 >= 100
                                        ? Math.min(menu.spare / 2, Math.round(menu.columnWidth * 0.45)) : 0
 
     Flickable {
+        id: scroll
         anchors.fill: parent
         contentHeight: layout.height
         boundsBehavior: Flickable.StopAtBounds
@@ -60,8 +64,12 @@ Rectangle {
                 id: hero
                 anchors { left: parent.left; top: parent.top }
                 width: menu.wide ? parent.width * 0.45 : parent.width
+                // Upright on a phone, a quarter of the window at most, so that the
+                // areas come first at any text size.
                 height: menu.wide ? menu.height
-                                  : menu.bandHeight + menu.spare - 2 * menu.cardGrowth
+                                  : Math.min(menu.bandHeight + menu.spare - 2 * menu.cardGrowth,
+                                             menu.height < 800 ? Math.round(menu.height / 4)
+                                                               : menu.height)
                 source: Theme.images + "hero_main.svg"
                 sourceSize: Qt.size(720, 640) // qmllint disable type
                 fillMode: Image.PreserveAspectCrop
@@ -71,6 +79,7 @@ Rectangle {
             Rectangle {
                 id: shade
                 anchors { left: hero.left; right: hero.right; bottom: hero.bottom }
+                visible: menu.titlesOnPicture
                 height: titles.height + 2 * Theme.margin + 40
                 gradient: Gradient {
                     GradientStop { position: 0.0; color: Theme.shadeClear }
@@ -78,17 +87,27 @@ Rectangle {
                     GradientStop { position: 1.0; color: Theme.titleShadeDeep }
                 }
             }
+            // Where the titles do not fit over the picture, they stand under it.
+            Rectangle {
+                id: titleGround
+                anchors { left: hero.left; right: hero.right; top: hero.bottom }
+                visible: !menu.titlesOnPicture
+                height: visible ? titles.height + 2 * Theme.margin : 0
+                color: Theme.forest
+            }
             Column {
                 id: titles
-                anchors { left: hero.left; right: hero.right; bottom: hero.bottom
-                          margins: Theme.margin }
+                x: hero.x + Theme.margin
+                y: menu.titlesOnPicture ? hero.y + hero.height - Theme.margin - height
+                                        : titleGround.y + Theme.margin
+                width: hero.width - 2 * Theme.margin
                 spacing: 4
                 WholeNameText {
                     width: parent.width
                     plainText: menu.t.guideTitle
                     names: [menu.t.ai, menu.t.phu]
                     color: Theme.onDark
-                    pixelSize: Theme.headline
+                    pixelSize: menu.titlesOnPicture ? Theme.headline : Theme.title
                     font.bold: true
                     Accessible.role: Accessible.Heading
                     Accessible.name: plainText
@@ -98,7 +117,7 @@ Rectangle {
                     text: menu.t.tagline
                     wrapMode: Text.Wrap
                     color: Theme.onDarkSoft
-                    font.pixelSize: Theme.body
+                    font.pixelSize: menu.titlesOnPicture ? Theme.body : Theme.small
                 }
             }
 
@@ -118,7 +137,7 @@ Rectangle {
                 x: (menu.wide ? hero.width : 0) + Theme.margin
                    + Math.round((menu.room - width) / 2)
                 y: menu.wide ? Math.max(Theme.margin, Math.round((menu.height - height) / 2))
-                             : hero.height + Theme.margin
+                             : hero.height + titleGround.height + Theme.margin
                 width: menu.columnWidth
                 spacing: Theme.gap
 
@@ -129,6 +148,7 @@ Rectangle {
                     height: naturalHeight + menu.cardGrowth
                     controller: menu.buttons
                     operation: menu.aiOperation
+                    titleSize: Math.min(aiCard.fittedTitle, phuCard.fittedTitle)
                     title: menu.t.ai
                     place: menu.t.aiPlace
                     picture: Theme.images + "hero_ai.svg"
@@ -139,6 +159,7 @@ Rectangle {
                     height: naturalHeight + menu.cardGrowth
                     controller: menu.buttons
                     operation: menu.phuOperation
+                    titleSize: Math.min(aiCard.fittedTitle, phuCard.fittedTitle)
                     title: menu.t.phu
                     place: menu.t.phuPlace
                     picture: Theme.images + "hero_phu.svg"
@@ -169,6 +190,15 @@ Rectangle {
         }
     }
 
+    // Scrolled on, the menu's title stays in a band over it, with the Emergency control.
+    ScrollFold { id: fold; view: scroll }
+    HeaderBand {
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        visible: fold.folded
+        title: menu.t.guideTitle
+        trailing: [EmergencyButton { tt: tools.tt; panel: tools.emergencyPanel }]
+    }
+
     VideoPanel {
         id: videoPanel
         visible: false
@@ -184,7 +214,7 @@ Rectangle {
 
     // Back closes an open panel; otherwise it leaves the app.
     BackKey {
-        targets: [videoPanel.closeControl, languagePanel.closeControl, tools.searchClose, tools.emergencyClose]
+        targets: [videoPanel.leaveFullScreenControl, videoPanel.closeControl, languagePanel.closeControl, tools.searchClose, tools.emergencyClose]
         leaves: true
     }
 }

@@ -13,7 +13,9 @@ ButtonGrid {
     readonly property ToolTable tt: ToolLang.tables[tools.t.index]
     // What the back key closes first, while shown.
     readonly property TapControl searchClose: searchPanel.closeControl
-    readonly property TapControl emergencyClose: emergencyPanel.closeControl
+    readonly property TapControl emergencyClose: emergencies.closeControl
+    // The emergency numbers, which a menu's header band opens too.
+    readonly property EmergencyPanel emergencyPanel: emergencies
     spacing: Theme.inset
 
     TapButton {
@@ -29,7 +31,7 @@ ButtonGrid {
     }
     TapButton {
         width: tools.buttonWidth
-        action: ShowPanel { panel: emergencyPanel }
+        action: ShowPanel { panel: emergencies }
         text: tools.tt.emergency
         fill: Theme.emergency
         fontSize: Theme.small
@@ -45,7 +47,7 @@ ButtonGrid {
         area: tools.area
     }
     EmergencyPanel {
-        id: emergencyPanel
+        id: emergencies
         objectName: "emergencyPanel"
         parent: tools.cover
         visible: false

@@ -8,19 +8,19 @@ Rectangle {
     id: player
     required property LangTable t
     required property Listen listen   // the topic's reading
-    implicitHeight: Math.max(Theme.touch, stop.implicitHeight) + 2 * Theme.inset
+    implicitHeight: Math.max(Theme.touch, stop.implicitHeight, speaking.implicitHeight)
+                    + 2 * Theme.inset
     radius: Theme.radius
     color: Theme.forest
-    visible: listen.speaking
+    visible: player.listen !== null && (player.listen.speaking || player.listen.paused)
 
-    // Left out where Stop leaves it no room (a narrow window, large text): Stop says
-    // it too.
+    // On two lines where Stop leaves it little room (a narrow window, large text).
     Label {
         id: speaking
         anchors { left: parent.left; right: stop.left; verticalCenter: parent.verticalCenter
                   leftMargin: Theme.margin; rightMargin: Theme.gap }
         text: player.t.speaking
-        visible: implicitWidth <= width
+        wrapMode: Text.WordWrap
         color: Theme.onDark
         font.pixelSize: Theme.small
     }

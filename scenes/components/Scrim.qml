@@ -13,6 +13,8 @@ Overlay {
     property TapControl dismissControl: null
 
     anchors.fill: parent
+    // A shade of solid colour hides all under it, which is then not drawn.
+    opaque: shade.color.a >= 1
     Accessible.role: Accessible.Dialog
     Accessible.name: scrim.title
 

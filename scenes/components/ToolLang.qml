@@ -26,6 +26,7 @@ QtObject {
             fire: "Fire"
             aiOffice: "Aiyerweng Subdistrict Administrative Organization"
             phuOffice: "Phu Khao Thong Subdistrict Administrative Organization"
+            officesTitle: "Subdistrict offices"
         },
         ToolTable {
             search: "Cari"
@@ -49,6 +50,7 @@ QtObject {
             fire: "Bomba"
             aiOffice: "Pusat Pentadbiran Subdaerah Aiyer Weng"
             phuOffice: "Pusat Pentadbiran Subdaerah Phu Khao Thong"
+            officesTitle: "Pejabat subdaerah"
         },
         ToolTable {
             search: "ค้นหา"
@@ -72,6 +74,7 @@ QtObject {
             fire: "ดับเพลิง"
             aiOffice: "องค์การบริหารส่วนตำบลอัยเยอร์เวง"
             phuOffice: "องค์การบริหารส่วนตำบลภูเขาทอง"
+            officesTitle: "องค์การบริหารส่วนตำบล"
         }
     ]
 }

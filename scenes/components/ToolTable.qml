@@ -24,4 +24,5 @@ QtObject {
     required property string fire
     required property string aiOffice
     required property string phuOffice
+    required property string officesTitle
 }

@@ -38,8 +38,16 @@ Rectangle {
         Math.max(1, Math.min(3, Math.floor((listWidth + Theme.gap) / (Theme.topicCard + Theme.gap))))
     // An open topic reads at a measure of its own, centred.
     readonly property bool topicOpen: backToList.visible
-    readonly property real topicWidth: Math.min(width - 2 * Theme.margin, Theme.measure)
-    readonly property real topicX: Math.round((width - topicWidth) / 2)
+    // From 900 px wide an open topic stands beside the topic list, which keeps its place
+    // and marks the open topic, where the rest still holds the topic at its measure; the
+    // topic is centred in the rest.
+    readonly property real sideWidth:
+        Math.round(Math.min(Math.max(300 * Theme.textScale, width * 0.3), width * 0.4))
+    readonly property bool besideList:
+        width >= 900 && width - sideWidth >= Theme.measure + 2 * Theme.margin
+    readonly property real sideRoom: besideList && topicOpen ? sideWidth : 0
+    readonly property real topicWidth: Math.min(width - sideRoom - 2 * Theme.margin, Theme.measure)
+    readonly property real topicX: sideRoom + Math.round((width - sideRoom - topicWidth) / 2)
     // The column the header lines up with: the list's, or the open topic's.
     readonly property real columnX: topicOpen ? topicX : listX
     readonly property real columnWidth: topicOpen ? topicWidth : listWidth
@@ -60,31 +68,32 @@ Rectangle {
     // How far its text is scrolled, and the height it scrolls in.
     readonly property real topicScroll: openPanel ? openPanel.view.contentY : 0
     readonly property real topicView: openPanel ? openPanel.view.height : 0
-    // Scrolling the topic's text on folds the header away, leaving the one bar with its
-    // return; scrolling back brings it back. A move of the text that folding or
-    // unfolding made itself (the text's view grew or shrank) is no scroll of the
-    // visitor's, so it changes nothing.
-    property bool chromeFolded: false
-    property real lastTopicScroll: 0
-    property real lastTopicView: 0
-    onTopicScrollChanged: Qt.callLater(page.followScroll)
-    onTopicViewChanged: Qt.callLater(page.followScroll)
-    function followScroll() {
-        const step = topicScroll - lastTopicScroll;
-        const resized = topicView !== lastTopicView;
-        if (!topicOpen || topicScroll <= 0) {
-            chromeFolded = false;
-        } else if (!resized) {
-            // A move of under two pixels (the view settling on a whole pixel, or a scroll
-            // too small to tell) waits for the next, against the same start.
-            if (Math.abs(step) < 2) return;
-            if (step > 0 && topicScroll > Theme.touch) chromeFolded = true;
-            else if (step < 0) chromeFolded = false;
-        }
-        // As they stand once the fold has moved them.
-        lastTopicScroll = topicScroll;
-        lastTopicView = topicView;
+    // Scrolling the topic list or the open topic's text on folds the header into one
+    // band, leaving its return; scrolling back brings it back.
+    // The list keeps its fold while a topic is open, as it keeps its place.
+    readonly property bool chromeFolded: page.topicOpen ? topicFold.folded : listFold.folded
+    // The fold as the header shows it: the list's room past its end is made first, so
+    // that the list, growing as the header folds, moves no card.
+    property bool headerFolded: false
+    property real listRoom: 0
+    onChromeFoldedChanged: {
+        // The header's whole height: the list grows by it while the band is laid out.
+        page.listRoom = listFold.folded ? header.fullHeight : 0;
+        page.headerFolded = page.chromeFolded;
     }
+    // Set as a topic read to its end opens the next, which then starts to read.
+    property bool readingOn: false
+    onOpenPanelChanged: {
+        if (!page.readingOn || page.openPanel === null) return;
+        page.readingOn = false;
+        Qt.callLater(() => {
+            if (page.openPanel !== null && page.openPanel.listenBar !== null)
+                page.openPanel.listenBar.control.activate();
+        });
+    }
+    ScrollFold { id: listFold; view: topicList }
+    ScrollFold { id: topicFold; view: page.openPanel ? page.openPanel.view : null }
+    readonly property ToolTable tt: ToolLang.tables[page.t.index]
     readonly property real cardHeight: {
         var most = 0;
         for (var i = 0; i < topicCards.count; ++i) {
@@ -141,7 +150,10 @@ Rectangle {
     }
 
     BackKey {
-        targets: page.closeControls(viewers.count).concat([backToList, areaReturn])
+        targets: page.closeControls(viewers.count)
+                     .concat([emergencyPanel.closeControl,
+                              page.openPanel !== null ? page.openPanel.noteClose : null,
+                              backToList, areaReturn, bandReturn])
     }
 
     Rectangle {
@@ -156,26 +168,26 @@ Rectangle {
         // In landscape the title stands between the returns where it fits whole.
         readonly property bool titleInRow:
             page.wide && !page.topicOpen && !returns.twoRows
-            && returns.width - areaReturn.width - home.width - 4 * Theme.gap >= heading.implicitWidth
-        visible: !page.chromeFolded
-        height: visible ? fullHeight : 0
+            && spacer.width - 2 * Theme.inset >= heading.implicitWidth
+        visible: !page.headerFolded
+        // As the fold stands, though the page is not yet shown.
+        height: page.headerFolded ? 0 : fullHeight
         color: Theme.forest
 
-        Item {
+        Flow {
             id: returns
             x: page.columnX
             y: Theme.inset
             width: page.columnWidth
             visible: !page.topicOpen
-            // The two returns share a row where they fit, or take one each.
-            readonly property bool twoRows:
-                areaReturn.implicitWidth + home.implicitWidth + Theme.gap > width
-            height: twoRows ? areaReturn.height + home.height + 6
-                            : Math.max(areaReturn.height, home.height)
+            spacing: Theme.inset
+            // On one row where the returns and the Emergency control fit, the way to
+            // the area at its start and the main menu's at its end.
+            readonly property real rowWidth:
+                areaReturn.width + home.width + pageEmergency.width + 2 * Theme.inset
+            readonly property bool twoRows: rowWidth > width
             TapButton {
                 id: areaReturn
-                anchors.left: parent.left
-                y: returns.twoRows ? 0 : (returns.height - height) / 2
                 width: Math.min(implicitWidth, returns.width)
                 controller: pageController
                 operation: facts.areaMenuOperation
@@ -185,10 +197,14 @@ Rectangle {
                 fontSize: Theme.small
                 Accessible.name: page.t.backTo.arg(page.areaName)
             }
+            Item {
+                id: spacer
+                width: returns.twoRows ? 0 : returns.width - returns.rowWidth - Theme.inset
+                height: 1
+            }
+            EmergencyButton { id: pageEmergency; tt: page.tt; panel: emergencyPanel }
             TapButton {
                 id: home
-                anchors.right: parent.right
-                y: returns.twoRows ? areaReturn.height + 6 : (returns.height - height) / 2
                 width: Math.min(implicitWidth, returns.width)
                 controller: pageController
                 operation: facts.mainMenuOperation
@@ -199,15 +215,30 @@ Rectangle {
         }
         Label {
             id: heading
-            x: header.titleInRow ? returns.x + areaReturn.width + 2 * Theme.gap : page.columnX
+            x: header.titleInRow ? returns.x + spacer.x + Theme.inset : page.columnX
             y: page.topicOpen || header.titleInRow ? (header.height - height) / 2
                                                    : returns.y + returns.height + Theme.gap
-            width: header.titleInRow ? returns.width - areaReturn.width - home.width - 4 * Theme.gap
+            width: header.titleInRow ? spacer.width - 2 * Theme.inset
                                      : page.columnWidth
             text: page.categoryName
             wrapMode: Text.Wrap
             color: Theme.onDark
-            font.pixelSize: page.topicOpen ? Theme.title : Theme.headline
+            // A word wider than the line sets the heading smaller, rather than broken.
+            font.pixelSize: Math.max(Math.round(0.6 * headingSize),
+                                     Math.min(headingSize, Math.floor(0.95 * headingSize * width
+                                                                      / Math.max(1, headingWords.widest))))
+            readonly property int headingSize: page.topicOpen ? Theme.title : Theme.headline
+            FontMetrics { id: headingMetrics; font.bold: true; font.pixelSize: heading.headingSize }
+            QtObject {
+                id: headingWords
+                readonly property real widest: {
+                    // Measured again as the metrics' font changes.
+                    let most = headingMetrics.height > 0 ? 0 : 0;
+                    for (const word of page.categoryName.split(/\s+/))
+                        most = Math.max(most, headingMetrics.advanceWidth(word));
+                    return most;
+                }
+            }
             font.bold: true
             Accessible.role: Accessible.Heading
             Accessible.name: text
@@ -216,9 +247,47 @@ Rectangle {
 
     // On a page a search result opened: back to the results, as the back key goes.
     ReturnToOrigin { id: toResults }
+    // The header folded, over the topic list: the title between its return and the
+    // Emergency control.
+    HeaderBand {
+        id: band
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        readonly property bool shown: page.headerFolded && !page.topicOpen
+        visible: shown
+        height: shown ? implicitHeight : 0
+        title: page.categoryName
+        leading: [
+            TapButton {
+                id: bandReturn
+                controller: pageController
+                operation: areaReturn.operation
+                text: "‹"
+                fill: "transparent"
+                outline: Theme.onDarkOutline
+                fontSize: band.controlFont
+                Accessible.name: page.t.backTo.arg(page.areaName)
+            }
+        ]
+        trailing: [EmergencyButton { tt: page.tt; panel: emergencyPanel }]
+    }
+
+    // The open topic's band: its return to the list, and the Emergency control.
+    Rectangle {
+        anchors.fill: backToList
+        visible: backToList.visible
+        color: Theme.band
+    }
+    EmergencyButton {
+        id: topicEmergency
+        anchors { right: parent.right; rightMargin: Theme.inset; verticalCenter: backToList.verticalCenter }
+        visible: backToList.visible
+        tt: page.tt
+        panel: emergencyPanel
+    }
     LinkButton {
         id: backToList
-        anchors { left: parent.left; right: parent.right; top: header.bottom }
+        anchors { left: parent.left; right: topicEmergency.left; rightMargin: Theme.inset
+                  top: band.shown ? band.bottom : header.bottom }
         height: visible ? Theme.touch + 8 : 0
         scene: page.sceneName
         instead: toResults.available ? toResults : null
@@ -237,6 +306,9 @@ Rectangle {
             anchors.fill: parent
             // Room below the last card, clear of the window's edge.
             contentHeight: listColumn.height + 2 * Theme.margin
+            // Folded, the room the header gave up; under an open topic, the page's
+            // height, so that the list keeps its place however the page lays out.
+            bottomMargin: page.topicOpen ? page.height : page.listRoom
             boundsBehavior: Flickable.StopAtBounds
             clip: true
 
@@ -339,7 +411,10 @@ Rectangle {
                             readonly property Picture picture: page.pictureOf(modelData.operation)
                             width: (topicGrid.width - (topicGrid.columns - 1) * topicGrid.spacing)
                                    / topicGrid.columns
-                            implicitHeight: Math.max(72, captionText.implicitHeight + 2 * Theme.gap)
+                            // On whole pixels, so that the list's places are whole too.
+                            implicitHeight: Math.ceil(stacked
+                                ? cardPicture.height + Theme.inset + captionText.implicitHeight + 2 * Theme.gap
+                                : Math.max(72, captionText.implicitHeight + 2 * Theme.gap))
                             height: page.listColumns > 1 ? page.cardHeight : implicitHeight
                             controller: pageController
                             operation: modelData.operation
@@ -352,10 +427,14 @@ Rectangle {
                                 color: topicCard.pressed ? Theme.cardPressed : Theme.card
                                 border.color: Theme.cardBorder
                             }
+                            // Beside the title; above it where the title's widest word
+                            // would not fit beside it even set smaller.
+                            readonly property bool stacked: sideCaption.tooNarrow
                             Image {
                                 id: cardPicture
-                                anchors { left: parent.left; verticalCenter: parent.verticalCenter
-                                          leftMargin: Theme.inset }
+                                x: Theme.inset
+                                y: topicCard.stacked ? Theme.gap
+                                                     : Math.round((topicCard.height - height) / 2)
                                 width: 72; height: 56
                                 visible: topicCard.picture !== null
                                 // The gallery's thumbnail: one image in Qt's cache for both.
@@ -364,15 +443,27 @@ Rectangle {
                                         : ""
                                 fillMode: Image.PreserveAspectCrop
                             }
-                            Text {
-                                id: captionText
-                                anchors { left: cardPicture.visible ? cardPicture.right : parent.left
-                                          right: chevron.left; verticalCenter: parent.verticalCenter
-                                          leftMargin: Theme.gap; rightMargin: Theme.gap }
+                            // The title as it would stand beside the picture, measured.
+                            WholeWordsText {
+                                id: sideCaption
+                                visible: false
+                                width: chevron.x - Theme.gap
+                                       - (cardPicture.visible ? cardPicture.x + cardPicture.width + Theme.gap
+                                                              : Theme.gap)
                                 text: topicCard.modelData.caption
-                                wrapMode: Text.Wrap
+                                pixelSize: Theme.cardTitle
+                                font.bold: true
+                            }
+                            WholeWordsText {
+                                id: captionText
+                                x: cardPicture.visible && !topicCard.stacked
+                                   ? cardPicture.x + cardPicture.width + Theme.gap : Theme.gap
+                                y: topicCard.stacked ? cardPicture.y + cardPicture.height + Theme.inset
+                                                     : Math.round((topicCard.height - height) / 2)
+                                width: chevron.x - Theme.gap - x
+                                text: topicCard.modelData.caption
                                 color: Theme.ink
-                                font.pixelSize: Theme.cardTitle
+                                pixelSize: Theme.cardTitle
                                 font.bold: true
                             }
                             Text {
@@ -389,6 +480,64 @@ Rectangle {
             }
         }
 
+        // Beside an open topic on a wide window, the topics, the open one marked.
+        Flickable {
+            id: sideList
+            objectName: "sideList"
+            visible: page.sideRoom > 0
+            width: page.sideWidth
+            height: parent.height
+            contentHeight: sideColumn.height + 2 * Theme.margin
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            Column {
+                id: sideColumn
+                x: Theme.margin
+                y: Theme.margin
+                width: page.sideWidth - 2 * Theme.margin
+                spacing: Theme.inset
+                Accessible.role: Accessible.List
+                Accessible.name: page.t.topics
+                Repeater {
+                    // Made while it shows: a page is opened far more often than it is
+                    // read on a wide window.
+                    model: sideList.visible ? pageController.topics : []
+                    ButtonBase {
+                        id: sideCard
+                        required property TopicEntry modelData
+                        required property int index
+                        readonly property bool open:
+                            page.openPanel !== null && page.openPanel.topic === sideCard.modelData
+                        width: sideColumn.width
+                        height: Math.max(Theme.touch, sideListCaption.implicitHeight + 2 * Theme.inset)
+                        controller: pageController
+                        operation: sideCard.modelData.operation
+                        Accessible.name: sideCard.modelData.caption
+                        Accessible.description: page.t.positionOf.arg(sideCard.index + 1)
+                                                    .arg(panels.count)
+                        Accessible.selected: sideCard.open
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: Theme.radius
+                            color: sideCard.open ? Theme.forestLight
+                                 : sideCard.pressed ? Theme.cardPressed : Theme.card
+                            border.color: Theme.cardBorder
+                        }
+                        Text {
+                            id: sideListCaption
+                            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter
+                                      leftMargin: Theme.gap; rightMargin: Theme.gap }
+                            text: sideCard.modelData.caption
+                            wrapMode: Text.Wrap
+                            color: sideCard.open ? Theme.onDark : Theme.ink
+                            font.pixelSize: Theme.body
+                            font.bold: true
+                        }
+                    }
+                }
+            }
+        }
+
         // A topic's place: hidden until the topic opens, it holds the texts that the
         // controller sets in the topic's slots, and makes the topic's panel while open.
         Repeater {
@@ -397,8 +546,15 @@ Rectangle {
             TopicPlace {
                 id: topicPlace
                 required property TopicEntry modelData
+                required property int index
+                // The control at the end of its text that opens the next topic.
+                property TapControl nextControl: null
+                // The topic after it in the list; null for the last.
+                readonly property TopicEntry next: topicPlace.index + 1 < panels.count
+                    ? pageController.topics[topicPlace.index + 1] : null
                 readonly property Picture shown: page.pictureOf(modelData.operation)
                 anchors.fill: parent
+                anchors.leftMargin: page.sideRoom
                 visible: false
                 topic: modelData
                 panel: opened.count > 0 ? opened.itemAt(0) as TopicPanel : null
@@ -423,6 +579,17 @@ Rectangle {
                             return "";
                         }
                         pictureCaption: topicPlace.shown ? topicPlace.shown.caption : ""
+                        // A topic read to its end reads on to the next where the visitor
+                        // asked for it.
+                        onReadingFinished: {
+                            if (panel.listenBar === null || !panel.listenBar.listen.readsOn
+                                || topicPlace.nextControl === null || !topicPlace.nextControl.visible)
+                                return;
+                            page.readingOn = true;
+                            // Once the reading that ended has let go of the voice.
+                            const next = topicPlace.nextControl;
+                            Qt.callLater(() => next.activate());
+                        }
 
                         // After the topic's text, the ways to the menus, while it is open.
                         Repeater {
@@ -440,7 +607,7 @@ Rectangle {
                                     id: ways
                                     // At the end of the scrolling text, not of the panel.
                                     parent: panel.view.contentItem
-                                    x: page.topicX
+                                    x: page.topicX - page.sideRoom
                                     y: panel.view.contentHeight + Theme.margin
                                     width: page.topicWidth
                                     spacing: Theme.gap
@@ -463,6 +630,23 @@ Rectangle {
                                         operation: home.operation
                                         text: page.t.mainMenu
                                         fontSize: Theme.small
+                                    }
+                                    // On to the next topic of the list, as reading on goes.
+                                    TapButton {
+                                        id: nextWay
+                                        visible: topicPlace.next !== null
+                                        width: Math.min(implicitWidth, page.topicWidth)
+                                        controller: pageController
+                                        operation: topicPlace.next !== null ? topicPlace.next.operation
+                                                                            : topicPlace.topic.operation
+                                        text: page.t.nextTopic + " ›"
+                                        fill: Theme.card
+                                        textColor: Theme.forest
+                                        outline: Theme.forest
+                                        fontSize: Theme.small
+                                        Accessible.name: page.t.nextTopic + ": "
+                                                         + (topicPlace.next !== null ? topicPlace.next.caption : "")
+                                        Component.onCompleted: topicPlace.nextControl = nextWay
                                     }
                                 }
                             }
@@ -495,5 +679,13 @@ Rectangle {
             // Closed, focus goes to this picture's thumbnail.
             returnFocus: thumbCards.count > viewer.index ? thumbCards.itemAt(viewer.index) : null
         }
+    }
+
+    EmergencyPanel {
+        id: emergencyPanel
+        objectName: "emergencyPanel"
+        visible: false
+        t: page.t
+        tt: page.tt
     }
 }

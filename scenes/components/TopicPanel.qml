@@ -35,7 +35,18 @@ Item {
     // player once scrolled to the end.
     readonly property real bottomRoom: {
         const bar = players.count > 0 ? players.itemAt(0) as ReadingPlayer : null;
-        return Math.max(Theme.touch, bar !== null ? bar.implicitHeight : 0) + 2 * Theme.gap;
+        // The reading's steering adds its room while it shows: more room after the end
+        // moves nothing above it.
+        const steering = readingControls.count > 0 ? readingControls.itemAt(0) as ReadingControls
+                                                   : null;
+        return Math.max(Theme.touch, bar !== null ? bar.implicitHeight : 0)
+               + (steering !== null && steering.visible ? Math.ceil(steering.height) + Theme.inset : 0)
+               + 2 * Theme.gap;
+    }
+    // The notes' Close control while they show, for the back key; null otherwise.
+    readonly property TapControl noteClose: {
+        const note = notes.count > 0 ? notes.itemAt(0) as TopicNote : null;
+        return note !== null ? note.closeControl : null;
     }
     readonly property ListenBar listenBar: listenBars.count > 0 ? listenBars.itemAt(0) as ListenBar
                                                                 : null
@@ -43,7 +54,20 @@ Item {
         contactBars.count > 0 ? contactBars.itemAt(0) as ContactBar : null
     readonly property real playerHeight: {
         const bar = players.count > 0 ? players.itemAt(0) as ReadingPlayer : null;
-        return bar !== null && bar.visible ? bar.height + Theme.inset : 0;
+        const steering = readingControls.count > 0 ? readingControls.itemAt(0) as ReadingControls
+                                                   : null;
+        return (bar !== null && bar.visible ? bar.height + Theme.inset : 0)
+               + (steering !== null && steering.visible ? steering.height + Theme.inset : 0);
+    }
+    // The label line of each shown text slot: what the reading player names each part by
+    // (the title is read with the first).
+    readonly property list<string> partLabels: {
+        let labels = [];
+        for (let i = 0; i < slots.count; ++i) {
+            const slot = slots.itemAt(i) as TextSlot;
+            if (slot !== null && slot.visible) labels.push(slot.drawn.label);
+        }
+        return labels;
     }
     // Controls that the page lays after the text, which the notes keep off as well.
     property list<Item> trailingControls
@@ -76,6 +100,9 @@ Item {
         }
         return covered;
     }
+
+    // Its reading went on to the end of the topic.
+    signal readingFinished()
 
     // Its scrolling, which the page follows with its own bars.
     readonly property Flickable view: flick
@@ -122,6 +149,7 @@ Item {
                     width: column.width
                     t: panel.t
                     texts: [panel.title, ...panel.sources]
+                    Component.onCompleted: listen.readingFinished.connect(panel.readingFinished)
                 }
             }
             // A tap, Return or Space on the picture shows it full screen.
@@ -185,6 +213,7 @@ Item {
             refusals: panel.contactBar !== null ? panel.contactBar.note : ""
             copies: panel.contactBar !== null ? panel.contactBar.refusedCopies : []
             onShownChanged: panel.placeNotes()
+            onVisibleChanged: panel.placeNotes()
             onRefusalsChanged: panel.placeNotes()
             onHeightChanged: panel.placeNotes()
         }
@@ -198,7 +227,22 @@ Item {
             x: column.x
             y: panel.height - height - Theme.inset
             t: panel.t
-            listen: panel.listenBar.listen
+            // Null for the moment the panel goes, its Listen control first.
+            listen: panel.listenBar !== null ? panel.listenBar.listen : null
+        }
+    }
+    Repeater {
+        id: readingControls
+        model: panel.visible && panel.listenBar !== null ? 1 : 0
+        ReadingControls {
+            width: column.width
+            height: implicitHeight
+            x: column.x
+            y: panel.height - height - Theme.inset
+               - (players.count > 0 ? (players.itemAt(0) as ReadingPlayer).height + Theme.inset : 0)
+            t: panel.t
+            listen: panel.listenBar !== null ? panel.listenBar.listen : null
+            labels: panel.partLabels
         }
     }
 }

@@ -45,9 +45,9 @@ Item {
     Item {
         id: words
         anchors.fill: parent
+        // In the player's steps of position, so that the words change with the film's
+        // frames and draw none of their own.
         opacity: caption.shown
-        // The player tells its position a few times a second: this smooths the steps.
-        Behavior on opacity { NumberAnimation { duration: 100 } }
 
         Repeater {
             id: slides

@@ -6,17 +6,35 @@ import Guide
 import Guide.Platform
 
 // The video panel: plays the guide's short film while it is shown, on a ground of its
-// own. Its titles never lie over the picture: under it on an upright screen, beside it
-// on a wide one; the heading shows where it leaves the picture most of its room.
+// own, with its controls under it. Its titles never lie over the picture: under it on
+// an upright screen, beside it on a wide one; the heading shows where it leaves the
+// picture most of its room. Full screen (its control, or on its own on a phone on its
+// side) the film fills the window and its titles lie over its foot on a shade, which a
+// control hides; the back key leaves full screen first.
 Scrim {
     id: panel
     title: panel.t.videoTitle
     required property LangTable t
     required property Controller buttons
-    readonly property TapControl closeControl: closeButton
+    readonly property TapControl closeControl: panel.fullScreenFixed ? fullClose : closeButton
+    // While the visitor chose full screen, the control that leaves it: the back key taps
+    // it before Close.
+    readonly property TapControl leaveFullScreenControl:
+        panel.fullScreenChosen ? controls.fullScreenControl : null
+    readonly property VideoPlayerControls playerControls: controls
     // How far the film has played, in seconds (0 while it is not shown): the captions
     // are those of this moment.
     property real position: film.item !== null ? (film.item as VideoFilm).seconds : 0
+
+    // A phone on its side has no room for the film beside anything: it fills the window.
+    readonly property bool fullScreenFixed: width > height && height < 500
+    property bool fullScreenChosen: false
+    readonly property bool fullScreen: panel.fullScreenFixed || panel.fullScreenChosen
+    property bool titlesShown: true
+    onVisibleChanged: {
+        panel.fullScreenChosen = false;
+        panel.titlesShown = true;
+    }
 
     // The room within the margins; on a wide window the titles and the close control
     // stand in a column beside the picture.
@@ -28,10 +46,12 @@ Scrim {
     // What stands with the picture, the heading aside: above or beside it.
     readonly property real titlesHeight: caption.height + Theme.gap + closeButton.height
     readonly property real headingNeed: heading.implicitHeight + Theme.gap
-    // The film is 16:9: as wide as the room allows, as high as the titles leave.
+    readonly property real controlsNeed: controls.implicitHeight + Theme.inset
+    // The film is 16:9: as wide as the room allows, as high as the titles and its
+    // controls leave.
     readonly property real widest: panel.wide ? roomWidth - sideWidth - Theme.margin : roomWidth
-    readonly property real highest: panel.wide ? roomHeight
-                                               : roomHeight - titlesHeight - Theme.gap
+    readonly property real highest: panel.wide ? roomHeight - controlsNeed
+                                               : roomHeight - titlesHeight - Theme.gap - controlsNeed
     readonly property bool headingShown:
         (panel.wide ? roomHeight - titlesHeight >= headingNeed
                     : highest - headingNeed >= 0.8 * Math.min(widest * 9 / 16, highest))
@@ -44,6 +64,7 @@ Scrim {
     // Scrolls only where even the titles beside the picture outgrow a low window.
     Flickable {
         anchors.fill: parent
+        visible: !panel.fullScreen
         contentHeight: Math.max(height, content.height + 2 * Theme.margin)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
@@ -53,17 +74,19 @@ Scrim {
             x: Theme.margin
             y: Math.max(Theme.margin, Math.round((panel.height - height) / 2))
             width: panel.roomWidth
-            height: panel.wide ? Math.max(picture.height, side.height)
+            height: panel.wide ? Math.max(picture.height + panel.controlsNeed, side.height)
                                : side.y + side.height
 
             Item {
                 id: picture
                 objectName: "film"
-                x: panel.wide ? 0 : Math.round((content.width - width) / 2)
-                y: panel.wide ? Math.round((content.height - height) / 2)
-                              : (panel.headingShown ? panel.headingNeed : 0)
-                width: Math.round(panel.pictureHeight * 16 / 9)
-                height: panel.pictureHeight
+                parent: panel.fullScreen ? panel : content
+                x: panel.fullScreen ? 0 : panel.wide ? 0 : Math.round((content.width - width) / 2)
+                y: panel.fullScreen ? 0
+                   : panel.wide ? Math.round((content.height - height - panel.controlsNeed) / 2)
+                   : (panel.headingShown ? panel.headingNeed : 0)
+                width: panel.fullScreen ? panel.width : Math.round(panel.pictureHeight * 16 / 9)
+                height: panel.fullScreen ? panel.height : panel.pictureHeight
                 Rectangle {
                     anchors.fill: parent
                     color: Theme.videoFrame
@@ -77,6 +100,23 @@ Scrim {
                     active: panel.visible
                     sourceComponent: VideoFilm {}
                 }
+            }
+            // Under the picture; full screen, over its foot.
+            VideoPlayerControls {
+                id: controls
+                parent: panel.fullScreen ? shade : content
+                x: panel.fullScreen ? Theme.margin : picture.x
+                y: panel.fullScreen ? shade.height - height - Theme.margin
+                                    : picture.y + picture.height + Theme.inset
+                width: panel.fullScreen ? shade.width - 2 * Theme.margin
+                                        : Math.max(picture.width, Math.min(content.width, 280))
+                t: panel.t
+                film: film.item as VideoFilm
+                fullScreen: panel.fullScreen
+                fullScreenFixed: panel.fullScreenFixed
+                // The room it has, not the picture's width, which follows from its height.
+                layoutWidth: panel.fullScreen ? width : panel.widest
+                onFullScreenAsked: panel.fullScreenChosen = !panel.fullScreenChosen
             }
             WholeNameText {
                 id: heading
@@ -97,7 +137,7 @@ Scrim {
                 id: side
                 x: panel.wide ? content.width - panel.sideWidth : 0
                 y: panel.wide ? Math.round((content.height - height) / 2)
-                              : picture.y + picture.height + Theme.gap
+                              : picture.y + picture.height + panel.controlsNeed + Theme.gap
                 width: panel.wide ? panel.sideWidth : content.width
                 spacing: Theme.gap
                 // Beside the picture the heading leads the column.
@@ -119,6 +159,70 @@ Scrim {
                     text: panel.t.close
                     fill: Theme.goldLight
                     textColor: Theme.ink
+                }
+            }
+        }
+    }
+
+    // Full screen: the titles, the film's controls and the panel's own over its foot.
+    Rectangle {
+        id: shade
+        visible: panel.fullScreen
+        // Over the film, which comes to the panel as full screen begins.
+        z: 1
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: fullTitles.height + Theme.gap + controls.height + 2 * Theme.margin
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.shadeClear }
+            GradientStop { position: 0.35; color: panel.titlesShown ? Theme.titleShade : Theme.shadeClear }
+            GradientStop { position: 1; color: Theme.titleShadeDeep }
+        }
+
+        // The titles beside the panel's controls; where the window is too narrow for
+        // both, under them.
+        Item {
+            id: fullTitles
+            readonly property bool stacked: fullButtons.width + 240 * Theme.textScale > width
+            x: Theme.margin
+            y: Theme.margin
+            width: parent.width - 2 * Theme.margin
+            height: stacked ? fullButtons.height + (panel.titlesShown ? Theme.gap + fullCaption.height : 0)
+                            : Math.max(panel.titlesShown ? fullCaption.height : 0, fullButtons.height)
+            VideoCaption {
+                id: fullCaption
+                y: fullTitles.stacked ? fullButtons.height + Theme.gap
+                                      : Math.round((fullTitles.height - height) / 2)
+                width: fullTitles.stacked ? fullTitles.width
+                                          : fullTitles.width - fullButtons.width - Theme.gap
+                visible: panel.titlesShown
+                t: panel.t
+                position: panel.position
+            }
+            Row {
+                id: fullButtons
+                x: fullTitles.width - width
+                y: fullTitles.stacked ? 0 : Math.round((fullTitles.height - height) / 2)
+                spacing: Theme.inset
+                TapButton {
+                    id: titlesButton
+                    action: PlayerStep {
+                        name: "titles"
+                        state: ({ titlesShown: panel.titlesShown })
+                        onTriggered: panel.titlesShown = !panel.titlesShown
+                    }
+                    text: panel.titlesShown ? panel.t.hideTitles : panel.t.showTitles
+                    fill: Theme.viewerControl
+                    fontSize: Theme.small
+                }
+                TapButton {
+                    id: fullClose
+                    visible: panel.fullScreenFixed
+                    controller: panel.buttons
+                    operation: "closeVDO"
+                    text: panel.t.close
+                    fill: Theme.goldLight
+                    textColor: Theme.ink
+                    fontSize: Theme.small
                 }
             }
         }

@@ -485,6 +485,42 @@ def check_search_visitor_words(guide, note):
         problems.append("pressing 'Accommodation' did not open its topic")
     else:
         note("typed 'lodging', pressed 'Accommodation': its topic is open")
+def check_film(guide, note):
+    """The film's player as a screen reader meets it: play and pause is a button named for
+    what it does, which its press turns; the position is a slider in seconds that the
+    Value interface sets; full screen is a button, and Escape leaves full screen before
+    it closes the panel."""
+    main_menu(guide)
+    guide.press(control_named(guide, "^Watch the video$"))
+    play = control_named(guide, "^(Pause|Play|Play again)$", 10)
+    note(f"{play.role} {play.name!r}")
+    problems = [] if play.role == "push button" else [f"play and pause is a {play.role}"]
+    guide.press(play)
+    turned = "^(Play|Play again)$" if play.name == "Pause" else "^Pause$"
+    if not guide.wait_control(lambda c: re.search(turned, c.name), 5):
+        problems.append(f"pressing {play.name!r} left no control named like {turned!r}")
+    slider = wait_for(lambda: next((n for n in guide.nodes()
+                                    if n.role == "slider" and n.showing), None), 5)
+    if slider is None:
+        require(problems + ["the film's position is no shown slider"])
+    value = slider.acc.queryValue()
+    note(f"slider {slider.name!r}: {value.currentValue} of {value.maximumValue} s")
+    if value.maximumValue <= 0:
+        problems.append("the slider's maximum is not the film's length")
+    else:
+        value.currentValue = min(6.0, value.maximumValue)
+        if not wait_for(lambda: abs(slider.acc.queryValue().currentValue - 6.0) < 1.0, 5):
+            problems.append("setting the slider's value did not move the film")
+    guide.press(control_named(guide, "^Full screen$"))
+    if not guide.wait_control(lambda c: c.name == "Leave full screen", 5):
+        problems.append("the Full screen button did not turn into Leave full screen")
+    guide.key("Escape")
+    if not guide.wait_control(lambda c: c.name == "Full screen", 5):
+        problems.append("Escape did not leave full screen")
+    elif not guide.wait_control(lambda c: c.name == "Close", 2):
+        problems.append("Escape left full screen and the panel with it")
+    else:
+        note("Escape left full screen, the panel still open")
     require(problems)
 
 
@@ -500,6 +536,7 @@ CHECKS = [
     ("texts", check_texts, {}),
     ("page_roles", check_page_roles, {}),
     ("listen", check_listen, {}),
+    ("film", check_film, {}),
     ("search", check_search, {}),
     ("search_visitor_words", check_search_visitor_words, {}),
     ("names_language_en", check_names_language, {"language": "en"}),

@@ -61,7 +61,11 @@ QStringList inspectAllScenes(Session& session, Checks checks) {
                     }
                     if (!checks.names) continue;
                     if (name.trimmed().isEmpty()) problems << what + " has no name";
-                    if (c["role"].toString() != "Button") problems << what + " is no button";
+                    // A player's position bar is a slider; every other control a button.
+                    const bool slider =
+                        c["role"].toString() == "Slider" && c["operation"].toString() == "position";
+                    if (c["role"].toString() != "Button" && !slider)
+                        problems << what + " is no button";
                     if (isThaiScene(scene) && !hasThai(name) && !ownNames.contains(name))
                         problems << what + " is not named in Thai";
                 }
@@ -152,4 +156,79 @@ TEST(Accessibility, DriverReportsFaintCutCoveredTextsAndSmallUnnamedControls) {
     const QJsonObject control = ask(driver, "controls")["controls"].toArray().at(0).toObject();
     EXPECT_EQ(control["width"].toDouble(), 30);
     EXPECT_TRUE(control["name"].toString().isEmpty());
+}
+
+// A text is cut where any clipping item it stands in cuts it, however deep; what a
+// list scrolls whole into its view is not.
+TEST(Accessibility, DriverReportsTextsThatClippingItemsCut) {
+    Session session(ui_test::testClasses(), guideScenes(), standins::devices(), QSize(360, 640));
+    session.window().show();
+    devtools::Driver driver(session);
+    ASSERT_TRUE(
+        ask(driver, ("load " + ui_test::fixture("ClippedTexts.qml")).toUtf8().constData())["ok"]
+            .toBool());
+    QHash<QString, bool> cut;
+    for (const QJsonValue value : ask(driver, "texts")["texts"].toArray())
+        cut.insert(value["text"].toString(), value["cut"].toBool());
+    const struct {
+        const char* text;
+        bool cut;
+    } cases[] = {{"Hint in two lines of the input", true},
+                 {"Raised out of its frame", true},
+                 {"In a list the frame cuts", true},
+                 {"Scrolls into view", false}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(cut.contains(c.text)) << c.text;
+        EXPECT_EQ(cut[c.text], c.cut) << c.text;
+    }
+}
+
+// The search field's hint, wherever it stands: the driver calls it cut exactly where
+// an item that clips it leaves part of it unseen (as the one-line input did where the
+// hint needed two lines).
+TEST(Accessibility, DriverSeesTheSearchHintAsItIsDrawn) {
+    const struct {
+        const char* menu;
+        QSize size;
+        double scale;
+    } cases[] = {{"Main_TH", {320, 568}, 1.0},
+                 {"Main_EN", {320, 568}, 2.0},
+                 {"AiMainMy", {360, 640}, 1.5},
+                 {"Main_EN", {360, 640}, 1.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.menu << " " << c.size.width() << " x" << c.scale);
+        ui_test::SizedSession scaled(c.size, c.scale);
+        Session& s = *scaled.session;
+        ASSERT_TRUE(s.requestOpen(c.menu));
+        auto* panel = s.host().root()->findChild<QQuickItem*>("searchPanel");
+        ASSERT_NE(panel, nullptr);
+        panel->setVisible(true);
+        ui_test::settle(s);
+        QQuickItem* field = nullptr;
+        for (QQuickItem* item : ui_test::shownItems(panel, "QQuickTextInput")) field = item;
+        ASSERT_NE(field, nullptr);
+        const QString hintText = ui_test::accessible(field, "description");
+        QQuickItem* hint = nullptr;
+        for (QQuickItem* item : ui_test::shownItems(panel, "QQuickText")) {
+            if (item->property("text").toString() == hintText) hint = item;
+        }
+        ASSERT_NE(hint, nullptr) << "no hint shown";
+        const QRectF drawn = hint->mapRectToScene(
+            QRectF(0, 0, hint->width(),
+                   std::max(hint->height(), hint->property("contentHeight").toReal())));
+        bool sliced = false;
+        for (QQuickItem* p = hint->parentItem(); p; p = p->parentItem()) {
+            if (p->clip() && !p->inherits("QQuickFlickable") &&
+                !p->mapRectToScene(QRectF(0, 0, p->width(), p->height()))
+                     .adjusted(-0.5, -0.5, 0.5, 0.5)
+                     .contains(drawn))
+                sliced = true;
+        }
+        devtools::Driver driver(s);
+        bool reported = false;
+        for (const QJsonValue value : ask(driver, "texts")["texts"].toArray()) {
+            if (value["text"].toString() == hintText.left(60)) reported = value["cut"].toBool();
+        }
+        EXPECT_EQ(reported, sliced);
+    }
 }

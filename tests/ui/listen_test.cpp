@@ -22,6 +22,9 @@ using ui_test::shownListen;
 
 namespace {
 
+// Longer than the silent speaker takes for the longest topic.
+constexpr double kWholeTopic = 400;
+
 SilentSpeaker& speakerOf(Session& s) {
     return dynamic_cast<SilentSpeaker&>(s.speaker());
 }
@@ -66,13 +69,21 @@ TEST(Listen, EveryTopicOfEveryPageReadsItsShownTextsInThePagesLanguage) {
             ASSERT_TRUE(s->tap(opener));
             TapControl* listen = shownListen(*s);
             ASSERT_NE(listen, nullptr) << "the open topic has a Listen control";
+            const std::size_t before = speakerOf(*s).said().size();
             ASSERT_TRUE(s->tap(listen));
             EXPECT_TRUE(listening(listen)->speaking());
             // The topic's title is its caption in the list.
             std::vector<std::string> shown{accessible(opener, "name").toStdString()};
             for (const std::string& text : slotTexts(*s, topic.value("slots").toStringList()))
                 shown.push_back(text);
-            EXPECT_EQ(speakerOf(*s).lastText(), platform::spokenText(shown));
+            // It reads them a part at a time, to their end.
+            devtools::waitSeconds(*s, kWholeTopic);
+            EXPECT_FALSE(listening(listen)->speaking());
+            const auto& said = speakerOf(*s).said();
+            std::string read;
+            for (std::size_t i = before; i < said.size(); ++i)
+                read += (read.empty() ? "" : " ") + said[i];
+            EXPECT_EQ(read, platform::spokenText(shown));
             EXPECT_EQ(speakerOf(*s).lastLanguage(), languages.at(match.captured(2)));
         }
     }
@@ -114,7 +125,7 @@ TEST(Listen, TheReadingEndsByItselfAndTheControlSaysSo) {
     TapControl* listen = shownListen(*s);
     ASSERT_TRUE(s->tap(listen));
     EXPECT_EQ(accessible(listen, "name"), "Berhenti membaca");
-    devtools::waitSeconds(*s, SilentSpeaker::kSecondsPerByte * speakerOf(*s).lastText().size() + 1);
+    devtools::waitSeconds(*s, kWholeTopic);
     EXPECT_FALSE(listening(listen)->speaking());
     EXPECT_EQ(accessible(listen, "name"), "Dengar topik ini");
 }

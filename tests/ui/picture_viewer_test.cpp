@@ -434,3 +434,40 @@ TEST(PictureViewer, ClosedFocusIsOnTheThumbnailOfThePictureLastShown) {
             << "scrolled into view";
     }
 }
+
+// How opaque an item is drawn: its opacity and its ancestors'.
+qreal drawnOpacity(QQuickItem* item) {
+    qreal opacity = 1;
+    for (; item != nullptr; item = item->parentItem()) opacity *= item->opacity();
+    return opacity;
+}
+
+TEST(PictureViewer, ThePageUnderItIsNotDrawnWhileItShowsAndIsBackWhenItCloses) {
+    auto s = openPicture(2);
+    // The gallery's thumbnail of the picture, under the viewer: still there for the tools.
+    TapControl* thumbnail = nullptr;
+    for (TapControl* c : s->host().controls()) {
+        if (c->operation() == "image2" && !c->actionable()) thumbnail = c;
+    }
+    ASSERT_NE(thumbnail, nullptr);
+    EXPECT_TRUE(thumbnail->isVisible());
+    EXPECT_EQ(drawnOpacity(thumbnail), 0);
+    QQuickItem* viewer = s->focus().openOverlay();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(drawnOpacity(viewer), 1);
+
+    // Stepping hands the page on from one viewer to the next, to either side.
+    for (const char* step : {"image3", "image2"}) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(s->tap(viewerControl(*s, step)));
+        ui_test::settle(*s);
+        EXPECT_EQ(shownPicture(*s), QString(step).back().digitValue());
+        EXPECT_EQ(drawnOpacity(thumbnail), 0);
+        EXPECT_EQ(drawnOpacity(s->focus().openOverlay()), 1);
+    }
+
+    ASSERT_TRUE(s->tap(viewerControl(*s, "closeImage")));
+    ui_test::settle(*s);
+    EXPECT_EQ(s->focus().openOverlay(), nullptr);
+    EXPECT_EQ(drawnOpacity(thumbnail), 1);
+}

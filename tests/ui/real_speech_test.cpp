@@ -124,3 +124,40 @@ TEST(RealSpeech, AnEngineThatCannotBeReachedHasNoVoice) {
     EXPECT_TRUE(waitFor(
         listen, [&] { return listening(listen)->noVoice(); }, 30));
 }
+
+// The engine's voice pauses and resumes a topic (where it cannot hold it, the part is
+// read again), and goes on by part to the topic's end.
+TEST(RealSpeech, ATopicPausesResumesAndGoesOnByPart) {
+    SpeechServer server;
+    QString error;
+    ASSERT_TRUE(server.start(error)) << "speech-dispatcher: " << qPrintable(error);
+    auto s = realSession(server.address());
+    ASSERT_TRUE(s->host().open("Ai1_NatureEN"));
+    const QVariantList topics = s->host().controllers().front().declaration->textOperations();
+    ASSERT_TRUE(s->tap(control(*s, topics.front().toMap().value("operation").toString())));
+    TapControl* listen = shownListen(*s);
+    ASSERT_NE(listen, nullptr);
+    ListenAction* reading = listening(listen);
+    ASSERT_TRUE(s->tap(listen));
+    ASSERT_TRUE(waitFor(
+        listen, [&] { return reading->speaking(); }, 30));
+    EXPECT_EQ(reading->part(), 1);
+    EXPECT_EQ(reading->parts(), 3);
+
+    reading->pauseResume();
+    EXPECT_TRUE(reading->paused());
+    // Held: the reading does not end while paused.
+    EXPECT_FALSE(waitFor(
+        listen, [&] { return !reading->paused(); }, 2));
+    reading->pauseResume();
+    EXPECT_TRUE(reading->speaking());
+
+    reading->step(1);
+    EXPECT_EQ(reading->part(), 2);
+    EXPECT_TRUE(waitFor(
+        listen, [&] { return reading->part() == 3; }, 60))
+        << "the engine's end of a part goes on to the next";
+    EXPECT_TRUE(waitFor(
+        listen, [&] { return !reading->speaking(); }, 60));
+    EXPECT_FALSE(reading->noVoice());
+}

@@ -5,6 +5,10 @@
 
 #include "devtools/wait.h"
 #include "pages/contacts.h"
+#include "platform/qt/copy_action.h"
+#include "platform/qt/hand_off_action.h"
+#include "platform/qt/listen_action.h"
+#include "platform/qt/panel_action.h"
 #include "platform/qt/scroll.h"
 #include "standins/recorded_apps.h"
 #include "standins/recorded_clipboard.h"
@@ -32,7 +36,10 @@ std::map<std::size_t, QRectF> controlRects(Session& s) {
     std::map<std::size_t, QRectF> rects;
     const auto controls = s.host().controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        if (controls[i]->isVisible() && !ui_test::actionOf<CopyAction>(controls[i]))
+        // A note's own controls (its Copy and Close) come with it.
+        const auto* close = ui_test::actionOf<platform::qt::PanelAction>(controls[i]);
+        if (controls[i]->isVisible() && !ui_test::actionOf<CopyAction>(controls[i]) &&
+            !(close && !close->shown()))
             rects[i] = rectOf(controls[i]);
     }
     return rects;

@@ -130,7 +130,7 @@ TEST(VideoTitles, EveryTitleFitsWithTwiceTheTextSizeOnANarrowPhone) {
 
 // The film's picture on its own opaque ground, whole on the window, with no title,
 // heading or control over it, and not shrunk to a stamp to make room for them: on
-// phones upright and sideways, with the text up to twice its size.
+// phones upright, with the text up to twice its size; sideways it fills the window.
 TEST(VideoTitles, NothingLiesOverTheFilmAtAnyTextSize) {
     struct Case {
         QSize window;
@@ -154,6 +154,12 @@ TEST(VideoTitles, NothingLiesOverTheFilmAtAnyTextSize) {
             auto* film = panel->findChild<QQuickItem*>(QStringLiteral("film"));
             ASSERT_NE(film, nullptr);
             const QRectF picture = film->mapRectToScene(QRectF(QPointF(), film->size()));
+            if (panel->property("fullScreen").toBool()) {
+                // A phone on its side shows the film full screen, its titles over its foot
+                // on a shade (VideoPlayer's tests).
+                EXPECT_EQ(picture, QRectF(QPointF(), QSizeF(c.window)));
+                continue;
+            }
             EXPECT_TRUE(QRectF(QPointF(), QSizeF(c.window)).contains(picture)) << "off the window";
             EXPECT_GE(picture.width(), 0.45 * c.window.width()) << "the film is a stamp";
             EXPECT_NEAR(picture.width() / picture.height(), 16.0 / 9.0, 0.02);

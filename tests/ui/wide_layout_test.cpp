@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -30,6 +31,15 @@ double charactersALine(QQuickItem* text) {
     plain.remove(QLatin1Char('\r')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     const QFontMetricsF metrics(text->property("font").value<QFont>());
     return text->width() / (metrics.horizontalAdvance(plain) / plain.size());
+}
+
+// The item under `root` (in the item tree) named `name`, or null.
+QQuickItem* itemNamed(QQuickItem* root, const QString& name) {
+    if (root->objectName() == name) return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = itemNamed(child, name)) return found;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -74,10 +84,15 @@ TEST(WideLayout, AnOpenTopicKeepsAReadableMeasureInLineWithItsReturn) {
         ASSERT_NE(back, nullptr) << "no All topics band shown";
         const QRectF band = back->parentItem()->mapRectToScene(
             QRectF(0, 0, back->parentItem()->width(), back->parentItem()->height()));
+        // (Beside the topic list, where it shows, the topic's column starts after it.)
+        double listEnd = 0;
+        if (QQuickItem* side = itemNamed(s.window().contentItem(), "sideList");
+            side && side->isVisible())
+            listEnd = side->mapToScene(QPointF(side->width(), 0)).x();
         double column = s.window().width();
         for (QQuickItem* text : texts) {
             const QPointF at = text->mapToScene(QPointF(0, 0));
-            if (at.y() >= band.bottom()) column = std::min(column, at.x());
+            if (at.y() >= band.bottom() && at.x() >= listEnd) column = std::min(column, at.x());
         }
         EXPECT_EQ(back->mapToScene(QPointF(0, 0)).x(), column);
     }
@@ -168,5 +183,68 @@ TEST(WideLayout, ATopicCardsCaptionKeepsClearOfItsChevron) {
                     << page << " " << operation.toStdString();
             }
         }
+    }
+}
+
+// From 900 px wide an open topic stands beside the topic list, which marks the open topic
+// and keeps its place as another is opened from it; beside it the topic's column leaves
+// no empty band wider than 15 % of the window.
+TEST(WideLayout, AnOpenTopicStandsBesideItsListOnAWideWindow) {
+    const struct {
+        QSize size;
+        bool beside;
+    } cases[] = {{{1280, 800}, true},
+                 {{1024, 768}, true},
+                 {{800, 1280}, false},
+                 {{768, 1024}, false},
+                 {{360, 640}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.width() << "x" << c.size.height());
+        ui_test::SizedSession sized(c.size, 1.0);
+        Session& s = *sized.session;
+        ASSERT_TRUE(s.host().open("Ai1_NatureEN"));
+        const QVariantList topics = s.host().controllers().front().declaration->textOperations();
+        const QString second = topics.value(1).toMap().value("operation").toString();
+        ASSERT_TRUE(s.tap(ui_test::control(s, second, true)));
+        s.host().settle();
+        QQuickItem* side = itemNamed(s.window().contentItem(), "sideList");
+        ASSERT_NE(side, nullptr);
+        EXPECT_EQ(side->isVisible(), c.beside);
+        if (!c.beside) continue;
+
+        // The list's cards, the open one marked.
+        std::vector<platform::qt::TapControl*> cards;
+        for (platform::qt::TapControl* control : s.host().controls()) {
+            if (control->isVisible() && side->isAncestorOf(control)) cards.push_back(control);
+        }
+        ASSERT_EQ(cards.size(), static_cast<std::size_t>(topics.size()));
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            EXPECT_EQ(ui_test::accessible(cards[i], "selected") == "true", i == 1) << "card " << i;
+        }
+
+        // No band of the window, across, stays empty: the list, then the topic's column.
+        const double width = s.window().width();
+        const QRectF list = side->mapRectToScene(QRectF(0, 0, side->width(), side->height()));
+        QQuickItem* panel = nullptr;
+        for (QQuickItem* text : ui_test::shownItems(s.window().contentItem(), "QQuickText")) {
+            if (text->property("text").toString() == ui_test::accessible(cards[1], "name"))
+                panel = text;
+        }
+        ASSERT_NE(panel, nullptr) << "the open topic's title";
+        const double columnLeft = panel->mapToScene(QPointF(0, 0)).x();
+        const double columnRight = columnLeft + std::min(panel->width(), width);
+        EXPECT_LE(list.left(), 0.15 * width);
+        EXPECT_LE(columnLeft - list.right(), 0.15 * width);
+        EXPECT_LE(width - columnRight, 0.15 * width);
+
+        // Another topic opened from the list: the list stays where it was scrolled.
+        side->setProperty("contentY", 10.0);
+        const double scrolled = side->property("contentY").toDouble();
+        cards[2]->activate();
+        s.host().settle();
+        EXPECT_EQ(side->property("contentY").toDouble(), scrolled);
+        EXPECT_TRUE(cards[2]->property("open").toBool());
+        // The panel of the topic left goes later: before the session and its fonts do.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

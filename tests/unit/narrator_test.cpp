@@ -28,6 +28,9 @@ class FakeSpeaker : public platform::Speaker {
         started_ = nullptr;
         ended_ = nullptr;
     }
+    void pause() override { ++pauses; }
+    void resume() override { ++resumes; }
+    void setSpeed(double s) override { speed = s; }
     // The voice begins, as an engine says it has; false when nothing waits to begin.
     bool begin() {
         if (!started_) return false;
@@ -46,6 +49,9 @@ class FakeSpeaker : public platform::Speaker {
     }
     std::vector<std::string> said;
     int stops = 0;
+    int pauses = 0;
+    int resumes = 0;
+    double speed = 1.0;
     bool beginsAtOnce = true;
 
   private:
@@ -168,6 +174,9 @@ TEST(Narrator, AStaleEndChangesNothing) {
             pending.push_back(std::move(ended));
         }
         void stop() override {}
+        void pause() override {}
+        void resume() override {}
+        void setSpeed(double) override {}
         std::vector<std::function<void(SpeechEnd)>> pending;
     } speaker;
     Narrator narrator(speaker);
@@ -182,6 +191,155 @@ TEST(Narrator, AStaleEndChangesNothing) {
     narrator.stop(b);
     speaker.pending[1](SpeechEnd::Finished);
     EXPECT_EQ(narrator.stateOf(b), State::Idle);
+}
+
+// A topic: its title, and two slots with their label lines.
+const std::vector<std::string> kTopic{"Hot spring", "Feature\nWarm water",
+                                      "Getting there\nBy road"};
+
+TEST(Narrator, ReadsATopicPartByPartAndGoesBackAndOn) {
+    FakeSpeaker speaker;
+    Narrator narrator(speaker);
+    int changes = 0;
+    const Narrator::Reader a = narrator.enroll();
+    EXPECT_EQ(
+        platform::spokenParts(kTopic),
+        (std::vector<std::string>{"Hot spring. Feature. Warm water.", "Getting there. By road."}))
+        << "the title is read with the first slot, each other slot on its own";
+    EXPECT_EQ(platform::spokenParts({"Title", "", "Body"}),
+              (std::vector<std::string>{"Title.", "Body."}))
+        << "an empty slot makes no part";
+
+    narrator.toggle(a, kTopic, "en", [&] { ++changes; });
+    EXPECT_EQ(narrator.partOf(a), 0);
+    EXPECT_EQ(narrator.partsOf(a), 2);
+    ASSERT_EQ(speaker.said.back(), "en: Hot spring. Feature. Warm water.");
+
+    // On and back by part, each read from its start; on from the last goes nowhere, back
+    // from the first reads it again.
+    narrator.step(a, 1);
+    EXPECT_EQ(narrator.partOf(a), 1);
+    EXPECT_EQ(speaker.said.back(), "en: Getting there. By road.");
+    const std::size_t said = speaker.said.size();
+    narrator.step(a, 1);
+    EXPECT_EQ(speaker.said.size(), said);
+    narrator.step(a, -1);
+    narrator.step(a, -1);
+    EXPECT_EQ(narrator.partOf(a), 0);
+    EXPECT_EQ(speaker.said.back(), "en: Hot spring. Feature. Warm water.");
+    EXPECT_EQ(narrator.stateOf(a), State::Speaking);
+
+    // A part read to its end goes on to the next; the last ends the reading, which is then
+    // said to have finished until the reader starts again.
+    ASSERT_TRUE(speaker.end(SpeechEnd::Finished));
+    EXPECT_EQ(narrator.partOf(a), 1);
+    EXPECT_EQ(narrator.stateOf(a), State::Speaking);
+    EXPECT_FALSE(narrator.finished(a));
+    const int before = changes;
+    ASSERT_TRUE(speaker.end(SpeechEnd::Finished));
+    EXPECT_EQ(narrator.stateOf(a), State::Idle);
+    EXPECT_TRUE(narrator.finished(a));
+    EXPECT_EQ(changes, before + 1);
+    EXPECT_EQ(narrator.partsOf(a), 0);
+    narrator.toggle(a, kTopic, "en", [] {});
+    EXPECT_FALSE(narrator.finished(a));
+    // A reading stopped is not finished.
+    narrator.toggle(a, kTopic, "en", [] {});
+    EXPECT_FALSE(narrator.finished(a));
+}
+
+TEST(Narrator, PausesAndResumesWhereItIs) {
+    FakeSpeaker speaker;
+    Narrator narrator(speaker);
+    int changes = 0;
+    const Narrator::Reader a = narrator.enroll(), b = narrator.enroll();
+    narrator.toggle(a, kTopic, "en", [&] { ++changes; });
+    narrator.pauseResume(b);
+    EXPECT_EQ(speaker.pauses, 0) << "another reader pauses nothing";
+
+    narrator.pauseResume(a);
+    EXPECT_EQ(narrator.stateOf(a), State::Paused);
+    EXPECT_EQ(speaker.pauses, 1);
+    EXPECT_EQ(changes, 2);
+    narrator.pauseResume(a);
+    EXPECT_EQ(narrator.stateOf(a), State::Speaking);
+    EXPECT_EQ(speaker.resumes, 1);
+    EXPECT_EQ(narrator.partOf(a), 0);
+
+    // Going on while paused reads on from the next part.
+    narrator.pauseResume(a);
+    narrator.step(a, 1);
+    EXPECT_EQ(narrator.stateOf(a), State::Speaking);
+    EXPECT_EQ(speaker.said.back(), "en: Getting there. By road.");
+
+    // A paused reader stops at its second tap, or when another starts.
+    narrator.pauseResume(a);
+    narrator.toggle(a, kTopic, "en", [] {});
+    EXPECT_EQ(narrator.stateOf(a), State::Idle);
+    narrator.toggle(a, kTopic, "en", [] {});
+    narrator.pauseResume(a);
+    narrator.toggle(b, kTopic, "ms", [] {});
+    EXPECT_EQ(narrator.stateOf(a), State::Idle);
+    EXPECT_EQ(narrator.stateOf(b), State::Speaking);
+}
+
+TEST(Narrator, TheSpeedAndReadingOnHoldForTheVisit) {
+    FakeSpeaker speaker;
+    Narrator narrator(speaker);
+    EXPECT_EQ(narrator.speed(), 1.0);
+    EXPECT_FALSE(narrator.readsOn()) << "reading on is off until asked for";
+    std::vector<double> speeds;
+    for (int i = 0; i < 3; ++i) {
+        narrator.nextSpeed();
+        speeds.push_back(narrator.speed());
+    }
+    EXPECT_EQ(speeds, (std::vector<double>{1.25, 0.75, 1.0}));
+    narrator.nextSpeed();
+    narrator.setReadsOn(true);
+    // Every reader after reads at it.
+    const Narrator::Reader a = narrator.enroll();
+    speaker.speed = 1.0;
+    narrator.toggle(a, kTopic, "en", [] {});
+    EXPECT_EQ(speaker.speed, 1.25);
+    EXPECT_TRUE(narrator.readsOn());
+}
+
+TEST(SilentSpeaker, PausesWhereItIsOrReadsTheTextAgain) {
+    // Runs what falls due up to `until`, then sets the clock there.
+    auto runUntil = [](standins::VirtualClock& clock, double until) {
+        while (clock.runNextDue(until)) {
+        }
+        clock.advanceTo(until);
+    };
+    for (const bool canPause : {true, false}) {
+        SCOPED_TRACE(canPause ? "an engine that pauses" : "an engine that cannot");
+        standins::VirtualClock clock;
+        standins::SilentSpeaker speaker(clock);
+        speaker.setCanPause(canPause);
+        int ends = 0;
+        speaker.say(
+            std::string(40, 'a'), "en", [] {}, [&](SpeechEnd) { ++ends; });  // 2 s
+        runUntil(clock, 1.0);
+        speaker.pause();
+        EXPECT_TRUE(speaker.paused());
+        runUntil(clock, 10.0);
+        EXPECT_EQ(ends, 0) << "a paused reading does not end";
+        speaker.resume();
+        const double left = canPause ? 1.0 : 2.0;
+        runUntil(clock, 10.0 + left - 0.01);
+        EXPECT_EQ(ends, 0);
+        runUntil(clock, 10.0 + left);
+        EXPECT_EQ(ends, 1);
+    }
+    // At a higher speed a reading takes less time.
+    standins::VirtualClock clock;
+    standins::SilentSpeaker speaker(clock);
+    speaker.setSpeed(1.25);
+    int ends = 0;
+    speaker.say(
+        std::string(40, 'a'), "en", [] {}, [&](SpeechEnd) { ++ends; });
+    runUntil(clock, 1.6);
+    EXPECT_EQ(ends, 1);
 }
 
 TEST(SilentSpeaker, TakesItsTimeAndAnswersForMissingVoices) {

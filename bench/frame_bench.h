@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QStringList>
+
+// Frames in the real window, the guide against bare Qt Quick doing the same work: the
+// parent runs each motion in a child process of each kind and prints the frames' CPU
+// time and the intervals between them, and their ratios.
+int frameBench(int core);
+// One motion of one kind ("guide" or "bare") in this process; prints one line a frame.
+// `content` is where the guide writes, and bare reads, what the screen shows.
+int frameChild(const QString& which, const QString& motion, const QString& content);

@@ -1,0 +1,146 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Guide
+import Guide.Platform
+
+// While a topic is read aloud, the steering of its reading, over the player's bar: back
+// a part, pause and resume, on a part; which part it reads ("2 of 4" and the part's label
+// line); the voice's speed; and whether a topic read to its end reads on to the next of
+// the list. The speed and reading on are the narrator's, for the whole visit. The tools
+// read each control's state: paused, part, parts, speed, readsOn.
+Rectangle {
+    id: controls
+    required property LangTable t     // Lang.en, Lang.my or Lang.th
+    required property Listen listen   // the topic's reading
+    // The label line of each part, in order ("" where a part has none).
+    required property list<string> labels
+    // The reading's state (none while the topic's Listen control is being made or gone).
+    readonly property bool paused: controls.listen !== null && controls.listen.paused
+    readonly property int part: controls.listen !== null ? controls.listen.part : 0
+    readonly property int parts: controls.listen !== null ? controls.listen.parts : 0
+    readonly property real speed: controls.listen !== null ? controls.listen.speed : 1
+    readonly property bool readsOn: controls.listen !== null && controls.listen.readsOn
+    readonly property var state: ({
+        paused: controls.paused,
+        part: controls.part,
+        parts: controls.parts,
+        speed: controls.speed,
+        readsOn: controls.readsOn
+    })
+    readonly property string partLabel:
+        controls.part > 0 && controls.part <= controls.labels.length
+            ? controls.labels[controls.part - 1] : ""
+    readonly property string where: controls.part + " " + controls.t.partOf + " " + controls.parts
+    // Where it is on a line of its own; under it the steps, and reading on beside them
+    // where there is room, else under them. (Laid out by hand, not by a Flow, so that its
+    // height is known at once: the panel keeps room for it.)
+    readonly property real innerWidth: controls.width - 2 * Theme.inset
+    readonly property bool oneRow:
+        steps.implicitWidth + Theme.inset + readOnButton.implicitWidth <= controls.innerWidth
+    // On a wide window all of it stands in one row, where it is read between the steps
+    // and reading on.
+    readonly property bool oneLine:
+        steps.implicitWidth + partText.implicitWidth + readOnButton.implicitWidth + 2 * Theme.gap
+        <= controls.innerWidth
+    implicitHeight: controls.oneLine
+        ? Theme.touch + 2 * Theme.inset
+        : Math.ceil(partText.implicitHeight) + Theme.touch
+          + (controls.oneRow ? 0 : Theme.inset + readOnButton.implicitHeight) + 4 * Theme.inset
+    radius: Theme.radius
+    color: Theme.forest
+    visible: controls.listen !== null && (controls.listen.speaking || controls.listen.paused)
+
+    component SignButton: ButtonBase {
+        id: button
+        property alias kind: icon.kind
+        property string step
+        width: Theme.touch
+        height: Theme.touch
+        focusRadius: height / 2
+        signal stepped()
+        action: PlayerStep {
+            name: button.step
+            state: controls.state
+            onTriggered: button.stepped()
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: height / 2
+            color: Theme.forestLight
+            opacity: button.pressed ? 0.75 : 1.0
+        }
+        PlayerSign {
+            id: icon
+            kind: "play"
+            anchors.centerIn: parent
+        }
+    }
+
+    Label {
+        id: partText
+        x: controls.oneLine ? steps.x + steps.implicitWidth + Theme.gap : Theme.inset
+        y: controls.oneLine ? Theme.inset + Math.round((Theme.touch - implicitHeight) / 2) : Theme.inset
+        width: controls.oneLine
+               ? controls.innerWidth - steps.implicitWidth - readOnButton.implicitWidth - 2 * Theme.gap
+               : controls.innerWidth
+        text: controls.partLabel !== "" ? controls.where + " · " + controls.partLabel : controls.where
+        elide: Text.ElideRight
+        color: Theme.onDark
+        font.pixelSize: Theme.small
+    }
+    Row {
+        id: steps
+        x: Theme.inset
+        y: controls.oneLine ? Theme.inset : partText.y + Math.ceil(partText.implicitHeight) + Theme.inset
+        spacing: Theme.inset
+        SignButton {
+            kind: "back"
+            step: "partBack"
+            Accessible.name: controls.t.partBack
+            onStepped: if (controls.listen !== null) controls.listen.step(-1)
+        }
+        SignButton {
+            kind: controls.paused ? "play" : "pause"
+            step: "pauseResume"
+            Accessible.name: controls.paused ? controls.t.resumeReading : controls.t.pause
+            onStepped: if (controls.listen !== null) controls.listen.pauseResume()
+        }
+        SignButton {
+            kind: "on"
+            step: "partOn"
+            Accessible.name: controls.t.partOn
+            onStepped: if (controls.listen !== null) controls.listen.step(1)
+        }
+        TapButton {
+            action: PlayerStep {
+                name: "speed"
+                state: controls.state
+                onTriggered: if (controls.listen !== null) controls.listen.nextSpeed()
+            }
+            text: controls.speed + "×"
+            fill: Theme.forestLight
+            fontSize: Theme.small
+            Accessible.name: controls.t.speed + " " + controls.speed
+        }
+    }
+    TapButton {
+        id: readOnButton
+        x: controls.oneRow ? controls.width - Theme.inset - width : Theme.inset
+        y: controls.oneRow ? steps.y + Math.round((Theme.touch - height) / 2)
+                           : steps.y + Theme.touch + Theme.inset
+        width: Math.min(implicitWidth, controls.innerWidth)
+        action: PlayerStep {
+            name: "readOn"
+            state: controls.state
+            onTriggered: if (controls.listen !== null) controls.listen.readsOn = !controls.readsOn
+        }
+        text: controls.t.readOn
+        fill: controls.readsOn ? Theme.goldLight : "transparent"
+        textColor: controls.readsOn ? Theme.ink : Theme.onDark
+        outline: Theme.onDarkOutline
+        fontSize: Theme.small
+        Accessible.name: controls.t.readOnName
+        Accessible.checkable: true
+        Accessible.checked: controls.readsOn
+    }
+}

@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QQuickItem>
+#include <QTextLayout>
+#include <QTextOption>
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "devtools/crawl.h"
+#include "devtools/wait.h"
+
+#include "platform/qt/hand_off_action.h"
+#include "platform/qt/panel_action.h"
+#include "platform/qt/tap_control.h"
+#include "standins/silent_speaker.h"
+#include "test_support.h"
+
+// A small phone with large text: headers fold to one band as a screen scrolls on, the
+// emergency numbers come first and stay put, the menus give their controls room.
+
+namespace {
+
+using platform::qt::Session;
+using platform::qt::TapControl;
+
+struct Window {
+    QSize size;
+    double scale;
+};
+
+QRectF onWindow(QQuickItem* item) {
+    return item->mapRectToScene(QRectF(QPointF(), item->size()));
+}
+
+// The first shown Flickable under `item` that scrolls vertically, depth first.
+QQuickItem* firstList(QQuickItem* item) {
+    if (!item->isVisible()) return nullptr;
+    if (item->inherits("QQuickFlickable") &&
+        item->property("contentHeight").toReal() > item->height() + 1)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = firstList(child)) return found;
+    }
+    return nullptr;
+}
+
+// The top of the list on the window: where the header above it ends.
+double headerBottom(QQuickItem* list) {
+    return onWindow(list).top();
+}
+
+TapControl* showPanelControl(Session& s, const char* panel) {
+    for (TapControl* c : s.host().controls()) {
+        auto* show = ui_test::actionOf<platform::qt::PanelAction>(c);
+        if (show && show->shown() && show->panel()->objectName() == panel && c->isVisible())
+            return c;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// Category pages, area menus and the main menus fold their header into one band of at
+// most 56 px as they scroll on, keeping a way back and the Emergency control, and
+// bring it back as they scroll back.
+TEST(SmallPhone, HeadersFoldToOneBandAsTheScreenScrollsOn) {
+    const Window windows[] = {{{320, 568}, 2.0}, {{360, 640}, 1.5}, {{360, 640}, 1.0}};
+    const char* scenes[] = {
+        "Ai3_ImportantEventsEN", "Phu1_NatureTh", "AiMainEN", "PhuMainMy", "Main_EN", "Main_TH"};
+    for (const Window& w : windows) {
+        ui_test::SizedSession sized(w.size, w.scale);
+        Session& s = *sized.session;
+        for (const char* scene : scenes) {
+            SCOPED_TRACE(testing::Message() << scene << " " << w.size.width() << "x"
+                                            << w.size.height() << " x" << w.scale);
+            ASSERT_TRUE(s.requestOpen(QString::fromLatin1(scene)));
+            ui_test::settle(s);
+            QQuickItem* list = firstList(s.host().root());
+            // A screen that scrolls less than a band's height needs no fold.
+            if (list == nullptr) continue;
+            const double reach = list->property("contentHeight").toReal() - list->height();
+            if (reach < 2 * 56) continue;
+            list->setProperty("contentY", 0.5 * reach);
+            ui_test::settle(s);
+            const bool mainMenu = std::string_view(scene).starts_with("Main");
+            // The main menu scrolls under its band; the others' lists start below it.
+            double band = headerBottom(list);
+            if (mainMenu) {
+                band = 0;
+                for (QQuickItem* r : ui_test::shownItems(s.host().root(), "QQuickRectangle")) {
+                    if (r->property("title").isValid() && r->property("leading").isValid())
+                        band = std::max(band, onWindow(r).bottom());
+                }
+            }
+            EXPECT_GT(band, 0) << "no band";
+            EXPECT_LE(band, 56) << "the folded header takes " << band;
+            // In the band: the Emergency control and, but on a main menu, one way back.
+            int emergencies = 0;
+            int backs = 0;
+            for (TapControl* c : s.host().controls()) {
+                const QRectF r = onWindow(c);
+                if (!c->actionable() || r.top() < 0 || r.bottom() > 56) continue;
+                auto* show = ui_test::actionOf<platform::qt::PanelAction>(c);
+                if (show && show->panel()->objectName() == "emergencyPanel")
+                    ++emergencies;
+                else
+                    ++backs;
+            }
+            EXPECT_EQ(emergencies, 1) << "no Emergency control in the band";
+            EXPECT_EQ(backs, mainMenu ? 0 : 1) << "one way back in the band";
+            list->setProperty("contentY", 0.3 * reach);
+            ui_test::settle(s);
+            if (!mainMenu) EXPECT_GT(headerBottom(list), 56) << "the header did not come back";
+        }
+    }
+}
+
+// At 320 x 568 with twice the text size the four national numbers' Call controls are
+// on the first screen; a refused call's note moves no entry; each office is one entry.
+TEST(SmallPhone, EmergencyNumbersComeFirstAndStayPut) {
+    const char* scenes[] = {"Main_EN", "AiMainMy", "Main_TH", "Phu2_CulturalEN"};
+    ui_test::SizedSession sized(QSize(320, 568), 2.0);
+    Session& s = *sized.session;
+    for (const char* scene : scenes) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(s.requestOpen(QString::fromLatin1(scene)));
+        ui_test::settle(s);
+        ASSERT_TRUE(s.tap(showPanelControl(s, "emergencyPanel")));
+        ui_test::settle(s);
+        const auto calls = ui_test::shownControls<platform::qt::HandOffAction>(s);
+        ASSERT_EQ(calls.size(), 7u);
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_LE(onWindow(calls[i]).bottom(), 568) << "national number " << i;
+        std::vector<QRectF> before;
+        for (TapControl* c : calls) before.push_back(onWindow(c));
+        ASSERT_TRUE(s.tap(calls[1]));
+        ui_test::settle(s);
+        for (std::size_t i = 0; i < calls.size(); ++i)
+            EXPECT_EQ(onWindow(calls[i]), before[i]) << "call " << i << " moved";
+        // The Phu Khao Thong office's two numbers stand in one entry.
+        EXPECT_EQ(calls[5]->parentItem(), calls[6]->parentItem());
+        EXPECT_NE(calls[4]->parentItem(), calls[5]->parentItem());
+        s.pressKey(Qt::Key_Escape);
+        ui_test::settle(s);
+        EXPECT_TRUE(ui_test::shownControls<platform::qt::HandOffAction>(s).empty());
+        EXPECT_EQ(s.host().sceneName(), scene);
+    }
+}
+
+// The main menu on a small phone: its picture a quarter of the window at most, every
+// control within two screens; landscape, an area menu's first category in the top half.
+TEST(SmallPhone, MenusGiveTheirControlsRoom) {
+    const Window windows[] = {{{320, 568}, 2.0}, {{320, 568}, 1.0}, {{360, 640}, 1.5}};
+    for (const Window& w : windows) {
+        ui_test::SizedSession sized(w.size, w.scale);
+        Session& s = *sized.session;
+        for (const char* scene : {"Main_EN", "Main_My", "Main_TH"}) {
+            SCOPED_TRACE(testing::Message() << scene << " " << w.size.width() << " x" << w.scale);
+            ASSERT_TRUE(s.requestOpen(QString::fromLatin1(scene)));
+            ui_test::settle(s);
+            double picture = 0;
+            for (QQuickItem* image : ui_test::shownItems(s.host().root(), "QQuickImage")) {
+                if (image->property("source").toString().endsWith("hero_main.svg"))
+                    picture = onWindow(image).height();
+            }
+            EXPECT_GT(picture, 0);
+            EXPECT_LE(picture, w.size.height() / 4.0);
+            // The two area cards' titles at one size.
+            std::set<int> cardTitles;
+            for (QQuickItem* t : ui_test::shownItems(s.host().root(), "QQuickText")) {
+                const QVariant names = t->property("names");
+                if (names.isValid() && names.toStringList().size() == 1)
+                    cardTitles.insert(t->property("font").value<QFont>().pixelSize());
+            }
+            EXPECT_EQ(cardTitles.size(), 1u) << "the area cards' titles differ in size";
+            for (TapControl* c : s.host().controls()) {
+                if (c->actionable())
+                    EXPECT_LE(onWindow(c).bottom(), 2 * w.size.height())
+                        << ui_test::accessible(c, "name").toStdString();
+            }
+        }
+    }
+    ui_test::SizedSession sideways(QSize(640, 360), 1.0);
+    Session& s = *sideways.session;
+    for (const char* scene : {"AiMainEN", "PhuMainTh"}) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(s.requestOpen(QString::fromLatin1(scene)));
+        ui_test::settle(s);
+        double first = 1e9;
+        for (TapControl* c : s.host().controls()) {
+            if (c->actionable() && c->property("category").isValid())
+                first = std::min(first, onWindow(c).top());
+        }
+        EXPECT_LE(first, 180);
+    }
+}
+
+namespace {
+
+bool isLatinLetter(QChar c) {
+    return c.isLetter() && c.unicode() < 0x0250;
+}
+
+// The lines a Text item sets its text in, laid out as Qt Quick lays out plain text;
+// each as its start in the text.
+std::vector<int> lineStarts(QQuickItem* item, const QString& text) {
+    QString laidOut = text;
+    laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(laidOut, item->property("font").value<QFont>());
+    QTextOption option;
+    option.setWrapMode(static_cast<QTextOption::WrapMode>(item->property("wrapMode").toInt()));
+    layout.setTextOption(option);
+    const qreal width = item->width() - item->property("leftPadding").toReal() -
+                        item->property("rightPadding").toReal();
+    std::vector<int> starts;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        starts.push_back(line.textStart());
+    }
+    layout.endLayout();
+    return starts;
+}
+
+}  // namespace
+
+// Every title of every card and heading a Latin scene shows, and of its open topics, at
+// 320 and 360 px with the text at 1, 1.5 and 2 times its size: no line starts inside a
+// word. (A title sets a word wider than its line smaller, or its card gives it room.)
+TEST(SmallPhone, LatinTitlesBreakBetweenWordsOnly) {
+    const Window windows[] = {{{320, 568}, 1.0}, {{320, 568}, 1.5}, {{320, 568}, 2.0},
+                              {{360, 640}, 1.0}, {{360, 640}, 1.5}, {{360, 640}, 2.0}};
+    std::set<QString> splits;
+    for (const Window& w : windows) {
+        ui_test::SizedSession sized(w.size, w.scale);
+        Session& s = *sized.session;
+        for (const QString& scene : s.directory().catalogue) {
+            if (scene.endsWith(QLatin1String("Th")) || scene.endsWith(QLatin1String("TH")) ||
+                scene == QLatin1String("Splash"))
+                continue;
+            devtools::walkScene(
+                s, scene, 1,
+                [&](const devtools::TapPath& path) {
+                    s.host().settle();
+                    for (QQuickItem* item :
+                         ui_test::shownItems(s.window().contentItem(), "QQuickText")) {
+                        // Titles: bold, wrapped texts (a card's, a heading's).
+                        if (!item->property("font").value<QFont>().bold() ||
+                            item->property("wrapMode").toInt() == 0 ||
+                            item->property("elide").toInt() != Qt::ElideNone)
+                            continue;
+                        const QString text = item->property("text").toString();
+                        for (int start : lineStarts(item, text)) {
+                            if (start > 0 && start < text.size() &&
+                                isLatinLetter(text[start - 1]) && isLatinLetter(text[start]))
+                                splits.insert(QStringLiteral("%1 %2 at %3x%4 x%5: %6|%7")
+                                                  .arg(path.scene, path.label)
+                                                  .arg(w.size.width())
+                                                  .arg(w.size.height())
+                                                  .arg(w.scale)
+                                                  .arg(text.left(start), text.mid(start)));
+                        }
+                    }
+                },
+                [](const devtools::TapPath&, const QString&) {});
+        }
+    }
+    for (const QString& split : splits) ADD_FAILURE() << qPrintable(split);
+}
+
+// At 320 x 568 with twice the text size: the no-voice note closes by its Close and by
+// the back key, leaving the topic open; while reading, the player keeps its label and
+// only one Stop shows.
+TEST(SmallPhone, NotesCloseAndTheReadingBarKeepsItsLabel) {
+    ui_test::SizedSession sized(QSize(320, 568), 2.0);
+    Session& s = *sized.session;
+    auto* speaker = dynamic_cast<standins::SilentSpeaker*>(&s.speaker());
+    ASSERT_NE(speaker, nullptr);
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "back key" : "Close");
+        speaker->setVoices({});
+        ASSERT_TRUE(devtools::openTopic(s, "Ai1_NatureEN", 0));
+        ui_test::settle(s);
+        ASSERT_TRUE(s.tap(ui_test::shownListen(s)));
+        devtools::waitSeconds(s, 0);
+        auto noteShown = [&] {
+            for (QQuickItem* t : ui_test::shownItems(s.host().root(), "QQuickText"))
+                if (t->property("text").toString().startsWith("No English voice")) return true;
+            return false;
+        };
+        ASSERT_TRUE(noteShown());
+        if (byKey) {
+            s.pressKey(Qt::Key_Escape);
+        } else {
+            TapControl* close = nullptr;
+            for (TapControl* c : s.host().controls())
+                if (c->isVisible() && ui_test::accessible(c, "name") == "Close") close = c;
+            ASSERT_NE(close, nullptr);
+            ASSERT_TRUE(s.tap(close));
+        }
+        ui_test::settle(s);
+        EXPECT_FALSE(noteShown());
+        EXPECT_NE(ui_test::control(s, "open", true), nullptr) << "the topic closed too";
+    }
+    speaker->setVoices(standins::SilentSpeaker::kVoices);
+    ASSERT_TRUE(devtools::openTopic(s, "Ai1_NatureEN", 0));
+    ui_test::settle(s);
+    ASSERT_TRUE(s.tap(ui_test::shownListen(s)));
+    ui_test::settle(s);
+    int stops = 0;
+    bool label = false;
+    for (QQuickItem* t : ui_test::shownItems(s.host().root(), "QQuickText")) {
+        const QString text = t->property("text").toString();
+        if (text == "Stop") ++stops;
+        if (text == QString::fromUtf8("Reading aloud…") && t->width() > 0) label = true;
+    }
+    EXPECT_EQ(stops, 1);
+    EXPECT_TRUE(label) << "the player lost its label";
+}
