@@ -160,7 +160,7 @@ probe scenes/components/ContactBar.qml 'visible: numbers.count > 0' \
 probe scenes/scenes/AiMainEN.qml 't: Lang.en' 't: Lang.eng' eng
 probe scenes/components/TopicPage.qml 'caption: viewer.shown ? viewer.shown.caption : ""' \
     'caption: viewer.shown ? viewer.shown.captoin : ""' captoin
-probe scenes/scenes/AiMainEN.qml 'language: Lang.my' 'language: Lang.my.cod' cod
+probe scenes/scenes/PhuMainEN.qml 'language: Lang.th' 'language: Lang.th.cod' cod
 
 unknown_language=$("$qmllint" -I "$modules" tests/fixtures/UnknownLanguage.qml 2>&1) || true
 if ! grep -qF '"xx"' <<<"$unknown_language"; then

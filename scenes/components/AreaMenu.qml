@@ -14,8 +14,18 @@ Rectangle {
                                     + menu.t.guideTitle
     required property string area            // "ai" or "phu"
     required property Controller pages       // opens the categories in the menu's language
-    // The two other languages, each with the controller that opens its pages.
-    required property list<LanguageRoute> alternatives
+    // The controller that opens the categories in every language.
+    required property Controller everyLanguage
+    // The other languages whose categories a controller of their own opens.
+    property list<LanguageRoute> ownRoutes
+    // The other languages, in the order of their indexes.
+    readonly property list<LangTable> otherLanguages: {
+        const others = [];
+        for (let i = 0; i < Lang.all.length; ++i) {
+            if (Lang.all[i].index !== menu.t.index) others.push(Lang.all[i]);
+        }
+        return others;
+    }
     required property Controller mainMenus   // opens the three main menus
     // The main menu of this language.
     readonly property string homeOperation: Catalogue.mainMenuOperation(menu.t.code)
@@ -162,11 +172,12 @@ Rectangle {
             // The same places in the two other languages, under the categories and
             // quieter than them: that language's main menu and its six categories.
             Repeater {
-                model: menu.alternatives
+                model: menu.otherLanguages
                 Column {
                     id: other
-                    required property LanguageRoute modelData
-                    readonly property int language: other.modelData.language.index
+                    required property LangTable modelData
+                    readonly property int language: other.modelData.index
+                    readonly property Controller controller: menu.controllerFor(other.modelData)
                     x: menu.contentX
                     width: menu.contentWidth
                     topPadding: 8
@@ -186,7 +197,7 @@ Rectangle {
                         TapButton {
                             width: Math.min(implicitWidth, links.width)
                             controller: menu.mainMenus
-                            operation: Catalogue.mainMenuOperation(other.modelData.language.code)
+                            operation: Catalogue.mainMenuOperation(other.modelData.code)
                             text: menu.t.mainMenu
                             fill: "transparent"
                             outline: Theme.cardBorder
@@ -199,10 +210,10 @@ Rectangle {
                             TapButton {
                                 required property int index
                                 width: Math.min(implicitWidth, links.width)
-                                controller: other.modelData.controller
+                                controller: other.controller
                                 operation: Catalogue.categoryOperation(
-                                               other.modelData.controller.className, menu.area,
-                                               other.modelData.language.code, index + 1)
+                                               other.controller.className, menu.area,
+                                               other.modelData.code, index + 1)
                                 text: menu.t.categories[index]
                                 fill: "transparent"
                                 outline: Theme.cardBorder
@@ -216,6 +227,14 @@ Rectangle {
                 }
             }
         }
+    }
+
+    function controllerFor(language: LangTable): Controller {
+        for (let i = 0; i < menu.ownRoutes.length; ++i) {
+            const route = menu.ownRoutes[i];
+            if (route.language.index === language.index) return route.controller;
+        }
+        return menu.everyLanguage;
     }
 
     BackKey { targets: [tools.searchClose, tools.emergencyClose, header.homeControl, bandHome] }

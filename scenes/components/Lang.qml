@@ -267,10 +267,14 @@ QtObject {
         ]
     }
 
+    // Every language, in the order of their indexes: the language panel's choices and
+    // the area menus' other languages follow it.
+    readonly property list<LangTable> all: [en, my, th]
+
     // The table of the language coded `code` ("EN", "My", "Th"); English for any other.
     function of(code: string): LangTable {
-        for (const table of [my, th]) {
-            if (table.code === code) return table;
+        for (let i = 0; i < all.length; ++i) {
+            if (all[i].code === code) return all[i];
         }
         return en;
     }

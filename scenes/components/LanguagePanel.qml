@@ -12,12 +12,6 @@ Scrim {
     required property LangTable t
     required property Controller languages
     readonly property TapControl closeControl: closeButton
-    // The three main menus, each in its own language.
-    readonly property list<LanguageRoute> choices: [
-        LanguageRoute { language: Lang.en },
-        LanguageRoute { language: Lang.my },
-        LanguageRoute { language: Lang.th }
-    ]
 
     dismissControl: closeButton
 
@@ -53,17 +47,18 @@ Scrim {
                 Accessible.name: text
             }
             Repeater {
-                model: panel.choices
+                // The main menus, each in its own language.
+                model: Lang.all
                 ButtonBase {
                     id: choice
-                    required property LanguageRoute modelData
-                    readonly property bool current: choice.modelData.language.index === panel.t.index
+                    required property LangTable modelData
+                    readonly property bool current: choice.modelData.index === panel.t.index
                     width: content.width
                     implicitHeight: Math.max(Theme.touch, name.implicitHeight + Theme.gap)
                     controller: panel.languages
-                    operation: Catalogue.languageOperation(choice.modelData.language.code)
+                    operation: Catalogue.languageOperation(choice.modelData.code)
                     focusRadius: Theme.radius
-                    Accessible.name: choice.modelData.language.name
+                    Accessible.name: choice.modelData.name
                     Accessible.checkable: true
                     Accessible.checked: choice.current
 
@@ -95,7 +90,7 @@ Scrim {
                         id: name
                         anchors { left: mark.right; right: parent.right; leftMargin: Theme.gap
                                   rightMargin: Theme.margin; verticalCenter: parent.verticalCenter }
-                        text: choice.modelData.language.name
+                        text: choice.modelData.name
                         wrapMode: Text.Wrap
                         color: Theme.ink
                         font.pixelSize: Theme.body

@@ -5,10 +5,7 @@ AreaMenu {
     t: Lang.en
     area: "ai"
     pages: bothAreasInEnglish
-    alternatives: [
-        LanguageRoute { language: Lang.my; controller: aiInEveryLanguage },
-        LanguageRoute { language: Lang.th; controller: aiInEveryLanguage }
-    ]
+    everyLanguage: aiInEveryLanguage
     mainMenus: bothAreasInEnglish
 
     Controller {

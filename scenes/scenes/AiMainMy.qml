@@ -5,10 +5,7 @@ AreaMenu {
     t: Lang.my
     area: "ai"
     pages: bothAreasInMalay
-    alternatives: [
-        LanguageRoute { language: Lang.en; controller: aiInEveryLanguage },
-        LanguageRoute { language: Lang.th; controller: aiInEveryLanguage }
-    ]
+    everyLanguage: aiInEveryLanguage
     mainMenus: bothAreasInMalay
 
     Controller {

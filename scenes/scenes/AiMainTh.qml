@@ -5,10 +5,7 @@ AreaMenu {
     t: Lang.th
     area: "ai"
     pages: bothAreasInThai
-    alternatives: [
-        LanguageRoute { language: Lang.en; controller: aiInEveryLanguage },
-        LanguageRoute { language: Lang.my; controller: aiInEveryLanguage }
-    ]
+    everyLanguage: aiInEveryLanguage
     mainMenus: bothAreasInThai
 
     Controller {

@@ -5,10 +5,8 @@ AreaMenu {
     t: Lang.en
     area: "phu"
     pages: bothAreasInEnglish
-    alternatives: [
-        LanguageRoute { language: Lang.my; controller: phuInEveryLanguage },
-        LanguageRoute { language: Lang.th; controller: phuInThai }
-    ]
+    everyLanguage: phuInEveryLanguage
+    ownRoutes: [ LanguageRoute { language: Lang.th; controller: phuInThai } ]
     mainMenus: bothAreasInEnglish
 
     Controller {

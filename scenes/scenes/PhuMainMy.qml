@@ -5,10 +5,7 @@ AreaMenu {
     t: Lang.my
     area: "phu"
     pages: bothAreasInMalay
-    alternatives: [
-        LanguageRoute { language: Lang.en; controller: phuInEveryLanguage },
-        LanguageRoute { language: Lang.th; controller: phuInEveryLanguage }
-    ]
+    everyLanguage: phuInEveryLanguage
     mainMenus: bothAreasInMalay
 
     Controller {

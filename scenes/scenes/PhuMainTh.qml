@@ -5,10 +5,7 @@ AreaMenu {
     t: Lang.th
     area: "phu"
     pages: bothAreasInThai
-    alternatives: [
-        LanguageRoute { language: Lang.en; controller: phuInEveryLanguage },
-        LanguageRoute { language: Lang.my; controller: phuInEveryLanguage }
-    ]
+    everyLanguage: phuInEveryLanguage
     mainMenus: bothAreasInThai
 
     Controller {
