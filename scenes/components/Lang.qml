@@ -88,6 +88,31 @@ QtObject {
             "Getting there, staying and eating",
             "What to bring for each activity"
         ]
+        // The search and emergency panels.
+        tools: ToolTable {
+            search: "Search"
+            searchTitle: "Search the guide"
+            searchField: "Search"
+            searchHint: "A place, an event, a word or a number"
+            resultCount: "%1 topics found"
+            oneResult: "1 topic found"
+            noResults: "Nothing found for “%1”."
+            browseAreas: "Try another word, or browse the two areas from the main menu."
+            showingResultsFor: "Showing results for “%1”"
+            foundIn: "Found in %1"
+            clearSearch: "Clear the search"
+            queryLimit: "A search holds at most %1 characters."
+            emergency: "Emergency"
+            emergencyTitle: "Emergency numbers"
+            emergencyNote: "In an emergency, call one of these numbers."
+            touristPolice: "Tourist Police (they speak English)"
+            medical: "Medical emergency, ambulance"
+            police: "Police"
+            fire: "Fire"
+            aiOffice: "Aiyerweng Subdistrict Administrative Organization"
+            phuOffice: "Phu Khao Thong Subdistrict Administrative Organization"
+            officesTitle: "Subdistrict offices"
+        }
     }
     readonly property LangTable my: LangTable {
         index: 1
@@ -181,6 +206,31 @@ QtObject {
             "Perjalanan, penginapan dan makanan",
             "Apa yang perlu dibawa"
         ]
+        // The search and emergency panels.
+        tools: ToolTable {
+            search: "Cari"
+            searchTitle: "Cari dalam panduan"
+            searchField: "Cari"
+            searchHint: "Tempat, acara, perkataan atau nombor"
+            resultCount: "%1 topik dijumpai"
+            oneResult: "1 topik dijumpai"
+            noResults: "Tiada hasil untuk “%1”."
+            browseAreas: "Cuba perkataan lain, atau lihat kedua-dua kawasan dari menu utama."
+            showingResultsFor: "Menunjukkan hasil untuk “%1”"
+            foundIn: "Dijumpai dalam %1"
+            clearSearch: "Kosongkan carian"
+            queryLimit: "Carian memuatkan paling banyak %1 aksara."
+            emergency: "Kecemasan"
+            emergencyTitle: "Nombor kecemasan"
+            emergencyNote: "Dalam kecemasan, hubungi salah satu nombor ini."
+            touristPolice: "Polis Pelancong (boleh berbahasa Inggeris)"
+            medical: "Kecemasan perubatan, ambulans"
+            police: "Polis"
+            fire: "Bomba"
+            aiOffice: "Pusat Pentadbiran Subdaerah Aiyer Weng"
+            phuOffice: "Pusat Pentadbiran Subdaerah Phu Khao Thong"
+            officesTitle: "Pejabat subdaerah"
+        }
     }
     readonly property LangTable th: LangTable {
         index: 2
@@ -265,6 +315,31 @@ QtObject {
             "การเดินทาง ที่พัก และอาหาร",
             "สิ่งที่ควรเตรียมไป"
         ]
+        // The search and emergency panels.
+        tools: ToolTable {
+            search: "ค้นหา"
+            searchTitle: "ค้นหาในคู่มือ"
+            searchField: "ค้นหา"
+            searchHint: "สถานที่ งาน คำ หรือเบอร์โทร"
+            resultCount: "พบ %1 หัวข้อ"
+            oneResult: "พบ 1 หัวข้อ"
+            noResults: "ไม่พบผลการค้นหา “%1”"
+            browseAreas: "ลองใช้คำอื่น หรือเลือกดูทั้งสองพื้นที่จากเมนูหลัก"
+            showingResultsFor: "แสดงผลการค้นหา “%1”"
+            foundIn: "พบใน %1"
+            clearSearch: "ล้างคำค้นหา"
+            queryLimit: "ค้นหาได้ไม่เกิน %1 ตัวอักษร"
+            emergency: "เหตุฉุกเฉิน"
+            emergencyTitle: "หมายเลขฉุกเฉิน"
+            emergencyNote: "เมื่อเกิดเหตุฉุกเฉิน โทรหมายเลขเหล่านี้"
+            touristPolice: "ตำรวจท่องเที่ยว (พูดภาษาอังกฤษได้)"
+            medical: "เจ็บป่วยฉุกเฉิน รถพยาบาล"
+            police: "ตำรวจ"
+            fire: "ดับเพลิง"
+            aiOffice: "องค์การบริหารส่วนตำบลอัยเยอร์เวง"
+            phuOffice: "องค์การบริหารส่วนตำบลภูเขาทอง"
+            officesTitle: "องค์การบริหารส่วนตำบล"
+        }
     }
 
     // Every language, in the order of their indexes: the language panel's choices and

@@ -86,4 +86,6 @@ QtObject {
     // The six categories and a line on each, in category order.
     required property list<string> categories
     required property list<string> categoryNotes
+    // The search and emergency panels' captions in this language.
+    required property ToolTable tools
 }

@@ -10,7 +10,7 @@ ButtonGrid {
     required property Item cover
     // An area menu's area ("ai" or "phu"), whose topics its search puts first.
     property string area
-    readonly property ToolTable tt: ToolLang.tables[tools.t.index]
+    readonly property ToolTable tt: tools.t.tools
     // What the back key closes first, while shown.
     readonly property TapControl searchClose: searchPanel.closeControl
     readonly property TapControl emergencyClose: emergencies.closeControl

@@ -1,7 +1,7 @@
 import QtQml
 
-// One language's captions for the menus' search and emergency panels. ToolLang holds
-// one for each language, in the order of Lang's tables.
+// One language's captions for the menus' search and emergency panels: its language
+// table's `tools` (Lang.qml).
 QtObject {
     required property string search
     required property string searchTitle

@@ -93,7 +93,7 @@ Rectangle {
     }
     ScrollFold { id: listFold; view: topicList }
     ScrollFold { id: topicFold; view: page.openPanel ? page.openPanel.view : null }
-    readonly property ToolTable tt: ToolLang.tables[page.t.index]
+    readonly property ToolTable tt: page.t.tools
     readonly property real cardHeight: {
         var most = 0;
         for (var i = 0; i < topicCards.count; ++i) {
