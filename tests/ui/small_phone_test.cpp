@@ -203,27 +203,6 @@ bool isLatinLetter(QChar c) {
     return c.isLetter() && c.unicode() < 0x0250;
 }
 
-// The lines a Text item sets its text in, laid out as Qt Quick lays out plain text;
-// each as its start in the text.
-std::vector<int> lineStarts(QQuickItem* item, const QString& text) {
-    QString laidOut = text;
-    laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(laidOut, item->property("font").value<QFont>());
-    QTextOption option;
-    option.setWrapMode(static_cast<QTextOption::WrapMode>(item->property("wrapMode").toInt()));
-    layout.setTextOption(option);
-    const qreal width = item->width() - item->property("leftPadding").toReal() -
-                        item->property("rightPadding").toReal();
-    std::vector<int> starts;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        starts.push_back(line.textStart());
-    }
-    layout.endLayout();
-    return starts;
-}
-
 }  // namespace
 
 // Every title of every card and heading a Latin scene shows, and of its open topics, at
@@ -252,7 +231,7 @@ TEST(SmallPhone, LatinTitlesBreakBetweenWordsOnly) {
                             item->property("elide").toInt() != Qt::ElideNone)
                             continue;
                         const QString text = item->property("text").toString();
-                        for (int start : lineStarts(item, text)) {
+                        for (int start : ui_test::lineStarts(item, text)) {
                             if (start > 0 && start < text.size() &&
                                 isLatinLetter(text[start - 1]) && isLatinLetter(text[start]))
                                 splits.insert(QStringLiteral("%1 %2 at %3x%4 x%5: %6|%7")

@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlProperty>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include "app/fonts.h"
 #include "app/scene_directory.h"
@@ -92,6 +94,25 @@ std::vector<QQuickItem*> shownItems(QQuickItem* root, const char* className) {
     std::vector<QQuickItem*> found;
     collectShown(root, className, found);
     return found;
+}
+
+std::vector<int> lineStarts(QQuickItem* item, const QString& text) {
+    QString laidOut = text;
+    laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(laidOut, item->property("font").value<QFont>());
+    QTextOption option;
+    option.setWrapMode(static_cast<QTextOption::WrapMode>(item->property("wrapMode").toInt()));
+    layout.setTextOption(option);
+    const qreal width = item->width() - item->property("leftPadding").toReal() -
+                        item->property("rightPadding").toReal();
+    std::vector<int> starts;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        starts.push_back(line.textStart());
+    }
+    layout.endLayout();
+    return starts;
 }
 
 }  // namespace ui_test

@@ -94,4 +94,9 @@ QString accessible(QObject* item, const char* property);
 // ("QQuickImage", "QQuickText"), depth first; hidden items hide what they hold.
 std::vector<QQuickItem*> shownItems(QQuickItem* root, const char* className);
 
+// The lines a Text item sets its text in, laid out again as Qt Quick lays out a plain
+// text: the item's font, wrap mode and width inside its padding, each line feed a line
+// separator. Each line as its start in the text.
+std::vector<int> lineStarts(QQuickItem* item, const QString& text);
+
 }  // namespace ui_test

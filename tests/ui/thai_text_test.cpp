@@ -63,28 +63,6 @@ std::vector<qsizetype> lineBreaks(const QString& text) {
     return breaks;
 }
 
-// The lines a Text item sets its text in, laid out again as QQuickText lays out a
-// plain text: the item's font, wrap mode and width inside its padding, each line feed
-// a line separator. Each line as its start in the text.
-std::vector<int> lineStarts(QQuickItem* item, const QString& text) {
-    QString laidOut = text;
-    laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(laidOut, item->property("font").value<QFont>());
-    QTextOption option;
-    option.setWrapMode(static_cast<QTextOption::WrapMode>(item->property("wrapMode").toInt()));
-    layout.setTextOption(option);
-    const qreal width = item->width() - item->property("leftPadding").toReal() -
-                        item->property("rightPadding").toReal();
-    std::vector<int> starts;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        starts.push_back(line.textStart());
-    }
-    layout.endLayout();
-    return starts;
-}
-
 // A listed word that a line of a Text item starts inside of.
 struct Split {
     QString word;
@@ -233,7 +211,7 @@ TEST_P(ThaiScenes, NoLineEndSplitsAListedName) {
                         const QString text = item->property("text").toString();
                         if (!hasThai(text)) continue;
                         laidOut.insert(text);
-                        const std::vector<int> starts = lineStarts(item, text);
+                        const std::vector<int> starts = ui_test::lineStarts(item, text);
                         if (item->property("elide").toInt() == 0 &&
                             item->property("maximumLineCount").toInt() >= 1000000)
                             EXPECT_EQ(static_cast<int>(starts.size()),
