@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "pages/content/cultural/phu2_cultural_en.h"
 #include "pages/content/cultural/phu2_cultural_th.h"
 #include "pages/content/shared_texts.h"
 #include "pages/topic_page.h"
@@ -65,14 +66,9 @@ class ControlPhu2_CulturalMy : public platform::Controller {
           {"text_Torist4", kTorist4},
           {"text_Contact4", kPhuOfficeContactMy}}},
     };
-    // The gallery, in its order: each picture with the topic it belongs to, whose caption
-    // it shows.
-    static constexpr GalleryPicture kGallery[] = {
-        {"culture_phu_1_gold_mine.svg", "Cul_Umong_1"},
-        {"culture_phu_2_temple.svg", "Cul_Wad_2"},
-        {"culture_phu_3_boundary_stone.svg", "Cul_Lak_3"},
-        {"culture_phu_4_shrine.svg", "Cul_Sal_4"},
-    };
+    // The gallery: the English page's, the same pictures of the same topics, each
+    // captioned by its topic's caption here.
+    static constexpr const auto& kGallery = ControlPhu2_CulturalEN::kGallery;
     static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
 
     PageElements elements{kContent};

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "pages/content/events/ai3_important_events_en.h"
 #include "pages/topic_page.h"
 
 namespace pages::content {
@@ -60,14 +61,9 @@ class ControlAi3_TeskalTh : public platform::Controller {
          "พิซซ่าปลานิล, อัยเยอร์เวง, ยะลา",
          {{"text_Feature4", kFeature4}, {"text_Torist4", kTorist4}, {"text_Contact4", kContact4}}},
     };
-    // The gallery, in its order: each picture with the topic it belongs to, whose caption
-    // it shows.
-    static constexpr GalleryPicture kGallery[] = {
-        {"events_ai_1_fruit_festival.svg", "FruitFestival1"},
-        {"events_ai_2_herb_garden.svg", "HerbGarden2"},
-        {"events_ai_3_traditional_coffee.svg", "AiyerwengBlack3"},
-        {"events_ai_4_tilapia_pizza.svg", "Tilapia4"},
-    };
+    // The gallery: the English page's, the same pictures of the same topics, each
+    // captioned by its topic's caption here.
+    static constexpr const auto& kGallery = ControlAi3_TeskalEN::kGallery;
     static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
 
     PageElements elements{kContent};

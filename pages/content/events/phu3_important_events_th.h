@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "pages/content/events/phu3_important_events_en.h"
 #include "pages/content/shared_texts.h"
 #include "pages/topic_page.h"
 
@@ -47,13 +48,9 @@ class ControlPhu3_TeskalTh : public platform::Controller {
           {"text_Torist3", kTorist3},
           {"text_Contact3", kPhuOfficeContactTh}}},
     };
-    // The gallery, in its order: each picture with the topic it belongs to, whose caption
-    // it shows.
-    static constexpr GalleryPicture kGallery[] = {
-        {"events_phu_1_rocket_festival.svg", "Teskal_Bunbagfi_1"},
-        {"events_phu_2_sample_farm.svg", "Teskal_Farm_2"},
-        {"events_phu_3_gold_panning.svg", "Teskal_ronthon_3"},
-    };
+    // The gallery: the English page's, the same pictures of the same topics, each
+    // captioned by its topic's caption here.
+    static constexpr const auto& kGallery = ControlPhu3_TeskalEN::kGallery;
     static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
 
     PageElements elements{kContent};

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "pages/content/nature/ai1_nature_en.h"
 #include "pages/topic_page.h"
 
 namespace pages::content {
@@ -91,17 +92,9 @@ class ControlAi1_NatureTh : public platform::Controller {
           {"text_Torist7", kToristYearRound},
           {"text_Contact7", kContactOffice}}},
     };
-    // The gallery, in its order: each picture with the topic it belongs to, whose caption
-    // it shows.
-    static constexpr GalleryPicture kGallery[] = {
-        {"nature_ai_1_halabala.svg", "HalabalaForest1"},
-        {"nature_ai_2_chaloemprakiat.svg", "Chaloemprakiat2"},
-        {"nature_ai_3_sea_of_mist.svg", "wKabus3"},
-        {"nature_ai_4_gigantic_tree.svg", "GiganticTree4"},
-        {"nature_ai_5_hot_spring.svg", "HotSpring5"},
-        {"nature_ai_6_gunung_silipat.svg", "GunungSilipat6"},
-        {"nature_ai_7_laong_rung.svg", "LaongRung7"},
-    };
+    // The gallery: the English page's, the same pictures of the same topics, each
+    // captioned by its topic's caption here.
+    static constexpr const auto& kGallery = ControlAi1_NatureEN::kGallery;
     static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
 
     PageElements elements{kContent};

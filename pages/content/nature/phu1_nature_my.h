@@ -81,15 +81,9 @@ class ControlPhu1_NatureMy : public platform::Controller {
           {"text_Contact5", kContactOffice}},
          ControlPhu1_NatureTH::kTopics[4].place},
     };
-    // The gallery, in its order: each picture with the topic it belongs to, whose caption
-    // it shows.
-    static constexpr GalleryPicture kGallery[] = {
-        {"nature_phu_1_halabala_hornbill.svg", "halabala1"},
-        {"nature_phu_2_power_plant_waterfall.svg", "water2"},
-        {"nature_phu_3_pusala_viewpoint.svg", "pusala3"},
-        {"nature_phu_4_pha_pob_son.svg", "papb4"},
-        {"nature_phu_5_krapong_tree.svg", "tonkapong5"},
-    };
+    // The gallery: the English page's, the same pictures of the same topics, each
+    // captioned by its topic's caption here.
+    static constexpr const auto& kGallery = ControlPhu1_NatureEN::kGallery;
     static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
 
     PageElements elements{kContent};

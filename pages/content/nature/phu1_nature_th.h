@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "pages/content/nature/phu1_nature_en.h"
 #include "pages/content/shared_texts.h"
 #include "pages/topic_page.h"
 
@@ -72,15 +73,9 @@ class ControlPhu1_NatureTH : public platform::Controller {
           {"text_Torist5", kTorist5},
           {"text_Contact5", kContactOffice}}},
     };
-    // The gallery, in its order: each picture with the topic it belongs to, whose caption
-    // it shows.
-    static constexpr GalleryPicture kGallery[] = {
-        {"nature_phu_1_halabala_hornbill.svg", "halabala1"},
-        {"nature_phu_2_power_plant_waterfall.svg", "water2"},
-        {"nature_phu_3_pusala_viewpoint.svg", "pusala3"},
-        {"nature_phu_4_pha_pob_son.svg", "papb4"},
-        {"nature_phu_5_krapong_tree.svg", "tonkapong5"},
-    };
+    // The gallery: the English page's, the same pictures of the same topics, each
+    // captioned by its topic's caption here.
+    static constexpr const auto& kGallery = ControlPhu1_NatureEN::kGallery;
     static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
 
     PageElements elements{kContent};

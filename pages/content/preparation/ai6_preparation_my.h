@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "pages/content/preparation/ai6_preparation_en.h"
 #include "pages/topic_page.h"
 
 namespace pages::content {
@@ -32,16 +33,9 @@ class Ai6_ReadyMy : public platform::Controller {
         {"Climbing5", "Mendaki", "", {{"text_Feature5", kFeature5}}},
         {"Fishing6", "Memancing", "", {{"text_Feature6", kFeature6}}},
     };
-    // The gallery, in its order: each picture with the topic it belongs to, whose caption
-    // it shows.
-    static constexpr GalleryPicture kGallery[] = {
-        {"ready_ai_1_hiking.svg", "Hiking1"},
-        {"ready_ai_2_rafting.svg", "Rafting2"},
-        {"ready_ai_3_sea_of_fog.svg", "SeeofFog3"},
-        {"ready_ai_4_bird_watching.svg", "BirdWatching4"},
-        {"ready_ai_5_climbing.svg", "Climbing5"},
-        {"ready_ai_6_fishing.svg", "Fishing6"},
-    };
+    // The gallery: the English page's, the same pictures of the same topics, each
+    // captioned by its topic's caption here.
+    static constexpr const auto& kGallery = Ai6_ReadyEN::kGallery;
     static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
 
     PageElements elements{kContent};

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "pages/content/preparation/phu6_preparation_en.h"
 #include "pages/topic_page.h"
 
 namespace pages::content {
@@ -49,14 +50,9 @@ class Phu6_ReadyMy : public platform::Controller {
         {"Pea_3", "Berkayak", "", {{"text_Feature3", kFeature3}}},
         {"Bird_4", "Memerhati Burung", "", {{"text_Feature4", kFeature4}}},
     };
-    // The gallery, in its order: each picture with the topic it belongs to, whose caption
-    // it shows.
-    static constexpr GalleryPicture kGallery[] = {
-        {"ready_phu_1_trekking.svg", "Walk_1"},
-        {"ready_phu_2_rafting.svg", "Longan_2"},
-        {"ready_phu_3_kayaking.svg", "Pea_3"},
-        {"ready_phu_4_bird_watching.svg", "Bird_4"},
-    };
+    // The gallery: the English page's, the same pictures of the same topics, each
+    // captioned by its topic's caption here.
+    static constexpr const auto& kGallery = Phu6_ReadyEN::kGallery;
     static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
 
     PageElements elements{kContent};
