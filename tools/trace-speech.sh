@@ -29,17 +29,11 @@ echo "default_driver=null" >"$work/home/.libao"
 
 # A topic read aloud, through the driver, on real time.
 cat >"$work/listen.py" <<'PY'
-import json, subprocess, sys, time
+import sys, time
+from driver import Driver
 ended = sys.argv[1]
-guide = subprocess.Popen(sys.argv[2:], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                         text=True)
-def send(line):
-    guide.stdin.write(line + "\n")
-    guide.stdin.flush()
-    answer = json.loads(guide.stdout.readline())
-    if not answer["ok"]:
-        sys.exit(f"trace-speech: {line!r} failed: {answer.get('error')}")
-    return answer
+guide = Driver(sys.argv[2:], "trace-speech")
+send = guide.send
 def listen_control():
     for control in send("controls")["controls"]:
         if control["shown"] and control["operation"] == "listen":
@@ -76,7 +70,7 @@ timeout -k 5 300 strace -ff -qq --seccomp-bpf -s 200 -o "$trace/p" -e trace=proc
     env -i PATH="$PATH" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
     XDG_CACHE_HOME="$work/home/.cache" XDG_CONFIG_HOME="$work/home/.config" \
     DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=offscreen \
-    /usr/bin/python3 "$work/listen.py" "$work/ended" "$root/build/guide" --driver &
+    PYTHONPATH="$root/tools/lib" PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 "$work/listen.py" "$work/ended" "$root/build/guide" --driver &
 tracer=$!
 # strace ends when the last process it follows does: the guide's end, then the
 # service's.

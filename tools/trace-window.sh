@@ -29,16 +29,10 @@ start_speech_server "$work/speech" --paced
 
 # The visitor's taps, through the driver on real time, in the real window.
 cat >"$work/visit.py" <<'PY'
-import json, subprocess, sys
-guide = subprocess.Popen(sys.argv[1:], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                         text=True)
-def send(line):
-    guide.stdin.write(line + "\n")
-    guide.stdin.flush()
-    answer = json.loads(guide.stdout.readline())
-    if not answer["ok"]:
-        sys.exit(f"trace-window: {line!r} failed: {answer.get('error')}")
-    return answer
+import sys
+from driver import Driver
+guide = Driver(sys.argv[1:], "trace-window")
+send = guide.send
 def tap(test, what):
     for control in send("controls")["controls"]:
         if control["shown"] and test(control):
@@ -83,7 +77,7 @@ PY
 if ! traced_run "$trace" 300 "$work/home" env -i PATH="$PATH" HOME="$work/home" \
     XDG_RUNTIME_DIR="$work/runtime" XDG_CACHE_HOME="$work/home/.cache" \
     DISPLAY=":$display" QT_QPA_PLATFORM=xcb SPEECHD_ADDRESS="$speech_address" \
-    /usr/bin/python3 "$work/visit.py" "$root/build/guide" --driver; then
+    PYTHONPATH="$root/tools/lib" PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 "$work/visit.py" "$root/build/guide" --driver; then
     echo "trace-window: the visit failed" >&2
     exit 1
 fi
