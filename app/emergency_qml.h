@@ -3,37 +3,14 @@
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QObject>
-#include <QStringList>
-#include <vector>
+
+#include "app/emergency_result_list.h"
 
 namespace app {
 
-// One entry of the emergency panel: what it is and its numbers, each as a visitor
-// reads it and as the dialer is handed it, in the same order.
-struct EmergencyEntry {
-    QString kind;  // "touristPolice", "medical", "police", "fire"; an office's area: "ai", "phu"
-    QStringList shown;
-    QStringList urls;
-};
-
-// A list of entries, to scene data a model with the roles `kind`, `shown` and `urls`.
-class EmergencyEntryList : public QAbstractListModel {
-    Q_OBJECT
-    QML_ANONYMOUS
-
-  public:
-    EmergencyEntryList(std::vector<EmergencyEntry> entries, QObject* parent);
-    int rowCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-  private:
-    std::vector<EmergencyEntry> entries_;
-};
-
-// The numbers a visitor in trouble calls: Thailand's national ones, one number each,
-// and the two subdistrict offices', one entry an office with every telephone number
-// its page gives (fax numbers left out).
+// The numbers a visitor in trouble calls (pages/emergency_numbers.h), for the emergency
+// panel: Thailand's national ones, an entry each, and the two subdistrict offices', an
+// entry an office with every telephone number its page gives (fax numbers left out).
 class EmergencyContacts : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -43,12 +20,12 @@ class EmergencyContacts : public QObject {
 
   public:
     explicit EmergencyContacts(QObject* parent = nullptr);
-    QAbstractListModel* national() const { return national_; }
-    QAbstractListModel* offices() const { return offices_; }
+    QAbstractListModel* national() { return &national_; }
+    QAbstractListModel* offices() { return &offices_; }
 
   private:
-    EmergencyEntryList* national_;
-    EmergencyEntryList* offices_;
+    EmergencyResultList national_;
+    EmergencyResultList offices_;
 };
 
 }  // namespace app

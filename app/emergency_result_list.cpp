@@ -1,5 +1,7 @@
 #include "app/emergency_result_list.h"
 
+#include "pages/emergency_numbers.h"
+
 namespace app {
 
 namespace {
@@ -37,6 +39,19 @@ void EmergencyResultList::setRows(std::vector<Row> rows) {
     beginResetModel();
     rows_ = std::move(rows);
     endResetModel();
+}
+
+void EmergencyResultList::setNumbers(const std::vector<const pages::EmergencyNumber*>& numbers) {
+    std::vector<Row> rows;
+    for (const pages::EmergencyNumber* number : numbers) {
+        const QString kind = QString::fromUtf8(number->kind.data(), number->kind.size());
+        const QString area = QString::fromUtf8(number->area.data(), number->area.size());
+        if (rows.empty() || rows.back().kind != kind || rows.back().area != area)
+            rows.push_back({kind, area, {}, {}});
+        rows.back().shown << QString::fromStdString(number->shown);
+        rows.back().urls << QString::fromStdString(number->url);
+    }
+    setRows(std::move(rows));
 }
 
 }  // namespace app

@@ -53,20 +53,13 @@ int Search::maxLength() {
 
 void Search::update() {
     std::vector<SearchResultList::Row> rows;
-    std::vector<EmergencyResultList::Row> numbers;
+    std::vector<const pages::EmergencyNumber*> numbers;
     QString correction;
     if (!language_.isEmpty()) {
         const std::string language = language_.toStdString();
         const pages::SearchResults found =
             guideIndex().search(language, query_.toStdString(), area_.toStdString());
-        // An office's numbers are one entry, as in the emergency panel.
-        for (const pages::EmergencyNumber* number : found.emergencies) {
-            const QString kind = qs(number->kind), area = qs(number->area);
-            if (numbers.empty() || numbers.back().kind != kind || numbers.back().area != area)
-                numbers.push_back({kind, area, {}, {}});
-            numbers.back().shown << QString::fromStdString(number->shown);
-            numbers.back().urls << QString::fromStdString(number->url);
-        }
+        numbers = found.emergencies;
         std::string_view group = language;
         for (const pages::SearchHit& hit : found.hits) {
             const pages::Page& page = *hit.page->page;
@@ -85,7 +78,7 @@ void Search::update() {
         correction = QString::fromStdString(found.correction);
     }
     results_.setRows(std::move(rows));
-    emergencies_.setRows(std::move(numbers));
+    emergencies_.setNumbers(numbers);
     correction_ = correction;
     emit resultsChanged();
 }

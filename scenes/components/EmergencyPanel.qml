@@ -17,20 +17,6 @@ Scrim {
     // The sheet's close control while the panel is shown; null while it is not.
     property TapControl closeControl: null
 
-    // The label of a national number, by the kind EmergencyContacts gives it; an
-    // office's, by its area.
-    function labelOf(kind: string): string {
-        switch (kind) {
-        case "touristPolice": return panel.tt.touristPolice;
-        case "medical": return panel.tt.medical;
-        case "police": return panel.tt.police;
-        case "fire": return panel.tt.fire;
-        case "ai": return panel.tt.aiOffice;
-        case "phu": return panel.tt.phuOffice;
-        }
-        return "";
-    }
-
     // The sheet is made while the panel is shown: every menu holds the panel unopened.
     Repeater {
         model: panel.visible ? 1 : 0
@@ -109,9 +95,10 @@ Scrim {
                         model: EmergencyContacts.national
                         EmergencyEntry {
                             required property string kind
+                            required property string area
                             width: content.width
                             t: panel.t
-                            label: panel.labelOf(kind)
+                            label: panel.tt.emergencyLabel(kind, area)
                             withCopies: false
                         }
                     }
@@ -152,9 +139,10 @@ Scrim {
                         model: EmergencyContacts.offices
                         EmergencyEntry {
                             required property string kind
+                            required property string area
                             width: content.width
                             t: panel.t
-                            label: panel.labelOf(kind)
+                            label: panel.tt.emergencyLabel(kind, area)
                         }
                     }
                 }

@@ -32,15 +32,6 @@ Scrim {
     function shortened(query: string): string {
         return query.length > 30 ? query.slice(0, 29) + "…" : query
     }
-    function emergencyLabel(kind: string, area: string): string {
-        switch (kind) {
-        case "touristPolice": return panel.tt.touristPolice
-        case "medical": return panel.tt.medical
-        case "police": return panel.tt.police
-        case "fire": return panel.tt.fire
-        default: return area === "ai" ? panel.tt.aiOffice : panel.tt.phuOffice
-        }
-    }
 
     Search {
         id: search
@@ -254,7 +245,7 @@ Scrim {
                             required property string area
                             width: list.width
                             t: panel.t
-                            label: panel.emergencyLabel(number.kind, number.area)
+                            label: panel.tt.emergencyLabel(number.kind, number.area)
                         }
                     }
                     Repeater {

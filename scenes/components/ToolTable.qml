@@ -25,4 +25,15 @@ QtObject {
     required property string aiOffice
     required property string phuOffice
     required property string officesTitle
+
+    // An emergency entry's label, by its kind and, for an office, its area.
+    function emergencyLabel(kind: string, area: string): string {
+        switch (kind) {
+        case "touristPolice": return touristPolice;
+        case "medical": return medical;
+        case "police": return police;
+        case "fire": return fire;
+        }
+        return area === "ai" ? aiOffice : phuOffice;
+    }
 }
