@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <memory>
 
+#include "app/topic_navigation.h"
 #include "shell/scene_catalogue.h"
 #include "shell/scene_registry.h"
 
@@ -19,6 +20,9 @@ platform::qt::SceneDirectory guideScenes() {
         shell::SceneRegistry::open(step, name);
     };
     directory.linkController = QStringLiteral("SceneRegistry");
+    directory.navigation = [](platform::qt::SceneHost& host) {
+        return std::make_unique<app::TopicNavigation>(host);
+    };
     directory.windowTitle = QStringLiteral("Aiyerweng & Phu Khao Thong");
     // The scenes' own ground, Theme.forest, where a scene does not cover the window.
     directory.windowColor = [](QQmlEngine& engine) {

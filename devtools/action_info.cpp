@@ -1,5 +1,7 @@
 #include "devtools/action_info.h"
 
+#include "app/return_to_origin_qml.h"
+#include "app/topic_link_qml.h"
 #include "platform/qt/clear_field_action.h"
 #include "platform/qt/copy_action.h"
 #include "platform/qt/hand_off_action.h"
@@ -7,14 +9,14 @@
 #include "platform/qt/operation_action.h"
 #include "platform/qt/panel_action.h"
 #include "platform/qt/player_action.h"
-#include "platform/qt/return_to_origin_action.h"
 #include "platform/qt/scene_host.h"
 #include "platform/qt/scene_link_action.h"
-#include "platform/qt/topic_link_action.h"
 
 namespace devtools {
 
 using namespace platform::qt;
+using app::ReturnToOriginAction;
+using app::TopicLinkAction;
 
 namespace {
 

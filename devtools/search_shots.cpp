@@ -4,9 +4,9 @@
 #include <QInputMethodEvent>
 #include <QQuickItem>
 
+#include "app/topic_link_qml.h"
 #include "platform/qt/panel_action.h"
 #include "platform/qt/tap_control.h"
-#include "platform/qt/topic_link_action.h"
 
 namespace devtools {
 
@@ -97,7 +97,7 @@ void shootSearches(Session& session,
         if (!session.host().open(shot.menu) || !typeSearch(session, QString::fromUtf8(shot.query)))
             continue;
         for (TapControl* control : session.host().controls()) {
-            if (qobject_cast<TopicLinkAction*>(control->action()) && control->isVisible()) {
+            if (qobject_cast<app::TopicLinkAction*>(control->action()) && control->isVisible()) {
                 if (session.tap(control)) {
                     session.host().settle();
                     shoot(session.host().sceneName(), QString::fromLatin1(shot.label));

@@ -54,8 +54,8 @@ class BackKeys : public QObject {
     explicit BackKeys(QWindow& window);
 
     void setScene(BackKey* key) { key_ = key; }
-    // Asked first on every back: true where it went back itself (from a page a search
-    // result opened, back to the results).
+    // Asked first on every back: true where it went back itself (the system's own
+    // navigation, SceneNavigation::back).
     void setFirst(std::function<bool()> first) { first_ = std::move(first); }
     // The back key pressed in the running scene: false where it asks to leave the app
     // (the phone's back key then leaves; the caller decides what leaving is).

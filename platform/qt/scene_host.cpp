@@ -127,14 +127,8 @@ bool SceneHost::build(const QUrl& url, const QString& name) {
                             [&](Step step) { cls.sceneStart(instance, step); });
         }
     }
-    if (topicReturn_ && !(topicReturn_->page == name_ && !topicReturn_->opened))
-        topicReturn_.reset();  // any other scene than the link's page ends the return
-    returnState_.clear();
     emit sceneBuilt();
-    if (topicReturn_) {
-        topicReturn_->opened = true;
-        invoke(topicReturn_->className, topicReturn_->operation);
-    }
+    if (navigation_) navigation_->sceneReady();
     return true;
 }
 
@@ -290,25 +284,6 @@ void SceneHost::openLink(const QString& scene) {
     if (!opener_) return;
     const std::string name = scene.toStdString();
     dispatcher_.run("SceneLink " + name, [&](Step step) { opener_(step, name); });
-}
-
-void SceneHost::openTopic(const QString& scene, const QString& className, const QString& operation,
-                          const QString& returnState) {
-    topicReturn_ = TopicReturn{scene, className, operation, name_, returnState, false};
-    openLink(scene);
-}
-
-bool SceneHost::returnToOrigin() {
-    if (!topicReturn_ || !topicReturn_->opened || topicReturn_->page != name_) return false;
-    const TopicReturn back = *topicReturn_;
-    topicReturn_.reset();
-    openLink(back.origin);
-    returnState_ = back.state;
-    return true;
-}
-
-QString SceneHost::takeReturnState() {
-    return std::exchange(returnState_, QString());
 }
 
 void SceneHost::settle() {

@@ -18,6 +18,7 @@
 #include "platform/qt/back_key.h"
 #include "platform/qt/item_element.h"
 #include "platform/qt/scene_controller.h"
+#include "platform/qt/scene_navigation.h"
 #include "platform/qt/tap_control.h"
 
 namespace platform::qt {
@@ -64,20 +65,8 @@ class SceneHost : public QObject {
     // Asks for a scene by name through the dispatcher, as a scene link does.
     void openLink(const QString& scene);
 
-    // Asks for a page's scene as a scene link does, then, once it is built, calls the
-    // topic operation of its controller of class `className`. The back key on that page
-    // (returnToOrigin) then opens the scene this was asked from again, which is handed
-    // `returnState` (takeReturnState).
-    void openTopic(const QString& scene, const QString& className, const QString& operation,
-                   const QString& returnState);
-    // On the page a topic link opened: opens the scene it was opened from and gives it
-    // its state back. False elsewhere.
-    bool returnToOrigin();
-    // Whether the running scene (or the one being built) is the page a topic link opened.
-    bool returnsToOrigin() const { return topicReturn_ && topicReturn_->page == name_; }
-    // What the scene being built is handed back; empty, after the first call, and for
-    // any other scene.
-    QString takeReturnState();
+    // The system's own navigation, told once each scene is ready; none by default.
+    void setNavigation(SceneNavigation* navigation) { navigation_ = navigation; }
 
     // Calls an operation of one of the running scene's controllers through the dispatcher.
     void invoke(SceneController* declaration, const QString& operation);
@@ -139,14 +128,7 @@ class SceneHost : public QObject {
     QString lastError_;
     int builds_ = 0;
     bool switchPosted_ = false;
-    // A topic link: the topic to open once its page is built, and where back returns.
-    struct TopicReturn {
-        QString page, className, operation;
-        QString origin, state;
-        bool opened = false;
-    };
-    std::optional<TopicReturn> topicReturn_;
-    QString returnState_;  // for the scene being built
+    SceneNavigation* navigation_ = nullptr;
 };
 
 }  // namespace platform::qt

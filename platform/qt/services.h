@@ -13,11 +13,13 @@ namespace platform::qt {
 
 class InputMode;
 class SceneHost;
+class SceneNavigation;
 class WindowFocus;
 
 // What the scenes of one engine are handed: the controller classes they may name, the
-// dispatcher, the narrator, the visitor's own apps, the clipboard, and the window's scene
-// host, input mode and focus. A bare engine (the benchmark's) is given the classes alone.
+// dispatcher, the narrator, the visitor's own apps, the clipboard, the window's scene
+// host, input mode and focus, and the system's own navigation. A bare engine (the
+// benchmark's) is given the classes alone.
 struct Services {
     const ClassRegistry* classes = nullptr;
     Dispatcher* dispatcher = nullptr;
@@ -27,6 +29,7 @@ struct Services {
     SceneHost* host = nullptr;
     InputMode* input = nullptr;
     WindowFocus* focus = nullptr;
+    SceneNavigation* navigation = nullptr;  // the system's own, for its scene types
 };
 
 // A QML engine that carries the services of the scenes it builds, given once by whoever

@@ -49,16 +49,19 @@ Session::Session(const ClassRegistry& registry, SceneDirectory directory, Device
     host_ = std::make_unique<SceneHost>(*engine_, *window_, registry, *dispatcher_,
                                         directory_.urlPrefix);
     host_->setSceneOpener(directory_.open, directory_.linkController);
+    if (directory_.navigation) navigation_ = directory_.navigation(*host_);
+    host_->setNavigation(navigation_.get());
     engine_->provide({&registry, dispatcher_.get(), narrator_.get(), devices_.apps.get(),
-                      devices_.clipboard.get(), host_.get(), inputMode_.get(), focus_.get()});
+                      devices_.clipboard.get(), host_.get(), inputMode_.get(), focus_.get(),
+                      navigation_.get()});
 
     SceneHost* host = host_.get();
     WindowFocus* focus = focus_.get();
-    // Back from a page that a search result opened goes back to the results, once
-    // no picture or panel is open over it.
-    backKeys_->setFirst([host, focus] {
+    // The system's navigation goes back first, once no picture or panel is open over
+    // the scene (the scene's back key closes that).
+    backKeys_->setFirst([navigation = navigation_.get(), focus] {
         if (focus->openOverlay() != nullptr) return false;
-        return host->returnToOrigin();
+        return navigation != nullptr && navigation->back();
     });
     QObject::connect(host, &SceneHost::sceneBuilt, host, [this, host, focus] {
         backKeys_->setScene(host->backKey());

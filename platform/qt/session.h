@@ -19,6 +19,7 @@
 #include "platform/qt/input_mode.h"
 #include "platform/qt/place_memory.h"
 #include "platform/qt/scene_host.h"
+#include "platform/qt/scene_navigation.h"
 #include "platform/qt/services.h"
 #include "platform/qt/window_focus.h"
 #include "platform/speaker.h"
@@ -34,6 +35,8 @@ struct SceneDirectory {
     // name under which the tools list it as the controller of a scene link.
     std::function<void(Step, std::string_view)> open;
     QString linkController;
+    // The system's own navigation for a session's host (SceneNavigation); none if empty.
+    std::function<std::unique_ptr<SceneNavigation>(SceneHost&)> navigation;
     // The window the scenes are shown in.
     QString windowTitle;
     // Its colour, read from the scenes' own theme with the session's engine.
@@ -110,6 +113,7 @@ class Session {
     std::unique_ptr<InputMode> inputMode_;
     std::unique_ptr<WindowFocus> focus_;
     std::unique_ptr<SceneHost> host_;
+    std::unique_ptr<SceneNavigation> navigation_;  // null where the directory makes none
     PlaceMemory places_;
     std::optional<bool> screenReaderOverride_;
 };

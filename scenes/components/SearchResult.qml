@@ -1,6 +1,5 @@
 import QtQuick
 import Guide
-import Guide.Platform
 
 // One topic found: its caption, its area and category, and the piece of its text
 // around the match, the match marked. A tap opens the page and the topic.

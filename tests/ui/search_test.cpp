@@ -4,6 +4,7 @@
 #include <QInputMethodEvent>
 #include <QQuickItem>
 
+#include "app/topic_link_qml.h"
 #include "devtools/search_shots.h"
 #include "pages/search_index.h"
 #include "pages/search_words.h"
@@ -12,9 +13,7 @@
 #include "platform/qt/hand_off_action.h"
 #include "platform/qt/panel_action.h"
 #include "platform/qt/qt_word_breaker.h"
-#include "platform/qt/return_to_origin_action.h"
 #include "platform/qt/tap_control.h"
-#include "platform/qt/topic_link_action.h"
 #include "standins/recorded_apps.h"
 #include "standins/recorded_clipboard.h"
 #include "test_support.h"
@@ -87,7 +86,7 @@ void type(Session& s, const QString& text) {
 }
 
 std::vector<TapControl*> shownResults(Session& s) {
-    return ui_test::shownControls<platform::qt::TopicLinkAction>(s);
+    return ui_test::shownControls<app::TopicLinkAction>(s);
 }
 
 TapControl* showPanelControl(Session& s, const char* panel) {

@@ -6,10 +6,12 @@
 
 #include "platform/qt/control_action.h"
 
-namespace platform::qt {
+namespace app {
+
+class TopicNavigation;
 
 // Goes back from a page that a TopicLink opened to the scene it was opened from, as the
-// back key does there: `available` while the scene being built is such a page.
+// back key does there: `available` while the running scene is such a page.
 class ReturnToOriginAction : public platform::qt::ControlAction, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -23,15 +25,15 @@ class ReturnToOriginAction : public platform::qt::ControlAction, public QQmlPars
 
     void classBegin() override;
     void componentComplete() override;
-    void trigger(const Services& services) override;
+    void trigger(const platform::qt::Services& services) override;
     QString operationName() const override { return QStringLiteral("returnToOrigin"); }
 
   signals:
     void availableChanged();
 
   private:
-    const Services* services_ = nullptr;
+    TopicNavigation* navigation_ = nullptr;
     bool available_ = false;
 };
 
-}  // namespace platform::qt
+}  // namespace app

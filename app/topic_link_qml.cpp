@@ -1,11 +1,11 @@
-#include "platform/qt/topic_link_action.h"
+#include "app/topic_link_qml.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
 
-#include "platform/qt/scene_host.h"
+#include "app/topic_navigation.h"
 
-namespace platform::qt {
+namespace app {
 
 void TopicLinkAction::setScene(const QString& scene) {
     scene_ = scene;
@@ -27,10 +27,11 @@ void TopicLinkAction::setReturnState(const QString& state) {
     emit bindingChanged();
 }
 
-void TopicLinkAction::trigger(const Services& services) {
-    if (services.host == nullptr) return;
+void TopicLinkAction::trigger(const platform::qt::Services& services) {
+    auto* navigation = qobject_cast<TopicNavigation*>(services.navigation);
+    if (navigation == nullptr) return;
     QGuiApplication::inputMethod()->hide();
-    services.host->openTopic(scene_, className_, operation_, returnState_);
+    navigation->openTopic(scene_, className_, operation_, returnState_);
 }
 
-}  // namespace platform::qt
+}  // namespace app

@@ -5,13 +5,13 @@
 
 #include "platform/qt/control_action.h"
 
-namespace platform::qt {
+namespace app {
 
 // Opens a page's scene and then one of its topics, through the system's own opening
 // of scenes and the page controller's topic operation, as the visitor's taps would; the
 // back key on that page then comes back to the scene it was opened from, which is
 // handed `returnState` (what it showed: a search's query). The on-screen keyboard
-// closes.
+// closes. (TopicNavigation does the navigation.)
 class TopicLinkAction : public platform::qt::ControlAction {
     Q_OBJECT
     QML_NAMED_ELEMENT(TopicLink)
@@ -32,7 +32,7 @@ class TopicLinkAction : public platform::qt::ControlAction {
     QString returnState() const { return returnState_; }
     void setReturnState(const QString& state);
 
-    void trigger(const Services& services) override;
+    void trigger(const platform::qt::Services& services) override;
     QString operationName() const override { return QStringLiteral("openTopic"); }
 
   signals:
@@ -45,4 +45,4 @@ class TopicLinkAction : public platform::qt::ControlAction {
     QString returnState_;
 };
 
-}  // namespace platform::qt
+}  // namespace app

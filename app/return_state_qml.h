@@ -7,9 +7,9 @@
 #include <QString>
 #include <QtQml/QQmlParserStatus>
 
-#include "platform/qt/services.h"
+namespace app {
 
-namespace platform::qt {
+class TopicNavigation;
 
 // What a scene that a TopicLink left is handed when the back key brings the visitor
 // back to it: `state` is non-empty then, once, for the scene's first ReturnState.
@@ -36,9 +36,9 @@ class ReturnState : public QObject, public QQmlParserStatus {
     void panelChanged();
 
   private:
-    const Services* services_ = nullptr;
+    TopicNavigation* navigation_ = nullptr;
     QString state_;
     QPointer<QQuickItem> panel_;
 };
 
-}  // namespace platform::qt
+}  // namespace app
