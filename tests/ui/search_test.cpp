@@ -235,6 +235,26 @@ TEST(Search, LeavingTheResultsPageEndsTheWayBack) {
     EXPECT_FALSE(panel->isVisible());
 }
 
+// Back on the page a result opened first closes what is open over it (the emergency
+// panel), and only then returns to the results.
+TEST(Search, BackClosesAPanelOverTheResultsPageBeforeReturning) {
+    auto s = ui_test::makeSession();
+    ASSERT_TRUE(s->requestOpen("Main_EN"));
+    ASSERT_TRUE(typeSearchFor(*s, "hot spring"));
+    ASSERT_TRUE(s->tap(shownResults(*s).front()));
+    ASSERT_EQ(s->host().sceneName(), "Ai1_NatureEN");
+    QQuickItem* emergency = s->host().root()->findChild<QQuickItem*>("emergencyPanel");
+    ASSERT_NE(emergency, nullptr);
+    ASSERT_TRUE(s->tap(showPanelControl(*s, "emergencyPanel")));
+    ASSERT_TRUE(emergency->isVisible());
+    s->pressKey(Qt::Key_Escape);
+    EXPECT_EQ(s->host().sceneName(), "Ai1_NatureEN");
+    EXPECT_FALSE(emergency->isVisible());
+    s->pressKey(Qt::Key_Escape);
+    EXPECT_EQ(s->host().sceneName(), "Main_EN");
+    EXPECT_EQ(field(*s)->property("text").toString(), "hot spring");
+}
+
 namespace {
 
 // What a Thai query finds on Qt's word boundaries: emergency kinds, then captions
