@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Fails if the platform (platform/, Qt-free and on Qt) names anything of the guide's
-# catalogue: an area, a language code, a category or a page. The platform knows
-# classes, fields, operations and scenes; which of them are the guide's areas,
-# languages, categories and pages is the guide's own (shell/, pages/, app/).
+# catalogue: an area, a language code, a category or a page; or the guide's own way
+# from a search result to its topic and back. The platform knows classes, fields,
+# operations and scenes; which of them are the guide's areas, languages, categories and
+# pages, and how a result returns to its origin, is the guide's own (shell/, pages/,
+# app/). ("topic" itself is not barred: the narrator reads topics and a class's
+# operation carries its topic's caption and place, both the platform's.)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -20,17 +23,18 @@ patterns=(
     '\bMain_(EN|My|MY|TH|Th)\b'                      # a main menu's scene
     '\b(Control(Ai|Phu)|ScenceLoding|lgSetting|ButtonControl|splashScript)'  # a class
     '\b(categor(y|ies)|pictureCount|gallery|mainMenu|areaMenu)'               # page facts
+    '(TopicLink|TopicNavigation|openTopic|[Tt]oOrigin|[Rr]eturnState)'        # result to topic and back
 )
 
 status=0
 for pattern in "${patterns[@]}"; do
     if found=$(grep -rnE -- "$pattern" platform); then
-        echo "check-platform-words: platform/ names the guide's catalogue ($pattern):" >&2
+        echo "check-platform-words: platform/ names the guide's own ($pattern):" >&2
         echo "$found" >&2
         status=1
     fi
 done
 if [[ $status -eq 0 ]]; then
-    echo "check-platform-words: platform/ names no area, language, category or page"
+    echo "check-platform-words: platform/ names no area, language, category, page or topic return"
 fi
 exit $status
