@@ -148,7 +148,7 @@ Page pageFrom(const PageRow& row, const PageContent& content) {
             &content,
             content.topics,
             content.gallery.size(),
-            {row.mainMenuReturn, shell::facts(area).mainMenus[static_cast<std::size_t>(language)]},
+            {row.mainMenuReturn, shell::pageMainMenu(area, language)},
             {row.areaMenuReturn, shell::areaMenuScene(area, language)}};
 }
 
