@@ -7,7 +7,7 @@
 #include "app/catalogue_qml.h"
 #include "app/page_facts_qml.h"
 #include "app/scene_directory.h"
-#include "pages/content/nature/ai1_nature_th.h"
+#include "pages/content/th/ai1_nature_th.h"
 #include "pages/page_classes.h"
 #include "test_support.h"
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "pages/content/events/phu3_important_events_en.h"
+#include "pages/content/en/phu3_important_events_en.h"
 #include "pages/content/shared_texts.h"
 #include "pages/topic_page.h"
 

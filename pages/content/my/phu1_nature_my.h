@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "pages/content/nature/phu1_nature_en.h"
-#include "pages/content/nature/phu1_nature_th.h"
+#include "pages/content/en/phu1_nature_en.h"
+#include "pages/content/th/phu1_nature_th.h"
 #include "pages/topic_page.h"
 
 namespace pages::content {

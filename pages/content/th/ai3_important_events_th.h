@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "pages/content/events/ai3_important_events_en.h"
+#include "pages/content/en/ai3_important_events_en.h"
 #include "pages/topic_page.h"
 
 namespace pages::content {

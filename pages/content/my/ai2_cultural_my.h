@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "pages/content/cultural/ai2_cultural_th.h"
+#include "pages/content/th/ai2_cultural_th.h"
 #include "pages/topic_page.h"
 
 namespace pages::content {

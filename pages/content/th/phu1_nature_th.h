@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "pages/content/nature/phu1_nature_en.h"
+#include "pages/content/en/phu1_nature_en.h"
 #include "pages/content/shared_texts.h"
 #include "pages/topic_page.h"
 

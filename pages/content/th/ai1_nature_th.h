@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "pages/content/nature/ai1_nature_en.h"
+#include "pages/content/en/ai1_nature_en.h"
 #include "pages/topic_page.h"
 
 namespace pages::content {

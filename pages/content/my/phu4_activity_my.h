@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "pages/content/activity/phu4_activity_en.h"
-#include "pages/content/activity/phu4_activity_th.h"
+#include "pages/content/en/phu4_activity_en.h"
+#include "pages/content/th/phu4_activity_th.h"
 #include "pages/content/shared_texts.h"
 #include "pages/topic_page.h"
 

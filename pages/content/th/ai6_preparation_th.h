@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "pages/content/preparation/ai6_preparation_en.h"
+#include "pages/content/en/ai6_preparation_en.h"
 #include "pages/topic_page.h"
 
 namespace pages::content {
