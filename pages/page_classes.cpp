@@ -61,6 +61,13 @@ const Page* pageOf(std::string_view className) {
     return nullptr;
 }
 
+const Page* pageOfScene(std::string_view scene) {
+    for (const Page& page : allPages()) {
+        if (page.scene == scene) return &page;
+    }
+    return nullptr;
+}
+
 void forEachPageTable(const std::function<void(std::string_view, const Page&)>& each) {
     for (const Page& page : allPages()) each(page.className, page);
 }
