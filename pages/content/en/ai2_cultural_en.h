@@ -63,16 +63,20 @@ class ControlAi2_CulturalEN : public platform::Controller {
          "Wooden Hanging Bridge, Pattani River, Yala",
          {{"text_Feature4", kFeature4}, {"text_Torist4", kTorist4}, {"text_Contact4", kContact4}}},
     };
-    // The gallery, in its order: each picture with the topic it belongs to ("" for none)
-    // and its caption where it is not that topic's.
+    // The gallery, in its order: each picture with the topic it belongs to ("" for
+    // none); and the captions of those that do not show their topic's.
     static constexpr GalleryPicture kGallery[] = {
         {"culture_ai_1_village.svg", "Chulaphon1"},
         {"culture_ai_2_museum.svg", "Historical2"},
         {"culture_ai_3_memorial.svg", "Cul_Sal_3"},
         {"culture_ai_4_hanging_bridge.svg", "Cul_Sal_4"},
-        {"culture_ai_5_herb_garden.svg", "", "Herb Garden of the Village"},
+        {"culture_ai_5_herb_garden.svg", ""},
     };
-    static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
+    static constexpr PictureCaption kCaptions[] = {
+        {"culture_ai_5_herb_garden.svg", "Herb Garden of the Village"},
+    };
+    static constexpr PageContent kContent{
+        .topics = kTopics, .gallery = kGallery, .captions = kCaptions};
 
     PageElements elements{kContent};
 };

@@ -60,19 +60,30 @@ class Ai5_ServiceEN : public platform::Controller {
         {"Restoren_3", "Restaurants", "", {{"text3_1", kRestaurants}}},
         {"Other_4", "Other Services", "", {{"text_Feature4", kOtherServices}}},
     };
-    // The gallery, in its order: each picture with the topic it belongs to ("" for none)
-    // and its caption where it is not that topic's.
+    // The gallery, in its order: each picture with the topic it belongs to ("" for
+    // none); and the captions of those that do not show their topic's.
     static constexpr GalleryPicture kGallery[] = {
-        {"service_ai_1_train.svg", "Transport_1", "Train"},
-        {"service_ai_2_car.svg", "", "Car"},
-        {"service_ai_3_plane.svg", "", "Plane"},
-        {"service_ai_4_bus.svg", "", "Tour Bus"},
-        {"service_ai_5_resort.svg", "Hotel_2", "Resort"},
-        {"service_ai_6_homestay.svg", "", "Homestay"},
-        {"service_ai_7_restaurant.svg", "Restoren_3", "Restaurant"},
-        {"service_ai_8_services.svg", "Other_4", "Everyday Services"},
+        {"service_ai_1_train.svg", "Transport_1"},
+        {"service_ai_2_car.svg", ""},
+        {"service_ai_3_plane.svg", ""},
+        {"service_ai_4_bus.svg", ""},
+        {"service_ai_5_resort.svg", "Hotel_2"},
+        {"service_ai_6_homestay.svg", ""},
+        {"service_ai_7_restaurant.svg", "Restoren_3"},
+        {"service_ai_8_services.svg", "Other_4"},
     };
-    static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
+    static constexpr PictureCaption kCaptions[] = {
+        {"service_ai_1_train.svg", "Train"},
+        {"service_ai_2_car.svg", "Car"},
+        {"service_ai_3_plane.svg", "Plane"},
+        {"service_ai_4_bus.svg", "Tour Bus"},
+        {"service_ai_5_resort.svg", "Resort"},
+        {"service_ai_6_homestay.svg", "Homestay"},
+        {"service_ai_7_restaurant.svg", "Restaurant"},
+        {"service_ai_8_services.svg", "Everyday Services"},
+    };
+    static constexpr PageContent kContent{
+        .topics = kTopics, .gallery = kGallery, .captions = kCaptions};
 
     PageElements elements{kContent};
 };

@@ -58,15 +58,22 @@ class Phu5_ServiceEN : public platform::Controller {
         {"Restoren_3", "Restaurants", "", {{"text3_1", kRestaurants}}},
         {"Other_4", "Other Services", "", {{"text_Feature4", kOtherServices}}},
     };
-    // The gallery, in its order: each picture with the topic it belongs to ("" for none)
-    // and its caption where it is not that topic's.
+    // The gallery, in its order: each picture with the topic it belongs to ("" for
+    // none); and the captions of those that do not show their topic's.
     static constexpr GalleryPicture kGallery[] = {
-        {"service_phu_1_transport.svg", "Transport_1", "Getting There"},
-        {"service_phu_2_farm_stay.svg", "Hotel_2", "Farm Stay"},
-        {"service_phu_3_thai_food.svg", "Restoren_3", "Thai Food"},
-        {"service_phu_4_health_centre.svg", "Other_4", "Health Center"},
+        {"service_phu_1_transport.svg", "Transport_1"},
+        {"service_phu_2_farm_stay.svg", "Hotel_2"},
+        {"service_phu_3_thai_food.svg", "Restoren_3"},
+        {"service_phu_4_health_centre.svg", "Other_4"},
     };
-    static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
+    static constexpr PictureCaption kCaptions[] = {
+        {"service_phu_1_transport.svg", "Getting There"},
+        {"service_phu_2_farm_stay.svg", "Farm Stay"},
+        {"service_phu_3_thai_food.svg", "Thai Food"},
+        {"service_phu_4_health_centre.svg", "Health Center"},
+    };
+    static constexpr PageContent kContent{
+        .topics = kTopics, .gallery = kGallery, .captions = kCaptions};
 
     PageElements elements{kContent};
 };

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "pages/content/en/ai3_important_events_en.h"
-#include "pages/content/th/ai3_important_events_th.h"
 #include "pages/content/shared_texts.h"
+#include "pages/content/th/ai3_important_events_th.h"
 #include "pages/topic_page.h"
 
 namespace pages::content {

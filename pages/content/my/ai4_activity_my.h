@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "pages/content/en/ai4_activity_en.h"
-#include "pages/content/th/ai4_activity_th.h"
 #include "pages/content/shared_texts.h"
+#include "pages/content/th/ai4_activity_th.h"
 #include "pages/topic_page.h"
 
 namespace pages::content {
@@ -83,16 +83,15 @@ class Ai4_ActivityMy : public platform::Controller {
          {{"text_Feature5", kFeature5}, {"text_Torist5", kTorist5}, {"text_Contact5", kContact5}},
          Ai4_ActivityEN::kTopics[4].place},
     };
-    // The gallery, in its order: each picture with the topic it belongs to ("" for none)
-    // and its caption where it is not that topic's.
-    static constexpr GalleryPicture kGallery[] = {
-        {"activity_ai_1_hiking.svg", "Hiking1"},
-        {"activity_ai_2_rafting.svg", "Rafting2"},
-        {"activity_ai_3_sea_of_mist_dawn.svg", "SeaofMist3"},
-        {"activity_ai_4_bird_watching.svg", "BirdWatching4"},
-        {"activity_ai_5_boat_trip.svg", "Sailing5", "Bot di Empangan Bang Lang"},
+    // The gallery: the English page's, the same pictures of the same topics, each
+    // captioned by its topic's caption here where it has no caption of its own
+    // (kCaptions).
+    static constexpr const auto& kGallery = Ai4_ActivityEN::kGallery;
+    static constexpr PictureCaption kCaptions[] = {
+        {"activity_ai_5_boat_trip.svg", "Bot di Empangan Bang Lang"},
     };
-    static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
+    static constexpr PageContent kContent{
+        .topics = kTopics, .gallery = kGallery, .captions = kCaptions};
 
     PageElements elements{kContent};
 };

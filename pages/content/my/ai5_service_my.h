@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "pages/content/en/ai5_service_en.h"
 #include "pages/content/shared_texts.h"
 #include "pages/topic_page.h"
 
@@ -61,19 +62,21 @@ class Ai5_ServiceMy : public platform::Controller {
         {"Restoren_3", "Restoran", "", {{"text3_1", kRestaurants}}},
         {"Other_4", "Perkhidmatan Lain", "", {{"text_Feature4", kOtherServices}}},
     };
-    // The gallery, in its order: each picture with the topic it belongs to ("" for none)
-    // and its caption where it is not that topic's.
-    static constexpr GalleryPicture kGallery[] = {
-        {"service_ai_1_train.svg", "Transport_1", "Kereta Api"},
-        {"service_ai_2_car.svg", "", "Kereta"},
-        {"service_ai_3_plane.svg", "", "Pesawat"},
-        {"service_ai_4_bus.svg", "", "Bas Pelancongan"},
-        {"service_ai_5_resort.svg", "Hotel_2", "Resort"},
-        {"service_ai_6_homestay.svg", "", "Homestay"},
-        {"service_ai_7_restaurant.svg", "Restoren_3"},
-        {"service_ai_8_services.svg", "Other_4", "Perkhidmatan Asas"},
+    // The gallery: the English page's, the same pictures of the same topics, each
+    // captioned by its topic's caption here where it has no caption of its own
+    // (kCaptions).
+    static constexpr const auto& kGallery = Ai5_ServiceEN::kGallery;
+    static constexpr PictureCaption kCaptions[] = {
+        {"service_ai_1_train.svg", "Kereta Api"},
+        {"service_ai_2_car.svg", "Kereta"},
+        {"service_ai_3_plane.svg", "Pesawat"},
+        {"service_ai_4_bus.svg", "Bas Pelancongan"},
+        {"service_ai_5_resort.svg", "Resort"},
+        {"service_ai_6_homestay.svg", "Homestay"},
+        {"service_ai_8_services.svg", "Perkhidmatan Asas"},
     };
-    static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
+    static constexpr PageContent kContent{
+        .topics = kTopics, .gallery = kGallery, .captions = kCaptions};
 
     PageElements elements{kContent};
 };

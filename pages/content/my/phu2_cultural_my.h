@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "pages/content/en/phu2_cultural_en.h"
-#include "pages/content/th/phu2_cultural_th.h"
 #include "pages/content/shared_texts.h"
+#include "pages/content/th/phu2_cultural_th.h"
 #include "pages/topic_page.h"
 
 namespace pages::content {

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "pages/content/en/phu4_activity_en.h"
-#include "pages/content/th/phu4_activity_th.h"
 #include "pages/content/shared_texts.h"
+#include "pages/content/th/phu4_activity_th.h"
 #include "pages/topic_page.h"
 
 namespace pages::content {
@@ -77,16 +77,15 @@ class Phu4_ActivityMy : public platform::Controller {
           {"text_Contact5", kPhuOfficeContactMy}},
          Phu4_ActivityEN::kTopics[4].place},
     };
-    // The gallery, in its order: each picture with the topic it belongs to ("" for none)
-    // and its caption where it is not that topic's.
-    static constexpr GalleryPicture kGallery[] = {
-        {"activity_phu_1_hilltop_walk.svg", "Pusala_1"},
-        {"activity_phu_2_cliff_walk.svg", "Papusub_2", "Cenuram Pha Pob Son"},
-        {"activity_phu_3_kayak.svg", "Pukhoton_3"},
-        {"activity_phu_4_bamboo_raft.svg", "Aipajo_4"},
-        {"activity_phu_5_hornbill_watching.svg", "Bird_5"},
+    // The gallery: the English page's, the same pictures of the same topics, each
+    // captioned by its topic's caption here where it has no caption of its own
+    // (kCaptions).
+    static constexpr const auto& kGallery = Phu4_ActivityEN::kGallery;
+    static constexpr PictureCaption kCaptions[] = {
+        {"activity_phu_2_cliff_walk.svg", "Cenuram Pha Pob Son"},
     };
-    static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
+    static constexpr PageContent kContent{
+        .topics = kTopics, .gallery = kGallery, .captions = kCaptions};
 
     PageElements elements{kContent};
 };

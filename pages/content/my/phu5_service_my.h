@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "pages/content/en/phu5_service_en.h"
 #include "pages/topic_page.h"
 
 namespace pages::content {
@@ -58,15 +59,18 @@ class Phu5_ServiceMy : public platform::Controller {
         {"Restoren_3", "Restoran", "", {{"text3_1", kRestaurants}}},
         {"Other_4", "Perkhidmatan Lain", "", {{"text_Feature4", kOtherServices}}},
     };
-    // The gallery, in its order: each picture with the topic it belongs to ("" for none)
-    // and its caption where it is not that topic's.
-    static constexpr GalleryPicture kGallery[] = {
-        {"service_phu_1_transport.svg", "Transport_1", "Perjalanan"},
-        {"service_phu_2_farm_stay.svg", "Hotel_2", "Farmstay"},
-        {"service_phu_3_thai_food.svg", "Restoren_3", "Makanan Thai"},
-        {"service_phu_4_health_centre.svg", "Other_4", "Pusat Kesihatan"},
+    // The gallery: the English page's, the same pictures of the same topics, each
+    // captioned by its topic's caption here where it has no caption of its own
+    // (kCaptions).
+    static constexpr const auto& kGallery = Phu5_ServiceEN::kGallery;
+    static constexpr PictureCaption kCaptions[] = {
+        {"service_phu_1_transport.svg", "Perjalanan"},
+        {"service_phu_2_farm_stay.svg", "Farmstay"},
+        {"service_phu_3_thai_food.svg", "Makanan Thai"},
+        {"service_phu_4_health_centre.svg", "Pusat Kesihatan"},
     };
-    static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
+    static constexpr PageContent kContent{
+        .topics = kTopics, .gallery = kGallery, .captions = kCaptions};
 
     PageElements elements{kContent};
 };

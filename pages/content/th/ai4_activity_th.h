@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "pages/content/en/ai4_activity_en.h"
 #include "pages/topic_page.h"
 
 namespace pages::content {
@@ -71,15 +72,9 @@ class Ai4_ActivityTh : public platform::Controller {
          "เขื่อนบางลาง, ยะลา",
          {{"text_Feature5", kFeature5}, {"text_Torist5", kTorist5}, {"text_Contact5", kContact5}}},
     };
-    // The gallery, in its order: each picture with the topic it belongs to, whose caption
-    // it shows.
-    static constexpr GalleryPicture kGallery[] = {
-        {"activity_ai_1_hiking.svg", "Hiking1"},
-        {"activity_ai_2_rafting.svg", "Rafting2"},
-        {"activity_ai_3_sea_of_mist_dawn.svg", "SeaofMist3"},
-        {"activity_ai_4_bird_watching.svg", "BirdWatching4"},
-        {"activity_ai_5_boat_trip.svg", "Sailing5"},
-    };
+    // The gallery: the English page's, the same pictures of the same topics, each
+    // captioned by its topic's caption here.
+    static constexpr const auto& kGallery = Ai4_ActivityEN::kGallery;
     static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
 
     PageElements elements{kContent};

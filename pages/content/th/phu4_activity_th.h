@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "pages/content/en/phu4_activity_en.h"
 #include "pages/topic_page.h"
 
 namespace pages::content {
@@ -66,15 +67,9 @@ class Phu4_ActivityTh : public platform::Controller {
           {"text_Torist5", kTorist5},
           {"text_Contact5", kContactOffice}}},
     };
-    // The gallery, in its order: each picture with the topic it belongs to, whose caption
-    // it shows.
-    static constexpr GalleryPicture kGallery[] = {
-        {"activity_phu_1_hilltop_walk.svg", "Pusala_1"},
-        {"activity_phu_2_cliff_walk.svg", "Papusub_2"},
-        {"activity_phu_3_kayak.svg", "Pukhoton_3"},
-        {"activity_phu_4_bamboo_raft.svg", "Aipajo_4"},
-        {"activity_phu_5_hornbill_watching.svg", "Bird_5"},
-    };
+    // The gallery: the English page's, the same pictures of the same topics, each
+    // captioned by its topic's caption here.
+    static constexpr const auto& kGallery = Phu4_ActivityEN::kGallery;
     static constexpr PageContent kContent{.topics = kTopics, .gallery = kGallery};
 
     PageElements elements{kContent};
