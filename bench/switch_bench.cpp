@@ -189,11 +189,13 @@ class BareLoader {
         window_.show();
     }
     ~BareLoader() { delete item_; }
-    void load(const QUrl& url) {
+    void load(const platform::qt::SceneSource& source) {
         delete item_;
         item_ = nullptr;
-        QQmlComponent component(&engine_, url, QQmlComponent::PreferSynchronous);
-        item_ = qobject_cast<QQuickItem*>(component.create());
+        QQmlComponent component(&engine_, source.url, QQmlComponent::PreferSynchronous);
+        item_ = qobject_cast<QQuickItem*>(
+            source.properties.isEmpty() ? component.create()
+                                        : component.createWithInitialProperties(source.properties));
         if (item_) {
             item_->setParentItem(window_.contentItem());
             item_->setSize(window_.size());
@@ -218,7 +220,7 @@ int coldStartChild(const QString& which) {
         firstFrame(session.window());
     } else {
         BareLoader bare;
-        bare.load(QUrl(guideScenes().urlPrefix + "Splash.qml"));
+        bare.load(guideScenes().source("Splash"));
         bare.frame();
     }
     std::printf("frame\n");
@@ -248,7 +250,7 @@ int memoryChild(const QString& which, int switches) {
     } else {
         BareLoader bare;
         visit([&](const QString& name) {
-            bare.load(QUrl(directory.urlPrefix + name + ".qml"));
+            bare.load(directory.source(name));
             bare.frame();
         });
     }
@@ -323,7 +325,7 @@ int switchingChild(const QString& which, int rounds, const QStringList& only) {
                 }
                 firstFrame(session->window());
             } else {
-                loader->load(QUrl(directory.urlPrefix + name + ".qml"));
+                loader->load(directory.source(name));
                 loader->frame();
             }
             const double ms = timer.nsecsElapsed() / 1e6;

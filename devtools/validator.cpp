@@ -18,12 +18,17 @@ using namespace platform::qt;
 
 namespace {
 
-// The folder of the scene files, as a path QFile and QDir read.
+// A scene's URL (or the folder of the scene files) as a path QFile and QDir read.
+QString localPath(const QString& url) {
+    if (url.startsWith(QStringLiteral("qrc:"))) return QLatin1Char(':') + url.mid(4);
+    if (url.startsWith(QStringLiteral("file:"))) return QUrl(url).toLocalFile();
+    return url;
+}
+QString localPath(const QUrl& url) {
+    return localPath(url.toString());
+}
 QString resourceDir(const SceneDirectory& directory) {
-    QString prefix = directory.urlPrefix;
-    if (prefix.startsWith(QStringLiteral("qrc:"))) return QLatin1Char(':') + prefix.mid(4);
-    if (prefix.startsWith(QStringLiteral("file:"))) return QUrl(prefix).toLocalFile();
-    return prefix;
+    return localPath(directory.urlPrefix);
 }
 
 using BoundOperation = std::pair<std::string, std::string>;
@@ -102,7 +107,7 @@ CheckReport checkScenes(Session& session, const ClassRegistry& registry) {
     SceneHost& host = session.host();
 
     for (const QString& name : directory.catalogue) {
-        if (!QFile::exists(resourceDir(directory) + name + ".qml")) {
+        if (!QFile::exists(localPath(directory.source(name).url))) {
             report.problems << name + ": catalogue scene has no scene file";
         }
     }

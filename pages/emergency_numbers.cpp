@@ -1,7 +1,7 @@
 #include "pages/emergency_numbers.h"
 
 #include "pages/contacts.h"
-#include "pages/content/nature/ai1_nature_en.h"
+#include "pages/content/en/ai1_nature_en.h"
 #include "pages/content/shared_texts.h"
 
 namespace pages {

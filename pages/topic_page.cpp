@@ -15,7 +15,9 @@ std::size_t PageContent::slotCount() const {
 }
 
 std::string_view PageContent::caption(const GalleryPicture& picture) const {
-    if (!picture.ownCaption.empty()) return picture.ownCaption;
+    for (const PictureCaption& own : captions) {
+        if (own.source == picture.source) return own.caption;
+    }
     for (const Topic& topic : topics) {
         if (topic.operation == picture.topic) return topic.caption;
     }

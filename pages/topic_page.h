@@ -39,13 +39,19 @@ struct Topic {
     std::string_view mapQuery() const { return mapName.empty() ? place : mapName; }
 };
 
-// One picture of a page's gallery: its file in the scenes' images, the topic (by its
-// operation) whose card and panel show it too ("" for none), and its caption where it
-// is not that topic's.
+// One picture of a page's gallery: its file in the scenes' images and the topic (by
+// its operation) whose card and panel show it too ("" for none). The pages of an area
+// and category that show the same pictures share one gallery.
 struct GalleryPicture {
     std::string_view source;
     std::string_view topic;
-    std::string_view ownCaption = {};
+};
+
+// A page's own caption of one of its pictures (by its file), where it is not the
+// picture's topic's.
+struct PictureCaption {
+    std::string_view source;
+    std::string_view caption;
 };
 
 // What is a category page's own: its topics in topic order (their number is the
@@ -53,6 +59,7 @@ struct GalleryPicture {
 struct PageContent {
     std::span<const Topic> topics;
     std::span<const GalleryPicture> gallery;
+    std::span<const PictureCaption> captions = {};
 
     std::size_t slotCount() const;
     // A picture's caption: its own, or else its topic's.

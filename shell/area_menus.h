@@ -9,6 +9,7 @@
 #include "platform/class_registry.h"
 #include "platform/controller.h"
 #include "shell/catalogue.h"
+#include "shell/menu_routes.h"
 #include "shell/route.h"
 #include "shell/scene_registry.h"
 
@@ -53,7 +54,7 @@ constexpr std::array<CategoryRoute, 2 * kCategoryCount> oneLanguageRoutes(Langua
 }
 
 // Every-language menus: goto<6j + c> opens category c of the area in language j
-// (0 English, 1 Malay, 2 Thai).
+// (0 English, 1 Malay, 2 Thai: the catalogue's order).
 constexpr std::array<CategoryRoute, kLanguageCount * kCategoryCount> everyLanguageRoutes(
     Area area) {
     std::array<CategoryRoute, kLanguageCount * kCategoryCount> routes{};
@@ -72,16 +73,6 @@ constexpr std::array<CategoryRoute, kCategoryCount> oneAreaRoutes(Area area, Lan
     return routes;
 }
 
-// The one-language menus' ways to the three main menus.
-inline constexpr auto kMainMenuRoutes = std::to_array<Route>({
-    {"gotoMainTH", "Main_TH"},
-    {"gotoMainMY", "Main_MY"},
-    {"gotoMainEN", "Main_EN"},
-});
-
-inline constexpr auto kEnglishRoutes = oneLanguageRoutes(Language::English);
-inline constexpr auto kMalayRoutes = oneLanguageRoutes(Language::Malay);
-inline constexpr auto kThaiRoutes = oneLanguageRoutes(Language::Thai);
 inline constexpr auto kAiEveryLanguageRoutes = everyLanguageRoutes(Area::Ai);
 inline constexpr auto kPhuEveryLanguageRoutes = everyLanguageRoutes(Area::Phu);
 inline constexpr auto kPhuThaiRoutes = oneAreaRoutes(Area::Phu, Language::Thai);
@@ -94,17 +85,34 @@ struct AreaMenuClass {
     bool mainMenus;
 };
 
-inline constexpr AreaMenuClass kAreaMenuClasses[] = {
-    // Both areas' categories in one language, and the main menus.
-    {"ScenceLodingPhuMainEN", kEnglishRoutes, true},
-    {"ScenceLodingPhuMainMy", kMalayRoutes, true},
-    {"ScenceLodingPhuMainTh", kThaiRoutes, true},
+// A language's one-language class: ScenceLodingPhuMain<suffix> (ScenceLodingPhuMainEN)
+// opens both areas' categories in it, and the main menus.
+inline constexpr auto kOneLanguageClassNames = [] {
+    std::array<BuiltName, kLanguageCount> names{};
+    for (std::size_t l = 0; l < kLanguageCount; ++l) {
+        names[l] += "ScenceLodingPhuMain";
+        names[l] += kLanguages[l].sceneSuffix;
+    }
+    return names;
+}();
+inline constexpr auto kOneLanguageRoutes = [] {
+    std::array<std::array<CategoryRoute, 2 * kCategoryCount>, kLanguageCount> routes{};
+    for (std::size_t l = 0; l < kLanguageCount; ++l)
+        routes[l] = oneLanguageRoutes(static_cast<Language>(l));
+    return routes;
+}();
+
+inline constexpr auto kAreaMenuClasses = [] {
+    std::array<AreaMenuClass, kLanguageCount + 3> classes{};
+    for (std::size_t l = 0; l < kLanguageCount; ++l)
+        classes[l] = {kOneLanguageClassNames[l].view(), kOneLanguageRoutes[l], true};
     // One area's categories in every language.
-    {"ScenceLodingAiMain3l", kAiEveryLanguageRoutes, false},
-    {"ScenceLodingPhuMain3l", kPhuEveryLanguageRoutes, false},
+    classes[kLanguageCount] = {"ScenceLodingAiMain3l", kAiEveryLanguageRoutes, false};
+    classes[kLanguageCount + 1] = {"ScenceLodingPhuMain3l", kPhuEveryLanguageRoutes, false};
     // The Phu categories in Thai.
-    {"ScenceLodingPhuMain", kPhuThaiRoutes, false},
-};
+    classes[kLanguageCount + 2] = {"ScenceLodingPhuMain", kPhuThaiRoutes, false};
+    return classes;
+}();
 
 // The area-menu class of that name; null for any other name.
 const AreaMenuClass* areaMenuClass(std::string_view name);

@@ -5,21 +5,14 @@
 #include "platform/class_registry.h"
 #include "platform/controller.h"
 #include "platform/view.h"
-#include "shell/route.h"
+#include "shell/menu_routes.h"
 
 namespace shell {
 
 // The main menu's area buttons and its video panel.
 class ButtonControl : public platform::Controller {
   public:
-    static constexpr auto kRoutes = std::to_array<Route>({
-        {"goToAiMainTh", "AiMainTh"},
-        {"goToPhuMainTh", "PhuMainTh"},
-        {"goToAiMainEn", "AiMainEn"},
-        {"goToPhuMainEn", "PhuMainEn"},
-        {"goToAiMainMy", "AiMainMy"},
-        {"goToPhuMainMy", "PhuMainMy"},
-    });
+    static constexpr const auto& kRoutes = kAreaButtonRoutes;
 
     platform::ViewObject video;
 

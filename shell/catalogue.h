@@ -19,26 +19,27 @@ inline constexpr std::size_t kCategoryCount = 6;
 struct AreaFacts {
     std::string_view code;         // as scene data and the search name it: "phu", "ai"
     std::string_view scenePrefix;  // of its menus' and pages' scene names
-    // The main menus as the returns of this area's pages name them, by language
-    // (the Thai one's letter case differs between the areas).
-    std::string_view mainMenus[kLanguageCount];
 };
 
 inline constexpr AreaFacts kAreas[kAreaCount] = {
-    {"phu", "Phu", {"Main_EN", "Main_My", "Main_TH"}},
-    {"ai", "Ai", {"Main_EN", "Main_My", "Main_Th"}},
+    {"phu", "Phu"},
+    {"ai", "Ai"},
 };
 
 struct LanguageFacts {
     std::string_view code;         // "EN", "My", "Th"
     std::string_view sceneSuffix;  // of its area menus' and pages' scene names
     std::string_view mainMenu;     // its main menu's scene
+    // Its choice on the language panel, which also ends the main menu's operations
+    // to its area menus and the names they pass (goToAiMainEn, "AiMainEn").
+    std::string_view choice;
+    std::string_view systemTag;  // the language subtag of a system locale that asks for it
 };
 
 inline constexpr LanguageFacts kLanguages[kLanguageCount] = {
-    {"EN", "EN", "Main_EN"},
-    {"My", "My", "Main_My"},
-    {"Th", "Th", "Main_TH"},
+    {"EN", "EN", "Main_EN", "En", "en"},
+    {"My", "My", "Main_My", "My", "ms"},
+    {"Th", "Th", "Main_TH", "Th", "th"},
 };
 
 // The middle of a category page's scene name: <area><category>_<stem><language>.
@@ -53,6 +54,22 @@ inline constexpr const LanguageFacts& facts(Language language) {
     return kLanguages[static_cast<std::size_t>(language)];
 }
 
+// The main menu as the returns of an area's pages name it: the language's own,
+// but where the pages of an area spell it otherwise (in another letter case).
+struct MainMenuSpelling {
+    Area area;
+    Language language;
+    std::string_view mainMenu;
+};
+inline constexpr MainMenuSpelling kPageMainMenuSpellings[] = {
+    {Area::Ai, Language::Thai, "Main_Th"},
+};
+constexpr std::string_view pageMainMenu(Area area, Language language) {
+    for (const MainMenuSpelling& spelling : kPageMainMenuSpellings)
+        if (spelling.area == area && spelling.language == language) return spelling.mainMenu;
+    return facts(language).mainMenu;
+}
+
 // The area and the language of those codes; nothing for any other code.
 constexpr std::optional<Area> areaOfCode(std::string_view code) {
     for (std::size_t a = 0; a < kAreaCount; ++a)
@@ -65,11 +82,18 @@ constexpr std::optional<Language> languageOfCode(std::string_view code) {
     return std::nullopt;
 }
 
-// A scene name built at compile time from the tables' parts.
-class SceneName {
+// A name (of a scene, an operation, a class) built at compile time from the tables'
+// parts.
+class BuiltName {
   public:
-    constexpr SceneName& operator+=(std::string_view part) {
+    constexpr BuiltName& operator+=(std::string_view part) {
         for (char c : part) chars_[size_++] = c;
+        return *this;
+    }
+    // The part in capitals (ASCII).
+    constexpr BuiltName& appendUpper(std::string_view part) {
+        for (char c : part)
+            chars_[size_++] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
         return *this;
     }
     constexpr std::string_view view() const { return {chars_.data(), size_}; }
@@ -78,6 +102,7 @@ class SceneName {
     std::array<char, 32> chars_{};
     std::size_t size_ = 0;
 };
+using SceneName = BuiltName;
 
 constexpr SceneName areaMenuSceneName(Area area, Language language) {
     SceneName name;

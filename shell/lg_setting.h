@@ -5,18 +5,14 @@
 #include "platform/class_registry.h"
 #include "platform/controller.h"
 #include "platform/view.h"
-#include "shell/route.h"
+#include "shell/menu_routes.h"
 
 namespace shell {
 
-// The main menu's language panel and the three language choices.
+// The main menu's language panel and its language choices.
 class lgSetting : public platform::Controller {
   public:
-    static constexpr auto kRoutes = std::to_array<Route>({
-        {"En", "Main_EN"},
-        {"Th", "Main_TH"},
-        {"My", "Main_My"},
-    });
+    static constexpr const auto& kRoutes = kLanguageChoiceRoutes;
 
     platform::ViewObject panel;
     platform::ViewObject btclose;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/system_languages.h"
+#include "shell/catalogue.h"
 #include "shell/lg_setting.h"
 #include "shell/scene_registry.h"
 
@@ -19,10 +20,8 @@ platform::Routine splashScript::loadingMain(platform::Step step) {
 }
 
 std::string_view splashScript::mainMenuFor(const std::vector<std::string>& languages) {
-    // A tag's language subtag, before any region or script ("th" of "th-TH"), and the
-    // language choice of the main menu that it stands for.
-    static constexpr std::pair<std::string_view, std::string_view> kChoices[] = {
-        {"en", "En"}, {"ms", "My"}, {"th", "Th"}};
+    // A tag's language subtag, before any region or script ("th" of "th-TH"), names a
+    // language by its system tag; its main menu is the one its language choice opens.
     const auto menuOf = [](std::string_view choice) {
         for (const Route& route : lgSetting::kRoutes) {
             if (route.operation == choice) return route.scene;
@@ -32,11 +31,11 @@ std::string_view splashScript::mainMenuFor(const std::vector<std::string>& langu
     for (const std::string& tag : languages) {
         std::string language = tag.substr(0, tag.find_first_of("-_."));
         for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        for (const auto& [code, choice] : kChoices) {
-            if (language == code) return menuOf(choice);
+        for (const LanguageFacts& row : kLanguages) {
+            if (language == row.systemTag) return menuOf(row.choice);
         }
     }
-    return menuOf("En");
+    return menuOf(facts(Language::English).choice);
 }
 
 void splashScript::declare(platform::ClassBuilder<splashScript>& cls) {

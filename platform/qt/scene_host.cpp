@@ -38,12 +38,12 @@ QString typeName(const QMetaType& type) {
 }  // namespace
 
 SceneHost::SceneHost(SceneEngine& engine, QQuickWindow& window, const ClassRegistry& registry,
-                     Dispatcher& dispatcher, QString sceneUrlPrefix)
+                     Dispatcher& dispatcher, std::function<SceneSource(const QString&)> sources)
     : engine_(engine),
       window_(window),
       registry_(registry),
       dispatcher_(dispatcher),
-      urlPrefix_(std::move(sceneUrlPrefix)) {
+      sources_(std::move(sources)) {
     dispatcher_.onSceneRequested([this] {
         if (switchPosted_) return;
         switchPosted_ = true;
@@ -58,16 +58,12 @@ SceneHost::~SceneHost() {
     dispatcher_.onSceneRequested({});
 }
 
-QUrl SceneHost::sceneUrl(const QString& canonicalName) const {
-    return QUrl(urlPrefix_ + canonicalName + QStringLiteral(".qml"));
-}
-
 bool SceneHost::open(const QString& canonicalName) {
-    return build(sceneUrl(canonicalName), canonicalName);
+    return build(sourceOf(canonicalName), canonicalName);
 }
 
 bool SceneHost::load(const QString& path) {
-    return build(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()),
+    return build({QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()), {}},
                  QFileInfo(path).completeBaseName());
 }
 
@@ -76,15 +72,17 @@ void SceneHost::performPendingSwitch() {
     if (auto name = dispatcher_.takeRequestedScene()) open(QString::fromStdString(*name));
 }
 
-bool SceneHost::build(const QUrl& url, const QString& name) {
-    QQmlComponent component(&engine_, url, QQmlComponent::PreferSynchronous);
+bool SceneHost::build(const SceneSource& source, const QString& name) {
+    QQmlComponent component(&engine_, source.url, QQmlComponent::PreferSynchronous);
     if (!component.isReady()) {
         lastError_ = component.errorString().trimmed();
         qCWarning(lcPlatform) << "scene" << name << "cannot be built:" << lastError_;
         return false;
     }
     destroyScene();
-    QObject* object = component.create();
+    QObject* object = source.properties.isEmpty()
+                          ? component.create()
+                          : component.createWithInitialProperties(source.properties);
     auto* root = qobject_cast<QQuickItem*>(object);
     if (root == nullptr) {
         lastError_ = object ? QStringLiteral("the scene's root is not an Item")

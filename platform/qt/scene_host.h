@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <QVariantMap>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,6 +35,13 @@ struct BoundController {
     std::vector<std::optional<FieldValue>> fields;  // nothing where the field is unbound
 };
 
+// What a scene is built from: its QML component, and the values its required
+// properties are given (none for a scene file of its own).
+struct SceneSource {
+    QUrl url;
+    QVariantMap properties;
+};
+
 // Hosts one scene at a time in a window. Builds a scene from its QML, creates and
 // binds its controllers, runs their scene-start hooks, calls their operations, and
 // performs the scene switches that the system asks for once the asking step has
@@ -44,7 +52,7 @@ class SceneHost : public QObject {
 
   public:
     SceneHost(SceneEngine& engine, QQuickWindow& window, const ClassRegistry& registry,
-              Dispatcher& dispatcher, QString sceneUrlPrefix);
+              Dispatcher& dispatcher, std::function<SceneSource(const QString&)> sources);
     ~SceneHost() override;
 
     // Discards the running scene and builds the catalogue scene of that canonical name.
@@ -76,7 +84,8 @@ class SceneHost : public QObject {
     bool hasScene() const { return root_ != nullptr; }
     int builds() const { return builds_; }
     QQuickItem* root() const { return root_; }
-    QUrl sceneUrl(const QString& canonicalName) const;
+    // What the catalogue scene of that canonical name is built from.
+    SceneSource sourceOf(const QString& canonicalName) const { return sources_(canonicalName); }
     const std::vector<BoundController>& controllers() const { return controllers_; }
     // The running scene's controller that a declaration made; null for none.
     const BoundController* controllerOf(const SceneController* declaration) const;
@@ -100,7 +109,7 @@ class SceneHost : public QObject {
     void stepDone();
 
   private:
-    bool build(const QUrl& url, const QString& name);
+    bool build(const SceneSource& source, const QString& name);
     void destroyScene();
     void bindController(BoundController& bound);
     std::optional<FieldValue> fieldValue(const FieldInfo& field, const QJSValue& value,
@@ -115,7 +124,7 @@ class SceneHost : public QObject {
     QQuickWindow& window_;
     const ClassRegistry& registry_;
     Dispatcher& dispatcher_;
-    QString urlPrefix_;
+    std::function<SceneSource(const QString&)> sources_;
 
     QString name_;
     QQuickItem* root_ = nullptr;

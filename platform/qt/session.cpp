@@ -27,6 +27,13 @@ Devices platformDevices() {
     return devices;
 }
 
+SceneSource SceneDirectory::source(const QString& name) const {
+    if (composed) {
+        if (auto made = composed(name)) return *made;
+    }
+    return {QUrl(urlPrefix + name + QStringLiteral(".qml")), {}};
+}
+
 Session::Session(const ClassRegistry& registry, SceneDirectory directory, Devices devices,
                  QSize size)
     : directory_(std::move(directory)), devices_(std::move(devices)) {
@@ -46,8 +53,9 @@ Session::Session(const ClassRegistry& registry, SceneDirectory directory, Device
     backKeys_ = std::make_unique<BackKeys>(*window_);
     inputMode_ = std::make_unique<InputMode>(*window_);
     focus_ = std::make_unique<WindowFocus>(*window_);
-    host_ = std::make_unique<SceneHost>(*engine_, *window_, registry, *dispatcher_,
-                                        directory_.urlPrefix);
+    host_ = std::make_unique<SceneHost>(
+        *engine_, *window_, registry, *dispatcher_,
+        [this](const QString& name) { return directory_.source(name); });
     host_->setSceneOpener(directory_.open, directory_.linkController);
     if (directory_.navigation) navigation_ = directory_.navigation(*host_);
     host_->setNavigation(navigation_.get());

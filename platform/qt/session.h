@@ -31,6 +31,11 @@ struct SceneDirectory {
     QStringList catalogue;  // canonical names, the start scene first
     QString startScene;
     QString urlPrefix;  // where the scene files are: prefix + name + ".qml"
+    // A scene that has no file of its own: what it is built from; nothing for a scene
+    // with a file.
+    std::function<std::optional<SceneSource>(const QString&)> composed;
+    // What the scene of a canonical name is built from: as composed, else its file.
+    SceneSource source(const QString& name) const;
     // The system's own way of opening a scene by name (resolution included), and the
     // name under which the tools list it as the controller of a scene link.
     std::function<void(Step, std::string_view)> open;

@@ -7,7 +7,7 @@
 #include "app/catalogue_qml.h"
 #include "app/page_facts_qml.h"
 #include "app/scene_directory.h"
-#include "pages/content/nature/ai1_nature_th.h"
+#include "pages/content/th/ai1_nature_th.h"
 #include "pages/page_classes.h"
 #include "test_support.h"
 
@@ -208,4 +208,30 @@ TEST(PageScene, ScenesAreToldWhatTheCatalogueAndTheirClassesKnow) {
          {catalogue.mainMenuOperation("Fr"), catalogue.areaMenuOperation("xx", "EN"),
           catalogue.languageOperation("")})
         EXPECT_EQ(none, "");
+}
+
+// A category page has no scene file of its own: its scene is a TopicPage given its
+// class, and it is built, under its own name, in any letter case it is asked for. The
+// menus and the splash are files.
+TEST(PageScene, APageSceneIsMadeFromItsClass) {
+    const platform::qt::SceneDirectory directory = guideScenes();
+    int pages = 0;
+    pages::forEachPageTable([&](std::string_view name, const pages::Page& page) {
+        ++pages;
+        const QString scene = QString::fromUtf8(page.scene.data(), qsizetype(page.scene.size()));
+        const platform::qt::SceneSource source = directory.source(scene);
+        EXPECT_TRUE(source.url.toString().endsWith("/TopicPage.qml")) << name;
+        EXPECT_EQ(source.properties.value("className").toString().toStdString(), name);
+    });
+    EXPECT_EQ(pages, 36);
+    const platform::qt::SceneSource menu = directory.source("AiMainTh");
+    EXPECT_EQ(menu.url, QUrl("qrc:/qt/qml/Guide/scenes/AiMainTh.qml"));
+    EXPECT_TRUE(menu.properties.isEmpty());
+
+    auto s = makeSession();
+    ASSERT_TRUE(s->requestOpen("phu6_PREPARATIONth"));
+    EXPECT_EQ(s->host().sceneName(), "Phu6_preparationTh");
+    ASSERT_EQ(s->host().controllers().size(), 1u);
+    EXPECT_EQ(s->host().controllers().front().cls->name, "Phu6_ReadyTh");
+    EXPECT_TRUE(s->host().bindingProblems().isEmpty());
 }

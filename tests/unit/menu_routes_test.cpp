@@ -116,6 +116,42 @@ TEST(MenuRoutes, OperationsAreDeclaredInTheirOrder) {
     names.clear();
     for (const auto& op : registry.find("lgSetting")->operations) names.push_back(op.name);
     EXPECT_EQ(names, (std::vector<std::string>{"openLanguage", "loseLanguage", "En", "Th", "My"}));
+    names.clear();
+    for (const auto& op : registry.find("ScenceLodingPhuMainMy")->operations)
+        names.push_back(op.name);
+    ASSERT_EQ(names.size(), 15u);
+    EXPECT_EQ(names.front(), "goto1");
+    EXPECT_EQ(std::vector<std::string>(names.end() - 3, names.end()),
+              (std::vector<std::string>{"gotoMainTH", "gotoMainMY", "gotoMainEN"}));
+}
+
+// The names the menus pass, as their operations spell them (each in the letter case of
+// its own, which is not always the scene's canonical one).
+TEST(MenuRoutes, RoutesPassTheNamesAsSpelled) {
+    const auto spelled = [](const auto& routes) {
+        std::vector<std::pair<std::string, std::string>> all;
+        for (const shell::Route& route : routes)
+            all.emplace_back(std::string(route.operation), std::string(route.scene));
+        return all;
+    };
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(spelled(shell::ButtonControl::kRoutes), (Pairs{{"goToAiMainTh", "AiMainTh"},
+                                                             {"goToPhuMainTh", "PhuMainTh"},
+                                                             {"goToAiMainEn", "AiMainEn"},
+                                                             {"goToPhuMainEn", "PhuMainEn"},
+                                                             {"goToAiMainMy", "AiMainMy"},
+                                                             {"goToPhuMainMy", "PhuMainMy"}}));
+    EXPECT_EQ(spelled(shell::lgSetting::kRoutes),
+              (Pairs{{"En", "Main_EN"}, {"Th", "Main_TH"}, {"My", "Main_My"}}));
+    EXPECT_EQ(
+        spelled(shell::kMainMenuRoutes),
+        (Pairs{{"gotoMainTH", "Main_TH"}, {"gotoMainMY", "Main_MY"}, {"gotoMainEN", "Main_EN"}}));
+    std::vector<std::string> classes;
+    for (const shell::AreaMenuClass& menu : shell::kAreaMenuClasses)
+        classes.emplace_back(menu.name);
+    EXPECT_EQ(classes, (std::vector<std::string>{"ScenceLodingPhuMainEN", "ScenceLodingPhuMainMy",
+                                                 "ScenceLodingPhuMainTh", "ScenceLodingAiMain3l",
+                                                 "ScenceLodingPhuMain3l", "ScenceLodingPhuMain"}));
 }
 
 // The first six categories open by number; one past them by its page's place, so that

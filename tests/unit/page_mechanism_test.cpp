@@ -6,9 +6,9 @@
 #include <string>
 
 #include "fakes.h"
-#include "pages/content/cultural/ai2_cultural_en.h"
-#include "pages/content/cultural/ai2_cultural_my.h"
-#include "pages/content/cultural/ai2_cultural_th.h"
+#include "pages/content/en/ai2_cultural_en.h"
+#include "pages/content/my/ai2_cultural_my.h"
+#include "pages/content/th/ai2_cultural_th.h"
 #include "pages/page_classes.h"
 #include "shell/scene_catalogue.h"
 

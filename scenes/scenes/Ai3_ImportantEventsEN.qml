@@ -1,5 +1,0 @@
-import Guide
-
-TopicPage {
-    className: "ControlAi3_TeskalEN"
-}

@@ -1,5 +1,0 @@
-import Guide
-
-TopicPage {
-    className: "Ai4_ActivityMy"
-}

@@ -1,5 +1,0 @@
-import Guide
-
-TopicPage {
-    className: "ControlPhu2_CulturalTh"
-}

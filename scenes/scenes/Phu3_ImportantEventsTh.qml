@@ -1,5 +1,0 @@
-import Guide
-
-TopicPage {
-    className: "ControlPhu3_TeskalTh"
-}

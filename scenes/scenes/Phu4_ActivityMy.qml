@@ -1,5 +1,0 @@
-import Guide
-
-TopicPage {
-    className: "Phu4_ActivityMy"
-}

@@ -1,5 +1,0 @@
-import Guide
-
-TopicPage {
-    className: "Phu6_ReadyEN"
-}
