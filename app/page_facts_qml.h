@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "picture_qml.h"
+#include "topic_entry_qml.h"
 
 namespace pages {
 struct Page;
@@ -16,8 +17,8 @@ namespace app {
 
 // What the catalogue says of the page class `className`, for the scene that shows it:
 // its scene, area ("ai", "phu"), language ("EN", "My", "Th") and category (from 1), its
-// gallery (each picture's caption its own or else its topic's) and the operations of its
-// two returns. Empty for any other class.
+// topics in their order, its gallery (each picture's caption its own or else its
+// topic's) and the operations of its two returns. Empty for any other class.
 class PageFacts : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -26,6 +27,7 @@ class PageFacts : public QObject {
     Q_PROPERTY(QString area READ area NOTIFY classNameChanged)
     Q_PROPERTY(QString language READ language NOTIFY classNameChanged)
     Q_PROPERTY(int category READ category NOTIFY classNameChanged)
+    Q_PROPERTY(QQmlListProperty<app::TopicEntry> topics READ topics NOTIFY classNameChanged)
     Q_PROPERTY(int pictureCount READ pictureCount NOTIFY classNameChanged)
     Q_PROPERTY(QQmlListProperty<app::Picture> pictures READ pictures NOTIFY classNameChanged)
     Q_PROPERTY(QString mainMenuOperation READ mainMenuOperation NOTIFY classNameChanged)
@@ -40,6 +42,7 @@ class PageFacts : public QObject {
     QString area() const;
     QString language() const;
     int category() const;
+    QQmlListProperty<TopicEntry> topics();
     int pictureCount() const;
     QQmlListProperty<Picture> pictures();
     QString mainMenuOperation() const;
@@ -51,6 +54,7 @@ class PageFacts : public QObject {
   private:
     QString className_;
     const pages::Page* page_ = nullptr;
+    QList<TopicEntry*> topics_;
     QList<Picture*> pictures_;
 };
 

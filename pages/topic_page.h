@@ -112,9 +112,7 @@ void closePictures(PageElements& page, const PageContent& table);
 // Registers page class C of `page`, C holding `static constexpr PageContent kContent`
 // and a `PageElements elements` member: its fields panel, buttons, bt, image and its
 // text slots; its scene-start hook; its topic operations, each with the slots it sets
-// and its caption, place and map query (which is how the page's scene learns its
-// topics);
-// image1 to image<n> and closeImage; then its two returns.
+// and its caption; image1 to image<n> and closeImage; then its two returns.
 template <class C>
 void registerPage(platform::ClassRegistry& registry, const Page& page) {
     using platform::FieldKind;
@@ -145,8 +143,7 @@ void registerPage(platform::ClassRegistry& registry, const Page& page) {
         for (std::size_t k = 0; k < topic.slotCount(); ++k) texts.emplace_back(topic.texts[k].slot);
         cls.operation(
             std::string(topic.operation), [p](C& c) { openTopic(c.elements, C::kContent, p); },
-            std::move(texts), std::string(topic.caption), std::string(topic.place),
-            std::string(topic.mapQuery()));
+            std::move(texts), std::string(topic.caption));
     }
     for (std::size_t j = 1; j <= table.gallery.size(); ++j) {
         cls.operation("image" + std::to_string(j),

@@ -45,13 +45,9 @@ struct OperationInfo {
     std::string name;
     std::function<void(Controller&, Step)> call;
     // The text fields that the operation sets, in order, where scene data lays them
-    // out with the control that calls it (a page's topic and its text slots), and the
-    // caption of that control, the place it shows ("" for none) and what a maps app is
-    // asked to find for it.
+    // out with the control that calls it, and the caption of that control.
     std::vector<std::string> texts;
     std::string caption;
-    std::string place;
-    std::string mapQuery;
 };
 
 struct ClassInfo {
@@ -115,19 +111,15 @@ class ClassBuilder {
         return *this;
     }
     ClassBuilder& operation(std::string name, void (C::*fn)()) {
-        info_.operations.push_back({std::move(name),
-                                    [fn](Controller& c, Step) { (static_cast<C&>(c).*fn)(); },
-                                    {},
-                                    {},
-                                    {}});
+        info_.operations.push_back(
+            {std::move(name), [fn](Controller& c, Step) { (static_cast<C&>(c).*fn)(); }, {}, {}});
         return *this;
     }
     ClassBuilder& operation(std::string name, std::function<void(C&)> fn,
-                            std::vector<std::string> texts = {}, std::string caption = {},
-                            std::string place = {}, std::string mapQuery = {}) {
+                            std::vector<std::string> texts = {}, std::string caption = {}) {
         info_.operations.push_back(
             {std::move(name), [fn = std::move(fn)](Controller& c, Step) { fn(static_cast<C&>(c)); },
-             std::move(texts), std::move(caption), std::move(place), std::move(mapQuery)});
+             std::move(texts), std::move(caption)});
         return *this;
     }
     // An operation that asks for a scene through its step.
@@ -135,7 +127,6 @@ class ClassBuilder {
         info_.operations.push_back(
             {std::move(name),
              [fn = std::move(fn)](Controller& c, Step step) { fn(static_cast<C&>(c), step); },
-             {},
              {},
              {}});
         return *this;

@@ -4,8 +4,8 @@
 # from a search result to its topic and back. The platform knows classes, fields,
 # operations and scenes; which of them are the guide's areas, languages, categories and
 # pages, and how a result returns to its origin, is the guide's own (shell/, pages/,
-# app/). ("topic" itself is not barred: the narrator reads topics and a class's
-# operation carries its topic's caption and place, both the platform's.)
+# app/). ("topic" itself is not barred: the platform reads topics aloud, and an
+# operation's text slots and caption are its own.)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -24,6 +24,7 @@ patterns=(
     '\b(Control(Ai|Phu)|ScenceLoding|lgSetting|ButtonControl|splashScript)'  # a class
     '\b(categor(y|ies)|pictureCount|gallery|mainMenu|areaMenu)'               # page facts
     '(TopicLink|TopicNavigation|openTopic|[Tt]oOrigin|[Rr]eturnState)'        # result to topic and back
+    '\b(TopicEntry|mapQuery)\b'                                              # a page's topic list
 )
 
 status=0

@@ -7,10 +7,6 @@ namespace platform::qt {
 void SceneController::setClassName(const QString& name) {
     if (name == className_) return;
     className_ = name;
-    // Scene data may still hold the old class's topics until it reads the new ones.
-    for (TopicEntry* topic : std::as_const(topics_)) topic->deleteLater();
-    topics_.clear();
-    topicsMade_ = false;
     emit classNameChanged();
 }
 
@@ -49,22 +45,6 @@ QVariantList SceneController::textOperations() const {
                             {QStringLiteral("slots"), slotNamesOf(op)}};
     }
     return list;
-}
-
-QQmlListProperty<TopicEntry> SceneController::topics() {
-    if (!topicsMade_) {
-        if (const ClassInfo* cls = classInfo()) {
-            topicsMade_ = true;
-            for (const OperationInfo& op : cls->operations) {
-                if (op.texts.empty()) continue;
-                topics_ << new TopicEntry(QString::fromStdString(op.name),
-                                          QString::fromStdString(op.caption), slotNamesOf(op),
-                                          QString::fromStdString(op.place),
-                                          QString::fromStdString(op.mapQuery), this);
-            }
-        }
-    }
-    return QQmlListProperty<TopicEntry>(this, &topics_);
 }
 
 }  // namespace platform::qt

@@ -2,16 +2,13 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QJSValue>
-#include <QList>
 #include <QObject>
-#include <QQmlListProperty>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/QQmlParserStatus>
 
 #include "platform/class_registry.h"
 #include "platform/qt/services.h"
-#include "platform/qt/topic_entry.h"
 
 namespace platform::qt {
 
@@ -23,9 +20,6 @@ namespace platform::qt {
 // texts with the text fields it sets, in the class's order:
 // [{ operation: "HalabalaForest1", slots: ["text_Feature1", …] }, …]. Scene data
 // lays out a control and its text slots from it instead of repeating the names.
-//
-// `topics` gives the same typed, so that qmllint checks every use: each such
-// operation with its caption, slot names and place.
 class SceneController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -34,8 +28,6 @@ class SceneController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QJSValue fields READ fields WRITE setFields NOTIFY fieldsChanged)
     // Change with the class only: fields are often laid out from them.
     Q_PROPERTY(QVariantList textOperations READ textOperations NOTIFY classNameChanged)
-    Q_PROPERTY(
-        QQmlListProperty<platform::qt::TopicEntry> topics READ topics NOTIFY classNameChanged)
 
   public:
     using QObject::QObject;
@@ -45,7 +37,6 @@ class SceneController : public QObject, public QQmlParserStatus {
     QJSValue fields() const { return fields_; }
     void setFields(const QJSValue& fields);
     QVariantList textOperations() const;
-    QQmlListProperty<TopicEntry> topics();
     // The registered class it names; null where none is (or outside a SceneEngine).
     const ClassInfo* classInfo() const;
 
@@ -59,8 +50,6 @@ class SceneController : public QObject, public QQmlParserStatus {
   private:
     QString className_;
     QJSValue fields_;
-    QList<TopicEntry*> topics_;
-    bool topicsMade_ = false;
     const Services* services_ = nullptr;
 };
 

@@ -6,8 +6,8 @@ import Guide.Platform
 // A category page: the topic list with the gallery, a place per topic holding its
 // text slots and, while it is open, its panel, the return control, a full-screen
 // viewer per picture, and the ways back to the menus. A page's scene file gives only
-// its class: its topics (operation, caption, text slots, place) come from the class,
-// and its gallery, language, area, category, scene and returns from the catalogue
+// its class: its topics (operation, caption, text slots, place), gallery, language,
+// area, category, scene and returns come from the page's table and the catalogue
 // (PageFacts). This component hands the controller its elements; the controller does
 // everything else.
 Rectangle {
@@ -403,7 +403,7 @@ Rectangle {
                     Accessible.name: page.t.topics
                     Repeater {
                         id: topicCards
-                        model: pageController.topics
+                        model: facts.topics
                         ButtonBase {
                             id: topicCard
                             required property TopicEntry modelData
@@ -501,7 +501,7 @@ Rectangle {
                 Repeater {
                     // Made while it shows: a page is opened far more often than it is
                     // read on a wide window.
-                    model: sideList.visible ? pageController.topics : []
+                    model: sideList.visible ? facts.topics : []
                     ButtonBase {
                         id: sideCard
                         required property TopicEntry modelData
@@ -542,7 +542,7 @@ Rectangle {
         // controller sets in the topic's slots, and makes the topic's panel while open.
         Repeater {
             id: panels
-            model: pageController.topics
+            model: facts.topics
             TopicPlace {
                 id: topicPlace
                 required property TopicEntry modelData
@@ -551,7 +551,7 @@ Rectangle {
                 property TapControl nextControl: null
                 // The topic after it in the list; null for the last.
                 readonly property TopicEntry next: topicPlace.index + 1 < panels.count
-                    ? pageController.topics[topicPlace.index + 1] : null
+                    ? facts.topics[topicPlace.index + 1] : null
                 readonly property Picture shown: page.pictureOf(modelData.operation)
                 anchors.fill: parent
                 anchors.leftMargin: page.sideRoom

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Guide.Platform
+import Guide
 
 // Where a category page holds one topic: hidden until the topic opens. It holds the
 // texts that the page's controller sets in the topic's slots, each in a hidden plain

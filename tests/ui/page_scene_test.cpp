@@ -160,15 +160,25 @@ TEST(PageScene, ScenesAreToldWhatTheCatalogueAndTheirClassesKnow) {
     EXPECT_EQ(facts.areaMenuOperation(), "gotoMainAiEN");
     facts.setClassName("ScenceLodingPhuMain");
     EXPECT_EQ(facts.sceneName(), "") << "no page class";
-    QQmlListReference topics(const_cast<platform::qt::SceneController*>(page), "topics");
+    QQmlListReference topics(&facts, "topics");
+    EXPECT_EQ(topics.count(), 0) << "no page class";
+    // The topics, each as its class registers its operation.
+    QQmlListReference pictures(&facts, "pictures");
+    facts.setClassName("Ai5_ServiceMy");
+    const QVariantList operations = page->textOperations();
     ASSERT_EQ(topics.count(), 4);
+    ASSERT_EQ(operations.size(), 4);
+    for (qsizetype i = 0; i < topics.count(); ++i) {
+        const QVariantMap op = operations[i].toMap();
+        EXPECT_EQ(topics.at(i)->property("operation"), op["operation"]);
+        EXPECT_EQ(topics.at(i)->property("caption"), op["caption"]);
+        EXPECT_EQ(topics.at(i)->property("slotNames").toStringList(), op["slots"].toStringList());
+    }
     EXPECT_EQ(topics.at(1)->property("operation").toString(), "Hotel_2");
     EXPECT_EQ(topics.at(1)->property("caption").toString(), "Penginapan");
     EXPECT_EQ(topics.at(1)->property("slotNames").toStringList(),
               (QStringList{"text2_1", "text2_2", "text2_3", "text2_4"}));
     // The gallery: a caption of its own, or else its topic's.
-    QQmlListReference pictures(&facts, "pictures");
-    facts.setClassName("Ai5_ServiceMy");
     ASSERT_EQ(pictures.count(), 8);
     EXPECT_EQ(pictures.at(4)->property("caption").toString(), "Resort");
     EXPECT_EQ(pictures.at(4)->property("topic").toString(), "Hotel_2");

@@ -91,16 +91,13 @@ std::string placeFault(const pages::Page& page, const pages::Topic& topic, std::
 }  // namespace
 
 // Each topic's place is named as its caption or texts name it, ends with its area's
-// province, and gives a subdistrict or district only where its texts say it is there;
-// the class hands the same place to its scene.
+// province, and gives a subdistrict or district only where its texts say it is there.
 TEST(PagePlaces, EachPlaceIsNamedByItsTopicAndClaimsNoAreaItsTextsDoNotGive) {
     for (const platform::ClassInfo* cls : testing_support::systemClasses().all()) {
         const pages::Page* page = pages::pageOf(cls->name);
         if (page == nullptr) continue;
         for (const pages::Topic& topic : page->topics) {
             SCOPED_TRACE(cls->name + "." + std::string(topic.operation));
-            EXPECT_EQ(cls->operation(topic.operation)->place, topic.place);
-            EXPECT_EQ(cls->operation(topic.operation)->mapQuery, topic.mapQuery());
             if (topic.place.empty()) continue;
             EXPECT_EQ(placeFault(*page, topic, topic.place), "") << topic.place;
         }
@@ -140,7 +137,6 @@ TEST(PagePlaces, ACaptionJoinedToTheAreaIsNoPlace) {
 // the Thai page of the same area and category names it, while the visitor reads and
 // copies the Malay name.
 TEST(PagePlaces, AMalayPlaceIsLookedUpByItsEnglishOrThaiName) {
-    const auto& classes = testing_support::systemClasses();
     std::vector<std::pair<std::string, const pages::Page*>> tables;
     pages::forEachPageTable([&](std::string_view name, const pages::Page& page) {
         tables.emplace_back(std::string(name), &page);
@@ -168,16 +164,15 @@ TEST(PagePlaces, AMalayPlaceIsLookedUpByItsEnglishOrThaiName) {
         for (std::size_t i = 0; i < page->topics.size(); ++i) {
             const pages::Topic& topic = page->topics[i];
             SCOPED_TRACE(name + "." + std::string(topic.operation));
-            const platform::OperationInfo* op = classes.find(name)->operation(topic.operation);
-            EXPECT_EQ(op->place, topic.place);
+            const std::string_view mapQuery = topic.mapQuery();
             if (topic.place.empty()) {
-                EXPECT_EQ(op->mapQuery, "");
+                EXPECT_EQ(mapQuery, "");
                 continue;
             }
             const std::string_view enPlace = en.topics[i].place;
             const std::string_view thPlace = th.topics[i].place;
-            EXPECT_TRUE(op->mapQuery == enPlace || op->mapQuery == thPlace)
-                << op->mapQuery << " is neither " << enPlace << " nor " << thPlace;
+            EXPECT_TRUE(mapQuery == enPlace || mapQuery == thPlace)
+                << mapQuery << " is neither " << enPlace << " nor " << thPlace;
             ++looked;
         }
     }

@@ -5,9 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace platform::qt {
+namespace app {
 
-// One topic of a page class, as its scene lays it out: the operation that opens it,
+// One topic of a page, as its scene lays it out: the operation that opens it,
 // the caption of the control that calls it, the text slots it sets, in order, the place
 // its "Find on a map" control shows and copies ("" for none) and what that control asks
 // a maps app to find.
@@ -45,4 +45,4 @@ class TopicEntry : public QObject {
     QString mapQuery_;
 };
 
-}  // namespace platform::qt
+}  // namespace app
