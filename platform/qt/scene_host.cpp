@@ -240,9 +240,6 @@ void SceneHost::destroyScene() {
     // finds no scene to change.
     delete std::exchange(root_, nullptr);
     name_.clear();
-    // The old scene's script objects are garbage now; collect them before the next scene
-    // is built, so that switching back and forth does not keep raising the memory peak.
-    engine_.collectGarbage();
 }
 
 const BoundController* SceneHost::controllerOf(const SceneController* declaration) const {
