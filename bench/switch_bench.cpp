@@ -390,7 +390,7 @@ struct SwitchRuns {
     double medianMs(const QString& scene) const { return medianOf(ms, scene); }
     double medianInstructions(const QString& scene) const { return medianOf(instructions, scene); }
 
-  private:
+    // A scene's median over the runs of one measure.
     static double medianOf(const std::vector<std::map<QString, double>>& runs,
                            const QString& scene) {
         std::vector<double> values;
@@ -439,13 +439,7 @@ Switches measureSwitches(int runs, const QString& rounds) {
 // Ours against bare Qt Quick, scene by scene: on the clock and in CPU time.
 void reportAgainstBare(const Switches& s, const QStringList& catalogue) {
     using Runs = std::vector<std::map<QString, double>>;
-    auto medianOf = [](const Runs& runs, const QString& scene) {
-        std::vector<double> values;
-        for (const auto& run : runs) {
-            if (auto it = run.find(scene); it != run.end()) values.push_back(it->second);
-        }
-        return median(values);
-    };
+    const auto medianOf = &SwitchRuns::medianOf;
     std::printf("%-24s %10s %10s %7s %10s %10s %7s\n", "scene", "ours ms", "bare ms", "ratio",
                 "ours CPU", "bare CPU", "ratio");
     for (const QString& name : catalogue) {
