@@ -546,8 +546,11 @@ void reportPagesAgainstMenus(const SwitchRuns& ours, const QStringList& catalogu
                 qPrintable(spread(slowestPerRun)), qPrintable(spread(medianPerRun)));
     const bool everyPage = byRatio[0].first <= kMostPerPage;
     const bool medianPage = page <= menu;
-    std::printf("every page <= %.2f x the median menu: %s; median page <= median menu: %s\n",
-                kMostPerPage, everyPage ? "yes" : "NO", medianPage ? "yes" : "NO");
+    std::printf(
+        "every page <= %.2f x the median menu: %s; every page <= the median menu: %s; median "
+        "page <= median menu: %s\n",
+        kMostPerPage, everyPage ? "yes" : "NO", byRatio[0].first <= 1.0 ? "yes" : "NO",
+        medianPage ? "yes" : "NO");
 }
 
 QByteArray perfParanoid() {
