@@ -1,7 +1,8 @@
 // Measures the guide against bare Qt Quick on the same QML files, offscreen with the
 // software renderer (or, with QT_QPA_PLATFORM=xcb under Xvfb, in a window on OpenGL):
 //   scene switch   our open (request -> destroyed, built, bound, started) + first frame,
-//                  against a bare QQmlComponent load + first frame, alternating, per scene;
+//                  against a bare QQmlComponent load + first frame, alternating, per scene,
+//                  on the clock and in the process's CPU time;
 //   pages, menus   each page's switch + first frame against the median menu's (ours);
 //   instructions   user-space instructions per switch, ours and bare, where the kernel
 //                  offers a hardware counter (they hold from run to run where times do not);
@@ -13,7 +14,7 @@
 // The benchmark pins itself and every process it starts to one core (the last one it may
 // run on, or --core N), so that ours and bare share it; --unpin lets the scheduler choose.
 // Usage: guide_bench [--runs N] [--rounds N] [--cold-runs N] [--switches N]
-//                    [--actions N] [--seed N] [--core N | --unpin]
+//                    [--actions N] [--seed N] [--core N | --unpin] [--switches-only]
 //        guide_bench --visit [--actions N] [--seed N]     the visit alone
 //        guide_bench --frames       frames of five motions in the real window (xcb), against
 //                                    bare Qt Quick
@@ -24,6 +25,7 @@
 #include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/syscall.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QCommandLineParser>
@@ -154,6 +156,14 @@ class InstructionCounter {
     int fd_ = -1;
     QString problem_;
 };
+
+// The CPU time that this process (all its threads) has used, in ms: unlike the time on
+// the clock, it leaves out the time that other work on the same core takes.
+double processCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 // Draws the window's next frame and returns once it is on screen: with the software
 // renderer, the frame grabbed; on OpenGL, the window's own frame up to its swap.
@@ -293,13 +303,14 @@ int visitChild(long long actions, std::uint64_t seed) {
 }
 
 // One kind's switches through every scene, `rounds` times after a warm-up round;
-// prints each scene's median time in ms and median instructions (-1 without a counter),
-// after a first line "#counter ok" or "#counter <why not>".
+// prints each scene's median time in ms, median instructions (-1 without a counter) and
+// median CPU time of the process in ms, after a first line "#counter ok" or
+// "#counter <why not>".
 // With `only`, switches through those scenes alone (for a profiler).
 int switchingChild(const QString& which, int rounds, const QStringList& only) {
     auto directory = guideScenes();
     if (!only.isEmpty()) directory.catalogue = only;
-    std::map<QString, std::vector<double>> times, instructions;
+    std::map<QString, std::vector<double>> times, instructions, cpu;
     std::unique_ptr<platform::qt::Session> session;
     std::unique_ptr<BareLoader> loader;
     // Both draw their texts in the same bundled fonts, so that only the platform differs.
@@ -316,6 +327,7 @@ int switchingChild(const QString& which, int rounds, const QStringList& only) {
     for (int round = 0; round <= rounds; ++round) {
         for (const QString& name : directory.catalogue) {
             counter.start();
+            const double cpuBefore = processCpuMs();
             timer.start();
             if (session) {
                 if (name == directory.startScene) {
@@ -329,17 +341,19 @@ int switchingChild(const QString& which, int rounds, const QStringList& only) {
                 loader->frame();
             }
             const double ms = timer.nsecsElapsed() / 1e6;
+            const double cpuMs = processCpuMs() - cpuBefore;
             const double count = counter.stop();
             if (round > 0) {
                 times[name].push_back(ms);
                 instructions[name].push_back(count);
+                cpu[name].push_back(cpuMs);
             }
         }
     }
     std::printf("#counter %s\n", counter.available() ? "ok" : qPrintable(counter.problem()));
     for (const QString& name : directory.catalogue) {
-        std::printf("%s\t%.4f\t%.0f\n", qPrintable(name), median(times[name]),
-                    median(instructions[name]));
+        std::printf("%s\t%.4f\t%.0f\t%.4f\n", qPrintable(name), median(times[name]),
+                    median(instructions[name]), median(cpu[name]));
     }
     return 0;
 }
@@ -372,12 +386,13 @@ double timeChild(const QStringList& args) {
 struct SwitchRuns {
     std::vector<std::map<QString, double>> ms;            // one map a run
     std::vector<std::map<QString, double>> instructions;  // -1 where not counted
+    std::vector<std::map<QString, double>> cpuMs;         // the process's CPU time
     QString counter = QStringLiteral("not run");          // "ok", or why not
     // A scene's median over the runs.
     double medianMs(const QString& scene) const { return medianOf(ms, scene); }
     double medianInstructions(const QString& scene) const { return medianOf(instructions, scene); }
 
-  private:
+    // A scene's median over the runs of one measure.
     static double medianOf(const std::vector<std::map<QString, double>>& runs,
                            const QString& scene) {
         std::vector<double> values;
@@ -393,57 +408,76 @@ struct Switches {
 };
 
 // Each kind switches in a process of its own, so that neither finds pictures that the
-// other decoded in Qt's process-wide image cache; the runs alternate.
+// other decoded in Qt's process-wide image cache; the runs alternate, and which kind
+// goes first alternates too, so that a change in the machine's load between the two
+// falls on each kind alike.
 Switches measureSwitches(int runs, const QString& rounds) {
     Switches out;
     for (int run = 0; run < runs; ++run) {
-        for (const char* which : {"guide", "bare"}) {
+        const std::vector<const char*> order =
+            run % 2 == 0 ? std::vector{"guide", "bare"} : std::vector{"bare", "guide"};
+        for (const char* which : order) {
             SwitchRuns& target = QByteArray(which) == "guide" ? out.ours : out.bare;
             auto& ms = target.ms.emplace_back();
             auto& instructions = target.instructions.emplace_back();
+            auto& cpu = target.cpuMs.emplace_back();
             for (const QByteArray& line : childOutput({"--switch", which, "--rounds", rounds})) {
                 if (line.startsWith("#counter ")) {
                     target.counter = QString::fromUtf8(line.mid(9));
                     continue;
                 }
                 const auto words = line.split('\t');
-                if (words.size() != 3) continue;
+                if (words.size() != 4) continue;
                 const QString scene = QString::fromUtf8(words[0]);
                 ms[scene] = words[1].toDouble();
                 instructions[scene] = words[2].toDouble();
+                cpu[scene] = words[3].toDouble();
             }
         }
     }
     return out;
 }
 
-// Ours against bare Qt Quick, scene by scene.
+// Ours against bare Qt Quick, scene by scene: on the clock and in CPU time.
 void reportAgainstBare(const Switches& s, const QStringList& catalogue) {
-    std::printf("%-24s %10s %10s %7s\n", "scene", "ours ms", "bare ms", "ratio");
-    std::vector<double> ratios;
-    QString worst;
-    double worstRatio = 0;
+    using Runs = std::vector<std::map<QString, double>>;
+    const auto medianOf = &SwitchRuns::medianOf;
+    std::printf("%-24s %10s %10s %7s %10s %10s %7s\n", "scene", "ours ms", "bare ms", "ratio",
+                "ours CPU", "bare CPU", "ratio");
     for (const QString& name : catalogue) {
-        const double o = s.ours.medianMs(name), b = s.bare.medianMs(name);
-        const double r = o / b;
-        ratios.push_back(r);
-        if (r > worstRatio) {
-            worstRatio = r;
-            worst = name;
+        const double o = medianOf(s.ours.ms, name), b = medianOf(s.bare.ms, name);
+        const double oc = medianOf(s.ours.cpuMs, name), bc = medianOf(s.bare.cpuMs, name);
+        std::printf("%-24s %10.2f %10.2f %7.3f %10.2f %10.2f %7.3f\n", qPrintable(name), o, b,
+                    o / b, oc, bc, oc / bc);
+    }
+    auto summary = [&](const char* what, const Runs& ours, const Runs& bare) {
+        std::vector<double> ratios;
+        QString worst;
+        double worstRatio = 0;
+        for (const QString& name : catalogue) {
+            const double r = medianOf(ours, name) / medianOf(bare, name);
+            ratios.push_back(r);
+            if (r > worstRatio) {
+                worstRatio = r;
+                worst = name;
+            }
         }
-        std::printf("%-24s %10.2f %10.2f %7.3f\n", qPrintable(name), o, b, r);
-    }
-    std::printf("\nscene switch: median ratio %.3f, worst %.3f (%s)\n", median(ratios), worstRatio,
-                qPrintable(worst));
-    // The median ratio of each run on its own, as a measure of the spread.
-    std::vector<double> perRun;
-    for (std::size_t run = 0; run < s.ours.ms.size() && run < s.bare.ms.size(); ++run) {
-        std::vector<double> r;
-        for (const QString& name : catalogue)
-            r.push_back(s.ours.ms[run].at(name) / s.bare.ms[run].at(name));
-        perRun.push_back(median(r));
-    }
-    std::printf("median ratio against bare, over the runs: %s\n", qPrintable(spread(perRun)));
+        // The median ratio of each run (a process of each kind) on its own.
+        std::vector<double> perRun;
+        for (std::size_t run = 0; run < ours.size() && run < bare.size(); ++run) {
+            std::vector<double> r;
+            for (const QString& name : catalogue)
+                r.push_back(ours[run].at(name) / bare[run].at(name));
+            perRun.push_back(median(r));
+        }
+        std::printf(
+            "scene switch, %s: median ratio %.3f, worst %.3f (%s); median ratio of each run "
+            "%s\n",
+            what, median(ratios), worstRatio, qPrintable(worst), qPrintable(spread(perRun)));
+    };
+    std::printf("\n");
+    summary("on the clock", s.ours.ms, s.bare.ms);
+    summary("CPU time", s.ours.cpuMs, s.bare.cpuMs);
 }
 
 bool isPage(const QString& scene) {
@@ -514,8 +548,11 @@ void reportPagesAgainstMenus(const SwitchRuns& ours, const QStringList& catalogu
                 qPrintable(spread(slowestPerRun)), qPrintable(spread(medianPerRun)));
     const bool everyPage = byRatio[0].first <= kMostPerPage;
     const bool medianPage = page <= menu;
-    std::printf("every page <= %.2f x the median menu: %s; median page <= median menu: %s\n",
-                kMostPerPage, everyPage ? "yes" : "NO", medianPage ? "yes" : "NO");
+    std::printf(
+        "every page <= %.2f x the median menu: %s; every page <= the median menu: %s; median "
+        "page <= median menu: %s\n",
+        kMostPerPage, everyPage ? "yes" : "NO", byRatio[0].first <= 1.0 ? "yes" : "NO",
+        medianPage ? "yes" : "NO");
 }
 
 QByteArray perfParanoid() {
@@ -595,8 +632,8 @@ int main(int argc, char** argv) {
     devtools::useToolRendering();
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
-    const QCommandLineOption rounds("rounds", "Rounds over every scene in each run.", "N", "10");
-    const QCommandLineOption runs("runs", "Alternating switch runs of each kind.", "N", "4");
+    const QCommandLineOption rounds("rounds", "Rounds over every scene in each run.", "N", "5");
+    const QCommandLineOption runs("runs", "Alternating switch runs of each kind.", "N", "10");
     const QCommandLineOption sw("switch", "(child) one switch run: guide or bare.", "which");
     const QCommandLineOption coldRuns("cold-runs", "Cold starts of each kind.", "N", "9");
     const QCommandLineOption switches("switches", "Scene switches for the memory run.", "N",
@@ -615,7 +652,9 @@ int main(int argc, char** argv) {
     parser.addOptions({rounds, runs, coldRuns, switches, actions, seed, core, unpin, sw, scenes,
                        cold, mem, visitRun});
     const QCommandLineOption searchOnly("search", "Only the search's index and keystrokes.");
-    parser.addOption(searchOnly);
+    const QCommandLineOption switchesOnly("switches-only",
+                                          "Only the scene switches, against bare and by kind.");
+    parser.addOptions({searchOnly, switchesOnly});
     const QCommandLineOption frames("frames", "Only the frames of five motions, against bare.");
     const QCommandLineOption frameRun("frames-child", "(child) one motion: guide or bare.",
                                       "which");
@@ -659,6 +698,7 @@ int main(int argc, char** argv) {
     reportPagesAgainstMenus(s.ours, catalogue);
     reportInstructions(s, catalogue);
     std::fflush(stdout);
+    if (parser.isSet(switchesOnly)) return 0;
     measureColdStart(parser.value(coldRuns).toInt());
     measureMemory(parser.value(switches));
     std::fflush(stdout);

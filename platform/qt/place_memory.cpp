@@ -1,8 +1,7 @@
 #include "platform/qt/place_memory.h"
 
 #include <QCoreApplication>
-
-#include <QCoreApplication>
+#include <QMetaType>
 
 #include <algorithm>
 
@@ -35,9 +34,16 @@ QString PlaceMemory::actionKey(const TapControl* control) {
 }
 
 std::vector<QQuickItem*> PlaceMemory::flickables(QQuickItem* root) {
+    // Qt's Flickable class, found once by its QML registration: comparing class pointers
+    // up an item's chain is much cheaper than inherits()'s comparing of class names,
+    // and every item of the scene is asked.
+    static const QMetaObject* const flickable =
+        QMetaType::fromName("QQuickFlickable*").metaObject();
     std::vector<QQuickItem*> out;
     auto collect = [&out](auto& self, QQuickItem* item) -> void {
-        if (item->inherits("QQuickFlickable")) out.push_back(item);
+        const bool isFlickable =
+            flickable ? item->metaObject()->inherits(flickable) : item->inherits("QQuickFlickable");
+        if (isFlickable) out.push_back(item);
         for (QQuickItem* child : item->childItems()) self(self, child);
     };
     if (root) collect(collect, root);

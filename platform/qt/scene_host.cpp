@@ -135,9 +135,11 @@ void SceneHost::bindController(BoundController& bound) {
     bound.instance = cls.create();
     const QJSValue fields = bound.declaration->fields();
     for (const FieldInfo& field : cls.fields) {
-        const QString where =
-            QStringLiteral("%1: %2.%3")
+        // Named only where a problem is reported.
+        const Where where = [&] {
+            return QStringLiteral("%1: %2.%3")
                 .arg(name_, QString::fromStdString(cls.name), QString::fromStdString(field.name));
+        };
         const QJSValue value = fields.property(QString::fromStdString(field.name));
         auto bindingValue = fieldValue(field, value, where);
         if (bindingValue) field.bind(*bound.instance, *bindingValue);
@@ -146,26 +148,27 @@ void SceneHost::bindController(BoundController& bound) {
 }
 
 std::optional<FieldValue> SceneHost::fieldValue(const FieldInfo& field, const QJSValue& value,
-                                                const QString& where) {
+                                                const Where& where) {
     if (value.isUndefined() || value.isNull()) {
-        problems_ << where + QStringLiteral(" is not bound");
+        problems_ << where() + QStringLiteral(" is not bound");
         return std::nullopt;
     }
     FieldValue out;
     if (field.kind == FieldKind::ViewArray) {
         if (!value.isArray()) {
-            problems_ << where + QStringLiteral(" is not given a list");
+            problems_ << where() + QStringLiteral(" is not given a list");
             return std::nullopt;
         }
         const int length = value.property(QStringLiteral("length")).toInt();
         for (int i = 0; i < length; ++i) {
-            out.elements.push_back(elementFor(value.property(static_cast<quint32>(i)), false,
-                                              where + QStringLiteral("[%1]").arg(i)));
+            out.elements.push_back(elementFor(value.property(static_cast<quint32>(i)), false, [&] {
+                return where() + QStringLiteral("[%1]").arg(i);
+            }));
         }
         if (static_cast<std::size_t>(length) < field.minLength) {
-            problems_ << where + QStringLiteral(" has %1 elements; the class walks %2")
-                                     .arg(length)
-                                     .arg(field.minLength);
+            problems_ << where() + QStringLiteral(" has %1 elements; the class walks %2")
+                                       .arg(length)
+                                       .arg(field.minLength);
         }
         return out;
     }
@@ -175,20 +178,20 @@ std::optional<FieldValue> SceneHost::fieldValue(const FieldInfo& field, const QJ
     return out;
 }
 
-Element* SceneHost::elementFor(const QJSValue& value, bool wantText, const QString& where) {
+Element* SceneHost::elementFor(const QJSValue& value, bool wantText, const Where& where) {
     auto* item = qobject_cast<QQuickItem*>(value.toQObject());
     if (item == nullptr) {
-        problems_ << where + QStringLiteral(" is bound to %1, not an item").arg(describe(value));
+        problems_ << where() + QStringLiteral(" is bound to %1, not an item").arg(describe(value));
         return nullptr;
     }
     if (wantText) {
         if (!ItemElement::isText(item)) {
-            problems_ << where + QStringLiteral(" is not given a Text item");
+            problems_ << where() + QStringLiteral(" is not given a Text item");
             return nullptr;
         }
         // A TextLabel shows its text exactly as given: never as rich text.
         if (item->property("textFormat").toInt() != 0 /* Text.PlainText */) {
-            problems_ << where + QStringLiteral(" is not a plain-text Text");
+            problems_ << where() + QStringLiteral(" is not a plain-text Text");
             item->setProperty("textFormat", 0);
         }
     }
@@ -232,9 +235,6 @@ void SceneHost::destroyScene() {
     // finds no scene to change.
     delete std::exchange(root_, nullptr);
     name_.clear();
-    // The old scene's script objects are garbage now; collect them before the next scene
-    // is built, so that switching back and forth does not keep raising the memory peak.
-    engine_.collectGarbage();
 }
 
 const BoundController* SceneHost::controllerOf(const SceneController* declaration) const {

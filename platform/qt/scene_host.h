@@ -112,9 +112,11 @@ class SceneHost : public QObject {
     bool build(const SceneSource& source, const QString& name);
     void destroyScene();
     void bindController(BoundController& bound);
+    // Where in the scene a field's value stands, as a problem names it.
+    using Where = std::function<QString()>;
     std::optional<FieldValue> fieldValue(const FieldInfo& field, const QJSValue& value,
-                                         const QString& where);
-    Element* elementFor(const QJSValue& value, bool wantText, const QString& where);
+                                         const Where& where);
+    Element* elementFor(const QJSValue& value, bool wantText, const Where& where);
     // What the scene's own declarations get wrong beyond its controllers' fields: a
     // required object it is not given, a picture of a topic its class does not have.
     void checkDeclarations();

@@ -44,7 +44,8 @@ WindowFocus::WindowFocus(QQuickWindow& window) : window_(window), windowTitle_(w
 
 void WindowFocus::sceneShown(QQuickItem* root, TapControl* focusOn) {
     root_ = root;
-    applyModality();
+    const std::vector<TapControl*> controls = TapControl::under(root_);
+    applyModality(controls);
     // The scene names itself in its own language; the window and a screen reader say it.
     const QString title = root_->property("title").toString();
     window_.setTitle(title.isEmpty() ? windowTitle_ : title);
@@ -61,7 +62,7 @@ void WindowFocus::sceneShown(QQuickItem* root, TapControl* focusOn) {
         settleLayout(root_);
         scrollIntoView(focusOn);
     } else {
-        focusFirstControl(root_);
+        focusFirstControl(controls);
     }
 }
 
@@ -75,7 +76,11 @@ void WindowFocus::sceneGone() {
 }
 
 void WindowFocus::focusFirstControl(QQuickItem* within) {
-    for (TapControl* control : TapControl::under(within)) {
+    focusFirstControl(TapControl::under(within));
+}
+
+void WindowFocus::focusFirstControl(const std::vector<TapControl*>& controls) {
+    for (TapControl* control : controls) {
         if (control->actionable() && control->activeFocusOnTab()) {
             control->forceActiveFocus(Qt::OtherFocusReason);
             return;
@@ -147,13 +152,17 @@ void WindowFocus::moveFocusForOverlay() {
 }
 
 void WindowFocus::applyModality() {
+    applyModality(TapControl::under(root_));
+}
+
+void WindowFocus::applyModality(const std::vector<TapControl*>& controls) {
     overlay_ = openOverlay();
     if (overlay_) lastOverlay_ = overlay_;
     for (const QPointer<QQuickItem>& item : hiddenFromReaders_) {
         if (item) ignoredByReaders(item).write(false);
     }
     hiddenFromReaders_.clear();
-    for (TapControl* control : TapControl::under(root_)) {
+    for (TapControl* control : controls) {
         control->setEnabled(overlay_ == nullptr || overlay_->isAncestorOf(control));
     }
     if (overlay_ == nullptr) return;

@@ -48,7 +48,10 @@ class WindowFocus : public QObject {
 
   private:
     void applyModality();
+    // The same with the scene's controls, as TapControl::under(root_) lists them.
+    void applyModality(const std::vector<TapControl*>& controls);
     void focusFirstControl(QQuickItem* within);
+    void focusFirstControl(const std::vector<TapControl*>& controls);
     // Into the open overlay: its text field where it has one, else its first control.
     void focusIntoOverlay();
 

@@ -286,6 +286,9 @@ Rectangle {
     }
     LinkButton {
         id: backToList
+        // Shown by the page's controller while a topic is open; a page opens on its list,
+        // and is laid out that way from the start.
+        visible: false
         anchors { left: parent.left; right: topicEmergency.left; rightMargin: Theme.inset
                   top: band.shown ? band.bottom : header.bottom }
         height: visible ? Theme.touch + 8 : 0
