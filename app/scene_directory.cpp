@@ -3,10 +3,20 @@
 #include <QQmlComponent>
 #include <QUrl>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "pages/page_classes.h"
 #include "shell/scene_catalogue.h"
 #include "shell/scene_registry.h"
+
+namespace {
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
 
 platform::qt::SceneDirectory guideScenes() {
     platform::qt::SceneDirectory directory;
@@ -16,15 +26,23 @@ platform::qt::SceneDirectory guideScenes() {
     directory.startScene = QString::fromUtf8(shell::kSplashScene.data(),
                                              static_cast<qsizetype>(shell::kSplashScene.size()));
     directory.urlPrefix = QStringLiteral("qrc:/qt/qml/Guide/scenes/");
-    // A category page has no scene file: its scene is a TopicPage of its class.
+    // A category page and a main menu have no scene file: a page's scene is a TopicPage
+    // of its class, a main menu's a MainMenu in its language.
     directory.composed = [](const QString& name) -> std::optional<platform::qt::SceneSource> {
-        const pages::Page* page = pages::pageOfScene(name.toStdString());
-        if (page == nullptr) return std::nullopt;
-        return platform::qt::SceneSource{
-            QUrl(QStringLiteral("qrc:/qt/qml/Guide/components/TopicPage.qml")),
-            {{QStringLiteral("className"),
-              QString::fromUtf8(page->className.data(),
-                                static_cast<qsizetype>(page->className.size()))}}};
+        const std::string scene = name.toStdString();
+        if (const pages::Page* page = pages::pageOfScene(scene)) {
+            return platform::qt::SceneSource{
+                QUrl(QStringLiteral("qrc:/qt/qml/Guide/components/TopicPage.qml")),
+                {{QStringLiteral("className"), qs(page->className)}}};
+        }
+        for (const shell::LanguageFacts& language : shell::kLanguages) {
+            if (language.mainMenu == scene) {
+                return platform::qt::SceneSource{
+                    QUrl(QStringLiteral("qrc:/qt/qml/Guide/components/MainMenu.qml")),
+                    {{QStringLiteral("language"), qs(language.code)}}};
+            }
+        }
+        return std::nullopt;
     };
     directory.open = [](platform::Step step, std::string_view name) {
         shell::SceneRegistry::open(step, name);
