@@ -5,7 +5,7 @@ import Guide.Platform
 // A main menu: the two areas, the language chooser and the video, in one language,
 // with its two controllers; the catalogue tells which of their operations opens which
 // menu. A main menu has no scene file: its scene is this, given its language's code
-// (app/scene_directory.cpp).
+// (app/composed_scenes.cpp).
 Rectangle {
     id: menu
     required property string language  // its code: "EN", "My", "Th"
