@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "app/topic_navigation.h"
-#include "pages/page_classes.h"
 #include "shell/scene_catalogue.h"
 #include "shell/scene_registry.h"
 
@@ -17,16 +16,6 @@ platform::qt::SceneDirectory guideScenes() {
     directory.startScene = QString::fromUtf8(shell::kSplashScene.data(),
                                              static_cast<qsizetype>(shell::kSplashScene.size()));
     directory.urlPrefix = QStringLiteral("qrc:/qt/qml/Guide/scenes/");
-    // A category page has no scene file: its scene is a TopicPage of its class.
-    directory.composed = [](const QString& name) -> std::optional<platform::qt::SceneSource> {
-        const pages::Page* page = pages::pageOfScene(name.toStdString());
-        if (page == nullptr) return std::nullopt;
-        return platform::qt::SceneSource{
-            QUrl(QStringLiteral("qrc:/qt/qml/Guide/components/TopicPage.qml")),
-            {{QStringLiteral("className"),
-              QString::fromUtf8(page->className.data(),
-                                static_cast<qsizetype>(page->className.size()))}}};
-    };
     directory.open = [](platform::Step step, std::string_view name) {
         shell::SceneRegistry::open(step, name);
     };
@@ -43,5 +32,6 @@ platform::qt::SceneDirectory guideScenes() {
         const std::unique_ptr<QObject> read(theme.create());
         return read ? read->property("c").value<QColor>() : QColor();
     };
+    directory.composed = composedScene;
     return directory;
 }

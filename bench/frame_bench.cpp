@@ -431,10 +431,12 @@ int bareChild(const QString& motion, const QString& content) {
     window.resize(360, 640);
     FrameRecorder frames(window);
     window.show();
-    const QUrl url = motion == "menu" ? QUrl(guideScenes().urlPrefix + kMenu + ".qml")
-                                      : QUrl::fromLocalFile(content);
-    QQmlComponent component(&engine, url, QQmlComponent::PreferSynchronous);
-    std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(component.create()));
+    const platform::qt::SceneSource source =
+        motion == "menu" ? guideScenes().source(kMenu)
+                         : platform::qt::SceneSource{QUrl::fromLocalFile(content), {}};
+    QQmlComponent component(&engine, source.url, QQmlComponent::PreferSynchronous);
+    std::unique_ptr<QQuickItem> item(
+        qobject_cast<QQuickItem*>(component.createWithInitialProperties(source.properties)));
     if (!item) {
         std::fprintf(stderr, "frames: %s\n", qPrintable(component.errorString()));
         return 1;

@@ -2,16 +2,18 @@ import QtQuick
 import Guide
 import Guide.Platform
 
-// A main menu: the two areas, the language chooser and the video, in one language.
-// The scene declares the two controllers; the catalogue tells which of their operations
-// opens which menu.
+// A main menu: the two areas, the language chooser and the video, in one language,
+// with its two controllers; the catalogue tells which of their operations opens which
+// menu. A main menu has no scene file: its scene is this, given its language's code
+// (app/composed_scenes.cpp).
 Rectangle {
     id: menu
-    required property LangTable t
+    required property string language  // its code: "EN", "My", "Th"
+    readonly property LangTable t: Lang.of(menu.language)
     // The window's title, in the menu's language.
     readonly property string title: menu.t.guideTitle
-    required property Controller buttons
-    required property Controller languages
+    readonly property Controller buttons: buttonControl
+    readonly property Controller languages: languageSetting
     readonly property string aiOperation: Catalogue.areaMenuOperation("ai", menu.t.code)
     readonly property string phuOperation: Catalogue.areaMenuOperation("phu", menu.t.code)
 
@@ -216,5 +218,16 @@ Rectangle {
     BackKey {
         targets: [videoPanel.leaveFullScreenControl, videoPanel.closeControl, languagePanel.closeControl, tools.searchClose, tools.emergencyClose]
         leaves: true
+    }
+
+    Controller {
+        id: buttonControl
+        className: "ButtonControl"
+        fields: ({ video: menu.videoPanel })
+    }
+    Controller {
+        id: languageSetting
+        className: "lgSetting"
+        fields: ({ panel: menu.languagePanel, btclose: menu.languageButton })
     }
 }

@@ -221,8 +221,8 @@ TEST(PageScene, ScenesAreToldWhatTheCatalogueAndTheirClassesKnow) {
 }
 
 // A category page has no scene file of its own: its scene is a TopicPage given its
-// class, and it is built, under its own name, in any letter case it is asked for. The
-// menus and the splash are files.
+// class, and it is built, under its own name, in any letter case it is asked for. A
+// main menu is a MainMenu given its language; the area menus and the splash are files.
 TEST(PageScene, APageSceneIsMadeFromItsClass) {
     const platform::qt::SceneDirectory directory = guideScenes();
     int pages = 0;
@@ -234,6 +234,9 @@ TEST(PageScene, APageSceneIsMadeFromItsClass) {
         EXPECT_EQ(source.properties.value("className").toString().toStdString(), name);
     });
     EXPECT_EQ(pages, 36);
+    const platform::qt::SceneSource thai = directory.source("Main_TH");
+    EXPECT_TRUE(thai.url.toString().endsWith("/MainMenu.qml"));
+    EXPECT_EQ(thai.properties.value("language").toString(), "Th");
     const platform::qt::SceneSource menu = directory.source("AiMainTh");
     EXPECT_EQ(menu.url, QUrl("qrc:/qt/qml/Guide/scenes/AiMainTh.qml"));
     EXPECT_TRUE(menu.properties.isEmpty());
