@@ -106,20 +106,39 @@ Item {
 
     // Its scrolling, which the page follows with its own bars.
     readonly property Flickable view: flick
+    // Where its text column stands in it, at a readable measure; with `pictureBeside`,
+    // its picture stands beside the column, taking the room to the panel's end.
+    required property real textX
+    required property real textWidth
+    required property bool pictureBeside
+
+    // Its picture: a tap, Return or Space shows it full screen.
+    component PictureButton: ButtonBase {
+        controller: panel.controller
+        operation: panel.pictureOperation
+        enabled: panel.pictureOperation !== ""
+        Accessible.name: panel.t.picture + ": " + panel.pictureCaption
+        Image {
+            anchors.fill: parent
+            source: panel.picture
+            sourceSize: Qt.size(720, 360) // qmllint disable type
+            fillMode: Image.PreserveAspectCrop
+        }
+    }
 
     Flickable {
         id: flick
         anchors.fill: parent
-        contentHeight: column.height + panel.bottomRoom
+        contentHeight: Math.max(column.height, beside.y + beside.height) + panel.bottomRoom
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         onMovementEnded: panel.placeNotes()
 
-        // At a readable measure, centred on a wide window.
+        // At a readable measure.
         Column {
             id: column
-            width: Math.min(parent.width - 2 * Theme.margin, Theme.measure)
-            x: Math.round((parent.width - width) / 2)
+            width: panel.textWidth
+            x: panel.textX
             spacing: Theme.gap
             topPadding: Theme.margin
 
@@ -152,23 +171,15 @@ Item {
                     Component.onCompleted: listen.readingFinished.connect(panel.readingFinished)
                 }
             }
-            // A tap, Return or Space on the picture shows it full screen.
             Repeater {
-                id: pictures
-                model: panel.visible && panel.picture != "" ? 1 : 0
-                ButtonBase {
-                    width: column.width
-                    height: Math.round(Math.min(width * 0.5, panel.height * 0.45))
-                    controller: panel.controller
-                    operation: panel.pictureOperation
-                    enabled: panel.pictureOperation !== ""
-                    Accessible.name: panel.t.picture + ": " + panel.pictureCaption
-                    Image {
-                        anchors.fill: parent
-                        source: panel.picture
-                        sourceSize: Qt.size(720, 360) // qmllint disable type
-                        fillMode: Image.PreserveAspectCrop
-                    }
+                model: panel.visible && panel.picture != "" && !panel.pictureBeside ? 1 : 0
+                // On a tablet, across the panel, over the margins beside the text.
+                PictureButton {
+                    readonly property bool across: Math.min(panel.width, panel.height) >= 600
+                    x: across ? Theme.margin - column.x : 0
+                    width: across ? panel.width - 2 * Theme.margin : column.width
+                    height: across ? Math.round(Math.min(width * 0.6, panel.height * 0.4))
+                                   : Math.round(Math.min(width * 0.5, panel.height * 0.45))
                 }
             }
             Column {
@@ -195,6 +206,23 @@ Item {
                     place: panel.place
                     mapQuery: panel.topic.mapQuery
                 }
+            }
+        }
+    }
+
+    // Beside the text column, level with its title and scrolling with it: its picture.
+    Column {
+        id: beside
+        parent: flick.contentItem
+        x: column.x + column.width + Theme.gap
+        y: Theme.margin
+        width: panel.width - x - Theme.margin
+        spacing: Theme.gap
+        Repeater {
+            model: panel.visible && panel.picture != "" && panel.pictureBeside ? 1 : 0
+            PictureButton {
+                width: beside.width
+                height: Math.round(Math.min(width * 0.75, panel.height - 2 * Theme.margin))
             }
         }
     }
