@@ -69,6 +69,13 @@ Item {
         }
         return labels;
     }
+    // How much of the panel's foot the player and a note there lie over.
+    readonly property real coveredBelow: {
+        const note = notes.count > 0 ? notes.itemAt(0) as TopicNote : null;
+        const noted = note !== null && note.shown && !panel.notesAtTop;
+        return panel.playerHeight > 0 || noted
+            ? panel.playerHeight + (noted ? note.height + Theme.inset : 0) + Theme.inset : 0;
+    }
     // Controls that the page lays after the text, which the notes keep off as well.
     property list<Item> trailingControls
     // Where the notes lie: over the panel's bottom, or its top where at the bottom they
@@ -80,7 +87,8 @@ Item {
         const bottom = panel.height - panel.playerHeight - Theme.inset;
         const atBottom = panel.controlsWithin(bottom - note.height - Theme.inset, bottom);
         const atTop = panel.controlsWithin(0, note.height + 2 * Theme.inset);
-        panel.notesAtTop = atTop < atBottom;
+        // Where either lies over some, at the foot: the text ends above it.
+        panel.notesAtTop = atTop < atBottom && atTop === 0;
     }
     // How much of the topic's shown small controls (Listen, call and find; not its
     // picture, which stays in reach where a note lies over a part of it) lies between
@@ -128,7 +136,10 @@ Item {
 
     Flickable {
         id: flick
-        anchors.fill: parent
+        // It ends above the player and a note laid over its foot: what they lie over is
+        // scrolled to, not covered (a topic's controls stay where they are).
+        width: parent.width
+        height: parent.height - panel.coveredBelow
         contentHeight: Math.max(column.height, beside.y + beside.height) + panel.bottomRoom
         boundsBehavior: Flickable.StopAtBounds
         clip: true
@@ -233,6 +244,8 @@ Item {
         model: panel.visible ? 1 : 0
         TopicNote {
             width: column.width
+            // Within the panel, above the player.
+            height: Math.min(implicitHeight, panel.height - panel.playerHeight - 2 * Theme.inset)
             x: column.x
             y: panel.notesAtTop ? Theme.inset
                                 : panel.height - panel.playerHeight - height - Theme.inset
