@@ -713,8 +713,8 @@ Rectangle {
                                                                             : topicPlace.topic.operation
                                         text: page.t.nextTopic + " ›"
                                         fill: Theme.card
-                                        textColor: Theme.forest
-                                        outline: Theme.forest
+                                        textColor: Theme.accent
+                                        outline: Theme.accent
                                         fontSize: Theme.small
                                         Accessible.name: page.t.nextTopic + ": "
                                                          + (topicPlace.next !== null ? topicPlace.next.caption : "")
