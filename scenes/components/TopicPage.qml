@@ -142,11 +142,14 @@ Rectangle {
         page.roomyCards && page.tallPicture >= Math.round(120 * Theme.textScale)
 
     color: Theme.mist
-
-    // A card of the topic list.
-    component TopicCard: ButtonBase {
-        // Its title's height under a picture across the card.
-        property real tallCaption
+    // The width of the cards' grown pictures, the same for all: the least room any leaves.
+    readonly property real grownPictureWidth: {
+        var least = Infinity;
+        for (var i = 0; i < topicCards.count; ++i) {
+            var card = topicCards.itemAt(i) as TopicCard;
+            if (card) least = Math.min(least, card.pictureRoom);
+        }
+        return Math.max(72, Math.floor(least));
     }
 
     PageFacts {
@@ -464,6 +467,7 @@ Rectangle {
                             readonly property bool grown: page.roomyCards && !page.tallCards
                                                           && !sideCaption.tooNarrow
                             tallCaption: tallCaptionText.implicitHeight
+                            pictureRoom: 72 + sideCaption.width - sideCaption.widestWord - Theme.inset
                             controller: pageController
                             operation: modelData.operation
                             Accessible.name: modelData.caption
@@ -485,7 +489,9 @@ Rectangle {
                                    : topicCard.stacked ? Theme.gap
                                    : Math.round((topicCard.height - height) / 2)
                                 width: page.tallCards ? topicCard.width - 2 * Theme.inset
-                                     : topicCard.grown ? Math.round(height * 72 / 56) : 72
+                                     : topicCard.grown ? Math.min(Math.round(height * 72 / 56),
+                                                                  page.grownPictureWidth)
+                                     : 72
                                 height: page.tallCards
                                         ? topicCard.height - page.tallCaption - Theme.gap - 2 * Theme.inset
                                         : topicCard.grown ? topicCard.height - 2 * Theme.inset : 56
@@ -529,12 +535,18 @@ Rectangle {
                                 pixelSize: Theme.cardTitle
                                 font.bold: true
                             }
+                            // The row the chevron stands in: the card's, or its title's under a
+                            // picture across the card.
+                            Item {
+                                id: chevronRow
+                                y: page.tallCards ? captionText.y : 0
+                                width: 1
+                                height: page.tallCards ? captionText.height : topicCard.height
+                            }
                             Text {
                                 id: chevron
-                                anchors { right: parent.right; rightMargin: Theme.margin
-                                          verticalCenter: page.tallCards ? undefined : parent.verticalCenter }
-                                // Beside the title, under a picture across the card.
-                                y: captionText.y + Math.round((captionText.height - height) / 2)
+                                anchors { right: parent.right; verticalCenter: chevronRow.verticalCenter
+                                          rightMargin: Theme.margin }
                                 text: "›"
                                 color: Theme.accentSoft
                                 font.pixelSize: Math.round(30 * Theme.textScale)
