@@ -489,12 +489,13 @@ Rectangle {
                                    : topicCard.stacked ? Theme.gap
                                    : Math.round((topicCard.height - height) / 2)
                                 width: page.tallCards ? topicCard.width - 2 * Theme.inset
-                                     : topicCard.grown ? Math.min(Math.round(height * 72 / 56),
-                                                                  page.grownPictureWidth)
+                                     : topicCard.grown
+                                     ? Math.min(Math.round((topicCard.height - 2 * Theme.inset) * 72 / 56),
+                                                page.grownPictureWidth)
                                      : 72
                                 height: page.tallCards
                                         ? topicCard.height - page.tallCaption - Theme.gap - 2 * Theme.inset
-                                        : topicCard.grown ? topicCard.height - 2 * Theme.inset : 56
+                                        : topicCard.grown ? Math.round(width * 56 / 72) : 56
                                 visible: topicCard.picture !== null
                                 // The gallery's thumbnail: one image in Qt's cache for both.
                                 source: topicCard.picture
