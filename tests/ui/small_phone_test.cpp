@@ -207,11 +207,13 @@ bool isLatinLetter(QChar c) {
 }  // namespace
 
 // Every title of every card and heading a Latin scene shows, and of its open topics, at
-// 320 and 360 px with the text at 1, 1.5 and 2 times its size: no line starts inside a
-// word. (A title sets a word wider than its line smaller, or its card gives it room.)
+// 320 and 360 px with the text at 1, 1.5 and 2 times its size, and at 1024 x 768 (a small
+// tablet, its topic list beside the open topic): no line starts inside a word. (A title
+// sets a word wider than its line smaller, or its card gives it room.)
 TEST(SmallPhone, LatinTitlesBreakBetweenWordsOnly) {
     const Window windows[] = {{{320, 568}, 1.0}, {{320, 568}, 1.5}, {{320, 568}, 2.0},
-                              {{360, 640}, 1.0}, {{360, 640}, 1.5}, {{360, 640}, 2.0}};
+                              {{360, 640}, 1.0}, {{360, 640}, 1.5}, {{360, 640}, 2.0},
+                              {{1024, 768}, 1.0}};
     std::set<QString> splits;
     for (const Window& w : windows) {
         ui_test::SizedSession sized(w.size, w.scale);
