@@ -140,8 +140,6 @@ Rectangle {
         page.tallCardHeight - page.tallCaption - Theme.gap - 2 * Theme.inset
     readonly property bool tallCards:
         page.roomyCards && page.tallPicture >= Math.round(120 * Theme.textScale)
-
-    color: Theme.mist
     // The width of the cards' grown pictures, the same for all: the least room any leaves.
     readonly property real grownPictureWidth: {
         var least = Infinity;
@@ -151,6 +149,8 @@ Rectangle {
         }
         return Math.max(72, Math.floor(least));
     }
+
+    color: Theme.mist
 
     PageFacts {
         id: facts
@@ -509,7 +509,8 @@ Rectangle {
                                 id: tallCaptionText
                                 visible: false
                                 width: chevron.x - 2 * Theme.gap
-                                text: topicCard.modelData.caption
+                                // Laid out only where the cards may grow.
+                                text: page.roomyCards ? topicCard.modelData.caption : ""
                                 pixelSize: Theme.cardTitle
                                 font.bold: true
                             }
