@@ -122,6 +122,8 @@ Rectangle {
         (topicList.height - topicGrid.y - 2 * Theme.margin - (page.listRows - 1) * Theme.gap)
         / Math.max(1, page.listRows))
     readonly property int listRows: Math.ceil(topicCards.count / page.listColumns)
+    // Where they stand under pictures, the titles' most height; whether they do is told by
+    // a line's room.
     readonly property real tallCaption: {
         var most = 0;
         for (var i = 0; i < topicCards.count; ++i) {
@@ -130,16 +132,16 @@ Rectangle {
         }
         return most;
     }
+    FontMetrics { id: cardTitleMetrics; font.bold: true; font.pixelSize: Theme.cardTitle }
     // A card's height where they fill the room, its picture at most three quarters as
     // high as it is wide.
     readonly property real tallCardHeight: Math.min(
         page.fillCardHeight,
         Math.round(0.75 * (page.listWidth - (page.listColumns - 1) * Theme.gap) / page.listColumns)
         + page.tallCaption + Theme.gap + 2 * Theme.inset)
-    readonly property real tallPicture:
-        page.tallCardHeight - page.tallCaption - Theme.gap - 2 * Theme.inset
-    readonly property bool tallCards:
-        page.roomyCards && page.tallPicture >= Math.round(120 * Theme.textScale)
+    readonly property bool tallCards: page.roomyCards
+        && page.fillCardHeight - cardTitleMetrics.height - Theme.gap - 2 * Theme.inset
+           >= Math.round(120 * Theme.textScale)
     // The width of the cards' grown pictures, the same for all: the least room any leaves.
     readonly property real grownPictureWidth: {
         var least = Infinity;
@@ -466,7 +468,7 @@ Rectangle {
                             // Its picture grown with it, beside its title.
                             readonly property bool grown: page.roomyCards && !page.tallCards
                                                           && !sideCaption.tooNarrow
-                            tallCaption: tallCaptionText.implicitHeight
+                            tallCaption: page.tallCards ? captionText.implicitHeight : 0
                             pictureRoom: 72 + sideCaption.width - sideCaption.widestWord - Theme.inset
                             controller: pageController
                             operation: modelData.operation
@@ -504,16 +506,6 @@ Rectangle {
                                         : ""
                                 fillMode: Image.PreserveAspectCrop
                             }
-                            // The title as it stands under a picture across the card, measured.
-                            WholeWordsText {
-                                id: tallCaptionText
-                                visible: false
-                                width: chevron.x - 2 * Theme.gap
-                                // Laid out only where the cards may grow.
-                                text: page.roomyCards ? topicCard.modelData.caption : ""
-                                pixelSize: Theme.cardTitle
-                                font.bold: true
-                            }
                             // The title as it would stand beside the picture, measured.
                             WholeWordsText {
                                 id: sideCaption
@@ -537,18 +529,13 @@ Rectangle {
                                 pixelSize: Theme.cardTitle
                                 font.bold: true
                             }
-                            // The row the chevron stands in: the card's, or its title's under a
-                            // picture across the card.
-                            Item {
-                                id: chevronRow
-                                y: page.tallCards ? captionText.y : 0
-                                width: 1
-                                height: page.tallCards ? captionText.height : topicCard.height
-                            }
                             Text {
                                 id: chevron
-                                anchors { right: parent.right; verticalCenter: chevronRow.verticalCenter
+                                anchors { right: parent.right; verticalCenter: parent.verticalCenter
                                           rightMargin: Theme.margin }
+                                // Beside the title under a picture across the card.
+                                anchors.verticalCenterOffset: page.tallCards
+                                    ? captionText.y + (captionText.height - topicCard.height) / 2 : 0
                                 text: "›"
                                 color: Theme.accentSoft
                                 font.pixelSize: Math.round(30 * Theme.textScale)
