@@ -133,11 +133,10 @@ Rectangle {
         return most;
     }
     FontMetrics { id: cardTitleMetrics; font.bold: true; font.pixelSize: Theme.cardTitle }
-    // A card's height where they fill the room, its picture at most three quarters as
-    // high as it is wide.
+    // A card's height where they fill the room, its picture at most as high as it is wide.
     readonly property real tallCardHeight: Math.min(
         page.fillCardHeight,
-        Math.round(0.75 * (page.listWidth - (page.listColumns - 1) * Theme.gap) / page.listColumns)
+        Math.round((page.listWidth - (page.listColumns - 1) * Theme.gap) / page.listColumns)
         + page.tallCaption + Theme.gap + 2 * Theme.inset)
     readonly property bool tallCards: page.roomyCards
         && page.fillCardHeight - cardTitleMetrics.height - Theme.gap - 2 * Theme.inset

@@ -275,9 +275,9 @@ TEST(WideLayout, EmptyBandsAreFoundBetweenWhatIsShown) {
     EXPECT_EQ(below.column, 200);
 }
 
-// On a tablet either way up, and on a small laptop, a category page's list, an open topic
-// and an area menu use the window: no band of it wider than 15 % of its width or height
-// is left to the background below the header.
+// On a tablet either way up, and on a small laptop, every menu and category page and
+// open topics use the window: no band of it wider than 15 % of its width or height is
+// left to the background below the header.
 TEST(WideLayout, WideWindowsLeaveNoEmptyBand) {
     const struct {
         QSize size;
@@ -287,18 +287,22 @@ TEST(WideLayout, WideWindowsLeaveNoEmptyBand) {
                    {{1024, 768}, 1.0},
                    {{768, 1024}, 1.0},
                    {{1280, 800}, 2.0}};
-    const struct {
-        const char* scene;
+    // Open topics, and every menu and page as it opens.
+    struct Screen {
+        QString scene;
         int topic;  // -1 for the scene as it opens
-    } screens[] = {{"Ai1_NatureEN", -1},   {"Phu1_NatureTh", -1}, {"Ai2_CulturalMy", 1},
-                   {"Phu4_ActivityTh", 0}, {"AiMainEN", -1},      {"PhuMainMy", -1}};
+    };
+    std::vector<Screen> screens = {
+        {"Ai2_CulturalMy", 1}, {"Phu4_ActivityTh", 0}, {"Ai1_NatureEN", 2}};
+    for (const QString& scene : guideScenes().catalogue)
+        if (scene != QLatin1String("Splash")) screens.push_back({scene, -1});
     for (const auto& w : windows) {
         ui_test::SizedSession sized(w.size, w.textScale);
         Session& s = *sized.session;
         for (const auto& screen : screens) {
             SCOPED_TRACE(testing::Message()
-                         << screen.scene << " topic " << screen.topic << " at " << w.size.width()
-                         << "x" << w.size.height() << " x" << w.textScale);
+                         << screen.scene.toStdString() << " topic " << screen.topic << " at "
+                         << w.size.width() << "x" << w.size.height() << " x" << w.textScale);
             ASSERT_TRUE(s.host().open(screen.scene));
             s.host().settle();
             if (screen.topic >= 0) {
