@@ -26,7 +26,7 @@ modules="$root/build/qml"
 known_false_positives=(
     "scenes/components/AreaCard.qml: sourceSize: card.banner ? Qt.size(720, 400) : Qt.size(208, 208)"
     "scenes/components/AreaMenu.qml: sourceSize: Qt.size(720, 400)"
-    "scenes/components/CategoryTile.qml: sourceSize: Qt.size(128, 128)"
+    "scenes/components/CategoryTile.qml: sourceSize: tile.large ? Qt.size(256, 256) : Qt.size(128, 128)"
     "scenes/components/MainMenu.qml: sourceSize: Qt.size(720, 640)"
     "scenes/components/PictureStage.qml: sourceSize: pictureZoom.fittedSourceSize"
     "scenes/components/PictureStage.qml: sourceSize: pictureZoom.fittedSourceSize"

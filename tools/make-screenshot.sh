@@ -1,14 +1,22 @@
 #!/bin/bash
 # The README's picture, docs/screenshot.png: five screens of the tour at 360 x 640 side
 # by side (the English main menu, the Thai area menu of Aiyerweng, the English Nature
-# page, a Malay topic, a Thai picture). Run after a build: `tools/make-screenshot.sh`.
+# page, a Malay topic, a Thai picture); and docs/features.md's docs/tablet.png: a Thai
+# Nature page and an open Malay topic at 1280 x 800, at half size. Run after a build:
+# `tools/make-screenshot.sh`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tour=$(mktemp -d)
-trap 'rm -rf "$tour"' EXIT
-HOME=$(mktemp -d) XDG_RUNTIME_DIR=$(mktemp -d) DBUS_SESSION_BUS_ADDRESS=disabled: \
-    QT_QPA_PLATFORM=offscreen timeout 300 build/guide --tour "$tour" --size 360x640 >/dev/null
-python3 - "$tour" docs/screenshot.png <<'PY'
+wide=$(mktemp -d)
+trap 'rm -rf "$tour" "$wide"' EXIT
+shoot() {
+    HOME=$(mktemp -d) XDG_RUNTIME_DIR=$(mktemp -d) DBUS_SESSION_BUS_ADDRESS=disabled: \
+        QT_QPA_PLATFORM=offscreen timeout 300 build/guide --tour "$1" --size "$2" >/dev/null
+}
+shoot "$tour" 360x640
+shoot "$wide" 1280x800
+compose() {
+python3 - "$@" <<'PY'
 import struct, sys, zlib
 from pathlib import Path
 
@@ -42,10 +50,21 @@ def read(path):
         prev = line
     return width, height, rows
 
-tour, out = Path(sys.argv[1]), sys.argv[2]
-names = ["01_Main_EN.png", "06_AiMainTh.png", "10_Ai1_NatureEN.png",
-         "16_Ai1_NatureMy--Chaloemprakiat2.png", "22_Ai1_NatureTh--image2.png"]
-screens = [read(tour / name) for name in names]
+def halve(screen):
+    # Each 2 x 2 pixels' mean: a tablet's screen at half its size.
+    width, height, lines = screen
+    half = []
+    for y in range(0, height - 1, 2):
+        a, b = lines[y], lines[y + 1]
+        half.append(bytes((a[i] + a[i + 3] + b[i] + b[i + 3] + 2) // 4
+                          for x in range(0, width - 1, 2) for i in range(3 * x, 3 * x + 3)))
+    return width // 2, height // 2, half
+
+tour, out, names = Path(sys.argv[1]), sys.argv[2], sys.argv[3:]
+halved = names[0] == "--half"
+screens = [read(tour / name) for name in names[halved:]]
+if halved:
+    screens = [halve(screen) for screen in screens]
 gap, height = 4, max(h for _, h, _ in screens)
 white = b"\xff\xff\xff"
 rows = []
@@ -62,3 +81,7 @@ png += chunk(b"IDAT", zlib.compress(b"".join(b"\0" + r for r in rows), 9)) + chu
 Path(out).write_bytes(png)
 print(f"wrote {out}: {width} x {height}")
 PY
+}
+compose "$tour" docs/screenshot.png 01_Main_EN.png 06_AiMainTh.png 10_Ai1_NatureEN.png \
+    16_Ai1_NatureMy--Chaloemprakiat2.png 22_Ai1_NatureTh--image2.png
+compose "$wide" docs/tablet.png --half 22_Ai1_NatureTh.png 16_Ai1_NatureMy--Chaloemprakiat2.png

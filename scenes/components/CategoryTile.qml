@@ -16,8 +16,12 @@ ButtonBase {
     // texts (the most any tile needs), so that tiles line up.
     readonly property real textNeed: nameText.implicitHeight + 2 + noteText.implicitHeight
     property real textRoom: textNeed
-    // A tile made higher than it needs (on a tablet) shows a larger picture.
-    readonly property int iconSize: height - naturalHeight >= 60 ? 64 : 44
+    // A tile made higher than it needs (on a tablet) shows a larger picture; much higher,
+    // the picture takes the room above its texts, centred.
+    readonly property real roomAbove: height - Math.max(tile.textRoom, tile.textNeed) - 3 * Theme.gap
+    readonly property bool large: roomAbove >= 96
+    readonly property int iconSize: tile.large ? Math.floor(Math.min(tile.roomAbove, width - 2 * Theme.gap, 192))
+                                  : height - naturalHeight >= 60 ? 64 : 44
     readonly property real naturalHeight:
         Theme.gap + 44 + 8 + Math.max(tile.textRoom, tile.textNeed) + Theme.gap
 
@@ -36,10 +40,11 @@ ButtonBase {
     }
     Image {
         id: icon
-        anchors { left: parent.left; top: parent.top; margins: Theme.gap }
+        x: tile.large ? Math.round((tile.width - width) / 2) : Theme.gap
+        y: tile.large ? Theme.gap + Math.round((tile.roomAbove - height) / 2) : Theme.gap
         width: tile.iconSize
         height: tile.iconSize
-        sourceSize: Qt.size(128, 128) // qmllint disable type
+        sourceSize: tile.large ? Qt.size(256, 256) : Qt.size(128, 128) // qmllint disable type
         source: Theme.images + "category" + tile.category + ".svg"
     }
     Item {

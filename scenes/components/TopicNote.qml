@@ -31,57 +31,65 @@ Item {
         border.color: Theme.accentSoft
         border.width: 2
 
-        Column {
-            id: notes
-            x: Theme.margin
-            y: Theme.gap
-            width: card.width - 2 * Theme.margin
-            spacing: Theme.inset
-            TapButton {
-                id: closeButton
-                x: notes.width - width
-                action: ShowPanel { panel: sheet; shown: false }
-                text: card.t.close
-                fill: Theme.forest
-                fontSize: Theme.small
-            }
-            Label {
-                width: notes.width
-                visible: card.noVoice
-                text: visible ? card.t.noVoice : ""
-                wrapMode: Text.Wrap
-                color: Theme.ink
-                font.pixelSize: Theme.small
-                font.bold: true
-            }
-            Label {
-                width: notes.width
-                visible: card.noVoice
-                text: visible ? card.t.voiceSetup : ""
-                wrapMode: Text.Wrap
-                color: Theme.inkSoft
-                font.pixelSize: Theme.small
-            }
-            Label {
-                width: notes.width
-                visible: card.refusals !== ""
-                text: card.refusals
-                wrapMode: Text.Wrap
-                color: Theme.ink
-                font.pixelSize: Theme.small
-                font.bold: true
-            }
-            Flow {
-                width: notes.width
+        // Higher than the room it is given, it scrolls.
+        Flickable {
+            anchors.fill: parent
+            contentHeight: card.implicitHeight
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            Column {
+                id: notes
+                x: Theme.margin
+                y: Theme.gap
+                width: card.width - 2 * Theme.margin
                 spacing: Theme.inset
-                Repeater {
-                    model: card.copies
-                    CopyButton {
-                        required property copyOffer modelData
-                        width: Math.min(implicitWidth, notes.width)
-                        t: card.t
-                        copies: modelData.text
-                        label: modelData.label
+                TapButton {
+                    id: closeButton
+                    x: notes.width - width
+                    action: ShowPanel { panel: sheet; shown: false }
+                    text: card.t.close
+                    fill: Theme.forest
+                    fontSize: Theme.small
+                }
+                Label {
+                    width: notes.width
+                    visible: card.noVoice
+                    text: visible ? card.t.noVoice : ""
+                    wrapMode: Text.Wrap
+                    color: Theme.ink
+                    font.pixelSize: Theme.small
+                    font.bold: true
+                }
+                Label {
+                    width: notes.width
+                    visible: card.noVoice
+                    text: visible ? card.t.voiceSetup : ""
+                    wrapMode: Text.Wrap
+                    color: Theme.inkSoft
+                    font.pixelSize: Theme.small
+                }
+                Label {
+                    width: notes.width
+                    visible: card.refusals !== ""
+                    text: card.refusals
+                    wrapMode: Text.Wrap
+                    color: Theme.ink
+                    font.pixelSize: Theme.small
+                    font.bold: true
+                }
+                Flow {
+                    width: notes.width
+                    spacing: Theme.inset
+                    Repeater {
+                        model: card.copies
+                        CopyButton {
+                            required property copyOffer modelData
+                            width: Math.min(implicitWidth, notes.width)
+                            t: card.t
+                            copies: modelData.text
+                            label: modelData.label
+                        }
                     }
                 }
             }

@@ -47,7 +47,13 @@ Rectangle {
         width >= 900 && width - sideWidth >= Theme.measure + 2 * Theme.margin
     readonly property real sideRoom: besideList && topicOpen ? sideWidth : 0
     readonly property real topicWidth: Math.min(width - sideRoom - 2 * Theme.margin, Theme.measure)
-    readonly property real topicX: sideRoom + Math.round((width - sideRoom - topicWidth) / 2)
+    // On a window wider than high, where the rest holds a column of 200 px or more beside
+    // the topic's measure, the text stands at the start of the rest and its picture beside
+    // it takes the room left; else the topic is centred in the rest.
+    readonly property bool pictureBeside: page.wide
+        && width - sideRoom - 2 * Theme.margin - Theme.measure - Theme.gap >= 200 * Theme.textScale
+    readonly property real topicX: sideRoom + (pictureBeside ? Theme.margin
+                                                             : Math.round((width - sideRoom - topicWidth) / 2))
     // The column the header lines up with: the list's, or the open topic's.
     readonly property real columnX: topicOpen ? topicX : listX
     readonly property real columnWidth: topicOpen ? topicWidth : listWidth
@@ -94,13 +100,55 @@ Rectangle {
     ScrollFold { id: listFold; view: topicList }
     ScrollFold { id: topicFold; view: page.openPanel ? page.openPanel.view : null }
     readonly property ToolTable tt: page.t.tools
-    readonly property real cardHeight: {
+    readonly property real naturalCardHeight: {
         var most = 0;
         for (var i = 0; i < topicCards.count; ++i) {
             var card = topicCards.itemAt(i) as ButtonBase;
             if (card) most = Math.max(most, card.implicitHeight);
         }
         return most;
+    }
+    // On a tablet, where the list leaves room under its cards, the cards grow to fill
+    // the window: with room for a large picture, their pictures across their tops and
+    // their titles under them (the titles take the room the longest needs, so that a row
+    // lines up); else up to twice as high, their pictures beside the titles growing with
+    // them.
+    readonly property bool roomyCards: Math.min(width, height) >= 600
+    readonly property real cardHeight: page.tallCards ? page.tallCardHeight
+        : page.roomyCards ? Math.max(page.naturalCardHeight,
+                                     Math.min(page.fillCardHeight, 2 * page.naturalCardHeight))
+        : page.naturalCardHeight
+    readonly property real fillCardHeight: Math.floor(
+        (topicList.height - topicGrid.y - 2 * Theme.margin - (page.listRows - 1) * Theme.gap)
+        / Math.max(1, page.listRows))
+    readonly property int listRows: Math.ceil(topicCards.count / page.listColumns)
+    // Where they stand under pictures, the titles' most height; whether they do is told by
+    // a line's room.
+    readonly property real tallCaption: {
+        var most = 0;
+        for (var i = 0; i < topicCards.count; ++i) {
+            var card = topicCards.itemAt(i) as TopicCard;
+            if (card) most = Math.max(most, card.tallCaption);
+        }
+        return most;
+    }
+    FontMetrics { id: cardTitleMetrics; font.bold: true; font.pixelSize: Theme.cardTitle }
+    // A card's height where they fill the room, its picture at most as high as it is wide.
+    readonly property real tallCardHeight: Math.min(
+        page.fillCardHeight,
+        Math.round((page.listWidth - (page.listColumns - 1) * Theme.gap) / page.listColumns)
+        + page.tallCaption + Theme.gap + 2 * Theme.inset)
+    readonly property bool tallCards: page.roomyCards
+        && page.fillCardHeight - cardTitleMetrics.height - Theme.gap - 2 * Theme.inset
+           >= Math.round(120 * Theme.textScale)
+    // The width of the cards' grown pictures, the same for all: the least room any leaves.
+    readonly property real grownPictureWidth: {
+        var least = Infinity;
+        for (var i = 0; i < topicCards.count; ++i) {
+            var card = topicCards.itemAt(i) as TopicCard;
+            if (card) least = Math.min(least, card.pictureRoom);
+        }
+        return Math.max(72, Math.floor(least));
     }
 
     color: Theme.mist
@@ -407,7 +455,7 @@ Rectangle {
                     Repeater {
                         id: topicCards
                         model: facts.topics
-                        ButtonBase {
+                        TopicCard {
                             id: topicCard
                             required property TopicEntry modelData
                             required property int index
@@ -415,10 +463,15 @@ Rectangle {
                             width: (topicGrid.width - (topicGrid.columns - 1) * topicGrid.spacing)
                                    / topicGrid.columns
                             // On whole pixels, so that the list's places are whole too.
-                            implicitHeight: Math.ceil(stacked
-                                ? cardPicture.height + Theme.inset + captionText.implicitHeight + 2 * Theme.gap
-                                : Math.max(72, captionText.implicitHeight + 2 * Theme.gap))
-                            height: page.listColumns > 1 ? page.cardHeight : implicitHeight
+                            implicitHeight: Math.ceil(sideCaption.tooNarrow
+                                ? 56 + Theme.inset + captionText.implicitHeight + 2 * Theme.gap
+                                : Math.max(72, sideCaption.implicitHeight + 2 * Theme.gap))
+                            height: page.listColumns > 1 || page.roomyCards ? page.cardHeight : implicitHeight
+                            // Its picture grown with it, beside its title.
+                            readonly property bool grown: page.roomyCards && !page.tallCards
+                                                          && !sideCaption.tooNarrow
+                            tallCaption: page.tallCards ? captionText.implicitHeight : 0
+                            pictureRoom: 72 + sideCaption.width - sideCaption.widestWord - Theme.inset
                             controller: pageController
                             operation: modelData.operation
                             Accessible.name: modelData.caption
@@ -432,17 +485,26 @@ Rectangle {
                             }
                             // Beside the title; above it where the title's widest word
                             // would not fit beside it even set smaller.
-                            readonly property bool stacked: sideCaption.tooNarrow
+                            readonly property bool stacked: sideCaption.tooNarrow || page.tallCards
                             Image {
                                 id: cardPicture
                                 x: Theme.inset
-                                y: topicCard.stacked ? Theme.gap
-                                                     : Math.round((topicCard.height - height) / 2)
-                                width: 72; height: 56
+                                y: page.tallCards ? Theme.inset
+                                   : topicCard.stacked ? Theme.gap
+                                   : Math.round((topicCard.height - height) / 2)
+                                width: page.tallCards ? topicCard.width - 2 * Theme.inset
+                                     : topicCard.grown
+                                     ? Math.min(Math.round((topicCard.height - 2 * Theme.inset) * 72 / 56),
+                                                page.grownPictureWidth)
+                                     : 72
+                                height: page.tallCards
+                                        ? topicCard.height - page.tallCaption - Theme.gap - 2 * Theme.inset
+                                        : topicCard.grown ? Math.round(width * 56 / 72) : 56
                                 visible: topicCard.picture !== null
                                 // The gallery's thumbnail: one image in Qt's cache for both.
                                 source: topicCard.picture
-                                        ? Theme.thumbnail(topicCard.picture.source, page.thumbWidth - 12)
+                                        ? Theme.thumbnail(topicCard.picture.source,
+                                                          Math.max(width, page.thumbWidth - 12))
                                         : ""
                                 fillMode: Image.PreserveAspectCrop
                             }
@@ -451,7 +513,7 @@ Rectangle {
                                 id: sideCaption
                                 visible: false
                                 width: chevron.x - Theme.gap
-                                       - (cardPicture.visible ? cardPicture.x + cardPicture.width + Theme.gap
+                                       - (cardPicture.visible ? cardPicture.x + 72 + Theme.gap
                                                               : Theme.gap)
                                 text: topicCard.modelData.caption
                                 pixelSize: Theme.cardTitle
@@ -473,6 +535,9 @@ Rectangle {
                                 id: chevron
                                 anchors { right: parent.right; verticalCenter: parent.verticalCenter
                                           rightMargin: Theme.margin }
+                                // Beside the title under a picture across the card.
+                                anchors.verticalCenterOffset: page.tallCards
+                                    ? captionText.y + (captionText.height - topicCard.height) / 2 : 0
                                 text: "›"
                                 color: Theme.accentSoft
                                 font.pixelSize: Math.round(30 * Theme.textScale)
@@ -526,14 +591,16 @@ Rectangle {
                                  : sideCard.pressed ? Theme.cardPressed : Theme.card
                             border.color: Theme.cardBorder
                         }
-                        Text {
+                        // Broken between words, but for a word longer than the line.
+                        WholeWordsText {
                             id: sideListCaption
                             anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter
                                       leftMargin: Theme.gap; rightMargin: Theme.gap }
                             text: sideCard.modelData.caption
-                            wrapMode: Text.Wrap
+                            pixelSize: Theme.body
+                            floorPixelSize: Theme.body
+                            wrapMode: tooNarrow ? Text.Wrap : Text.WordWrap
                             color: sideCard.open ? Theme.onDark : Theme.ink
-                            font.pixelSize: Theme.body
                             font.bold: true
                         }
                     }
@@ -571,6 +638,9 @@ Rectangle {
                         sources: topicPlace.texts
                         t: page.t
                         place: topicPlace.topic.place
+                        textX: page.topicX - page.sideRoom
+                        textWidth: page.topicWidth
+                        pictureBeside: page.pictureBeside
                         picture: topicPlace.shown ? Theme.images + topicPlace.shown.source : ""
                         // Its picture opens the viewer at that picture, as its thumbnail does.
                         controller: pageController
@@ -600,7 +670,7 @@ Rectangle {
                             model: panel.visible ? 1 : 0
                             // It makes room for them below the text.
                             Item {
-                                height: ways.height + 3 * Theme.margin
+                                height: ways.height + Theme.margin
                                 onHeightChanged: panel.view.bottomMargin = height
                                 Component.onCompleted: {
                                     panel.view.bottomMargin = height;
@@ -608,10 +678,12 @@ Rectangle {
                                 }
                                 Flow {
                                     id: ways
-                                    // At the end of the scrolling text, not of the panel.
+                                    // At the end of the scrolling text, not of the panel,
+                                    // before the room the panel keeps under its last
+                                    // controls.
                                     parent: panel.view.contentItem
                                     x: page.topicX - page.sideRoom
-                                    y: panel.view.contentHeight + Theme.margin
+                                    y: panel.view.contentHeight - panel.bottomRoom + Theme.margin
                                     width: page.topicWidth
                                     spacing: Theme.gap
                                     TapButton {
@@ -644,8 +716,8 @@ Rectangle {
                                                                             : topicPlace.topic.operation
                                         text: page.t.nextTopic + " ›"
                                         fill: Theme.card
-                                        textColor: Theme.forest
-                                        outline: Theme.forest
+                                        textColor: Theme.accent
+                                        outline: Theme.accent
                                         fontSize: Theme.small
                                         Accessible.name: page.t.nextTopic + ": "
                                                          + (topicPlace.next !== null ? topicPlace.next.caption : "")

@@ -69,6 +69,13 @@ Item {
         }
         return labels;
     }
+    // How much of the panel's foot the player and a note there lie over.
+    readonly property real coveredBelow: {
+        const note = notes.count > 0 ? notes.itemAt(0) as TopicNote : null;
+        const noted = note !== null && note.shown && !panel.notesAtTop;
+        return panel.playerHeight > 0 || noted
+            ? panel.playerHeight + (noted ? note.height + Theme.inset : 0) + Theme.inset : 0;
+    }
     // Controls that the page lays after the text, which the notes keep off as well.
     property list<Item> trailingControls
     // Where the notes lie: over the panel's bottom, or its top where at the bottom they
@@ -80,7 +87,8 @@ Item {
         const bottom = panel.height - panel.playerHeight - Theme.inset;
         const atBottom = panel.controlsWithin(bottom - note.height - Theme.inset, bottom);
         const atTop = panel.controlsWithin(0, note.height + 2 * Theme.inset);
-        panel.notesAtTop = atTop < atBottom;
+        // Where either lies over some, at the foot: the text ends above it.
+        panel.notesAtTop = atTop < atBottom && atTop === 0;
     }
     // How much of the topic's shown small controls (Listen, call and find; not its
     // picture, which stays in reach where a note lies over a part of it) lies between
@@ -106,20 +114,42 @@ Item {
 
     // Its scrolling, which the page follows with its own bars.
     readonly property Flickable view: flick
+    // Where its text column stands in it, at a readable measure; with `pictureBeside`,
+    // its picture stands beside the column, taking the room to the panel's end.
+    required property real textX
+    required property real textWidth
+    required property bool pictureBeside
+
+    // Its picture: a tap, Return or Space shows it full screen.
+    component PictureButton: ButtonBase {
+        controller: panel.controller
+        operation: panel.pictureOperation
+        enabled: panel.pictureOperation !== ""
+        Accessible.name: panel.t.picture + ": " + panel.pictureCaption
+        Image {
+            anchors.fill: parent
+            source: panel.picture
+            sourceSize: Qt.size(720, 360) // qmllint disable type
+            fillMode: Image.PreserveAspectCrop
+        }
+    }
 
     Flickable {
         id: flick
-        anchors.fill: parent
-        contentHeight: column.height + panel.bottomRoom
+        // It ends above the player and a note laid over its foot: what they lie over is
+        // scrolled to, not covered (a topic's controls stay where they are).
+        width: parent.width
+        height: parent.height - panel.coveredBelow
+        contentHeight: Math.max(column.height, beside.y + beside.height) + panel.bottomRoom
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         onMovementEnded: panel.placeNotes()
 
-        // At a readable measure, centred on a wide window.
+        // At a readable measure.
         Column {
             id: column
-            width: Math.min(parent.width - 2 * Theme.margin, Theme.measure)
-            x: Math.round((parent.width - width) / 2)
+            width: panel.textWidth
+            x: panel.textX
             spacing: Theme.gap
             topPadding: Theme.margin
 
@@ -152,23 +182,15 @@ Item {
                     Component.onCompleted: listen.readingFinished.connect(panel.readingFinished)
                 }
             }
-            // A tap, Return or Space on the picture shows it full screen.
             Repeater {
-                id: pictures
-                model: panel.visible && panel.picture != "" ? 1 : 0
-                ButtonBase {
-                    width: column.width
-                    height: Math.round(Math.min(width * 0.5, panel.height * 0.45))
-                    controller: panel.controller
-                    operation: panel.pictureOperation
-                    enabled: panel.pictureOperation !== ""
-                    Accessible.name: panel.t.picture + ": " + panel.pictureCaption
-                    Image {
-                        anchors.fill: parent
-                        source: panel.picture
-                        sourceSize: Qt.size(720, 360) // qmllint disable type
-                        fillMode: Image.PreserveAspectCrop
-                    }
+                model: panel.visible && panel.picture != "" && !panel.pictureBeside ? 1 : 0
+                // On a tablet, across the panel, over the margins beside the text.
+                PictureButton {
+                    readonly property bool across: Math.min(panel.width, panel.height) >= 600
+                    x: across ? Theme.margin - column.x : 0
+                    width: across ? panel.width - 2 * Theme.margin : column.width
+                    height: across ? Math.round(Math.min(width * 0.6, panel.height * 0.4))
+                                   : Math.round(Math.min(width * 0.5, panel.height * 0.45))
                 }
             }
             Column {
@@ -199,12 +221,31 @@ Item {
         }
     }
 
+    // Beside the text column, level with its title and scrolling with it: its picture.
+    Column {
+        id: beside
+        parent: flick.contentItem
+        x: column.x + column.width + Theme.gap
+        y: Theme.margin
+        width: panel.width - x - Theme.margin
+        spacing: Theme.gap
+        Repeater {
+            model: panel.visible && panel.picture != "" && panel.pictureBeside ? 1 : 0
+            PictureButton {
+                width: beside.width
+                height: Math.round(Math.min(width * 0.75, panel.height - 2 * Theme.margin))
+            }
+        }
+    }
+
     // Laid over the panel, in its column: the notes, and the player at the bottom.
     Repeater {
         id: notes
         model: panel.visible ? 1 : 0
         TopicNote {
             width: column.width
+            // Within the panel, above the player.
+            height: Math.min(implicitHeight, panel.height - panel.playerHeight - 2 * Theme.inset)
             x: column.x
             y: panel.notesAtTop ? Theme.inset
                                 : panel.height - panel.playerHeight - height - Theme.inset

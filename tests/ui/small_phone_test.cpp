@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QFont>
 #include <QQuickItem>
 #include <QTextLayout>
@@ -206,11 +207,13 @@ bool isLatinLetter(QChar c) {
 }  // namespace
 
 // Every title of every card and heading a Latin scene shows, and of its open topics, at
-// 320 and 360 px with the text at 1, 1.5 and 2 times its size: no line starts inside a
-// word. (A title sets a word wider than its line smaller, or its card gives it room.)
+// 320 and 360 px with the text at 1, 1.5 and 2 times its size, and at 1024 x 768 (a small
+// tablet, its topic list beside the open topic): no line starts inside a word. (A title
+// sets a word wider than its line smaller, or its card gives it room.)
 TEST(SmallPhone, LatinTitlesBreakBetweenWordsOnly) {
     const Window windows[] = {{{320, 568}, 1.0}, {{320, 568}, 1.5}, {{320, 568}, 2.0},
-                              {{360, 640}, 1.0}, {{360, 640}, 1.5}, {{360, 640}, 2.0}};
+                              {{360, 640}, 1.0}, {{360, 640}, 1.5}, {{360, 640}, 2.0},
+                              {{1024, 768}, 1.0}};
     std::set<QString> splits;
     for (const Window& w : windows) {
         ui_test::SizedSession sized(w.size, w.scale);
@@ -297,4 +300,83 @@ TEST(SmallPhone, NotesCloseAndTheReadingBarKeepsItsLabel) {
     }
     EXPECT_EQ(stops, 1);
     EXPECT_TRUE(label) << "the player lost its label";
+}
+
+namespace {
+
+// The last item drawn at `point` (on the window) under `item`: a text, a picture or a
+// filled rectangle, in the order Qt Quick paints them, within what clips them.
+void lastDrawnAt(QQuickItem* item, QPointF point, QQuickItem*& last) {
+    if (!item->isVisible() || item->opacity() == 0) return;
+    const bool inside = onWindow(item).contains(point);
+    if (item->clip() && !inside) return;
+    const bool draws =
+        item->inherits("QQuickText") || item->inherits("QQuickImage") ||
+        (item->inherits("QQuickRectangle") && item->property("color").value<QColor>().alpha() > 0);
+    if (draws && inside) last = item;
+    QList<QQuickItem*> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+    for (QQuickItem* child : children) lastDrawnAt(child, point, last);
+}
+
+// The shown controls of the scene that something else is drawn over, at their middle or
+// a quarter in from their corners, within what clips them.
+QStringList coveredControls(Session& s) {
+    QStringList covered;
+    QQuickItem* root = s.window().contentItem();
+    const QRectF window(QPointF(0, 0), s.window().size());
+    for (TapControl* c : s.host().controls()) {
+        // A topic's picture stays in reach where a part of it is covered.
+        if (!c->isVisible() || !c->actionable() || c->operation().startsWith("image")) continue;
+        QRectF seen = onWindow(c) & window;
+        for (QQuickItem* p = c->parentItem(); p; p = p->parentItem())
+            if (p->clip()) seen &= onWindow(p);
+        if (seen.isEmpty()) continue;
+        const QPointF quarter(seen.width() / 4, seen.height() / 4);
+        for (const QPointF at :
+             {seen.center(), seen.topLeft() + quarter, seen.bottomRight() - quarter,
+              QPointF(seen.left() + quarter.x(), seen.bottom() - quarter.y()),
+              QPointF(seen.right() - quarter.x(), seen.top() + quarter.y())}) {
+            QQuickItem* last = nullptr;
+            lastDrawnAt(root, at, last);
+            if (last && last != c && !c->isAncestorOf(last)) {
+                covered << ui_test::accessible(c, "name");
+                break;
+            }
+        }
+    }
+    return covered;
+}
+
+}  // namespace
+
+// At 320 x 568 with twice the text size, in every language: while a topic is read aloud
+// the player and its steering, and where there is no voice the note, lie over no control
+// of the topic.
+TEST(SmallPhone, TheReadingPlayerAndTheNoVoiceNoteCoverNoControl) {
+    ui_test::SizedSession sized(QSize(320, 568), 2.0);
+    Session& s = *sized.session;
+    auto* speaker = dynamic_cast<standins::SilentSpeaker*>(&s.speaker());
+    ASSERT_NE(speaker, nullptr);
+    for (const char* page :
+         {"Ai1_NatureEN", "Ai1_NatureMy", "Ai1_NatureTh", "Phu2_CulturalMy", "Phu2_CulturalTh"}) {
+        for (const bool voices : {true, false}) {
+            SCOPED_TRACE(testing::Message() << page << (voices ? " reading" : " without a voice"));
+            if (voices)
+                speaker->setVoices(standins::SilentSpeaker::kVoices);
+            else
+                speaker->setVoices({});
+            ASSERT_TRUE(devtools::openTopic(s, page, 0));
+            ui_test::settle(s);
+            EXPECT_TRUE(coveredControls(s).isEmpty())
+                << "before: " << coveredControls(s).join(", ").toStdString();
+            ASSERT_TRUE(s.tap(ui_test::shownListen(s)));
+            devtools::waitSeconds(s, 0);
+            ui_test::settle(s);
+            const QStringList covered = coveredControls(s);
+            EXPECT_TRUE(covered.isEmpty()) << "covered: " << covered.join(", ").toStdString();
+        }
+    }
+    speaker->setVoices(standins::SilentSpeaker::kVoices);
 }

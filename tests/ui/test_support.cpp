@@ -9,6 +9,8 @@
 #include <QQmlProperty>
 #include <QTextLayout>
 #include <QTextOption>
+#include <algorithm>
+#include <utility>
 
 #include "app/fonts.h"
 #include "app/scene_directory.h"
@@ -113,6 +115,48 @@ std::vector<int> lineStarts(QQuickItem* item, const QString& text) {
     }
     layout.endLayout();
     return starts;
+}
+
+namespace {
+
+// The rectangles on the window that shown texts and pictures under `item` draw in,
+// within `clip`.
+void collectFilled(QQuickItem* item, QRectF clip, std::vector<QRectF>& out) {
+    if (!item->isVisible() || item->opacity() == 0) return;
+    const QRectF rect = item->mapRectToScene(QRectF(QPointF(0, 0), item->size()));
+    if (item->clip()) clip &= rect;
+    if (clip.isEmpty()) return;
+    const bool text = item->inherits("QQuickText") && !item->property("text").toString().isEmpty();
+    const bool picture =
+        item->inherits("QQuickImage") && !item->property("source").toUrl().isEmpty();
+    if ((text || picture) && rect.intersects(clip)) out.push_back(rect & clip);
+    for (QQuickItem* child : item->childItems()) collectFilled(child, clip, out);
+}
+
+// The longest run of [from, to) that none of `spans` reaches.
+double widestGap(std::vector<std::pair<double, double>> spans, double from, double to) {
+    std::sort(spans.begin(), spans.end());
+    double reached = from;
+    double widest = 0;
+    for (const auto& [start, end] : spans) {
+        widest = std::max(widest, std::min(start, to) - reached);
+        reached = std::max(reached, end);
+    }
+    return std::max(widest, to - reached);
+}
+
+}  // namespace
+
+EmptyBands emptyBands(QQuickItem* root, const QRectF& area) {
+    std::vector<QRectF> filled;
+    collectFilled(root, area, filled);
+    std::vector<std::pair<double, double>> xs;
+    std::vector<std::pair<double, double>> ys;
+    for (const QRectF& r : filled) {
+        xs.emplace_back(r.left(), r.right());
+        ys.emplace_back(r.top(), r.bottom());
+    }
+    return {widestGap(xs, area.left(), area.right()), widestGap(ys, area.top(), area.bottom())};
 }
 
 }  // namespace ui_test

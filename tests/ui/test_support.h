@@ -99,4 +99,14 @@ std::vector<QQuickItem*> shownItems(QQuickItem* root, const char* className);
 // separator. Each line as its start in the text.
 std::vector<int> lineStarts(QQuickItem* item, const QString& text);
 
+// The widest bands of `area` (in window coordinates) that no shown text or picture under
+// `root` reaches: `column`, the width of the widest such band from the area's top to its
+// bottom, and `row`, the height of the widest from its left to its right. Backgrounds,
+// cards and bars do not count as filling it, nor does what a clipping item hides.
+struct EmptyBands {
+    double column = 0;
+    double row = 0;
+};
+EmptyBands emptyBands(QQuickItem* root, const QRectF& area);
+
 }  // namespace ui_test

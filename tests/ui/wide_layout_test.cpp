@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
@@ -222,20 +224,13 @@ TEST(WideLayout, AnOpenTopicStandsBesideItsListOnAWideWindow) {
             EXPECT_EQ(ui_test::accessible(cards[i], "selected") == "true", i == 1) << "card " << i;
         }
 
-        // No band of the window, across, stays empty: the list, then the topic's column.
+        // No band of the window from top to bottom stays empty: the list, then the topic.
         const double width = s.window().width();
-        const QRectF list = side->mapRectToScene(QRectF(0, 0, side->width(), side->height()));
-        QQuickItem* panel = nullptr;
-        for (QQuickItem* text : ui_test::shownItems(s.window().contentItem(), "QQuickText")) {
-            if (text->property("text").toString() == ui_test::accessible(cards[1], "name"))
-                panel = text;
-        }
-        ASSERT_NE(panel, nullptr) << "the open topic's title";
-        const double columnLeft = panel->mapToScene(QPointF(0, 0)).x();
-        const double columnRight = columnLeft + std::min(panel->width(), width);
-        EXPECT_LE(list.left(), 0.15 * width);
-        EXPECT_LE(columnLeft - list.right(), 0.15 * width);
-        EXPECT_LE(width - columnRight, 0.15 * width);
+        const QRectF below = side->mapRectToScene(QRectF(0, 0, side->width(), side->height()));
+        EXPECT_LE(ui_test::emptyBands(s.window().contentItem(),
+                                      QRectF(0, below.top(), width, below.height()))
+                      .column,
+                  0.15 * width);
 
         // Another topic opened from the list: the list stays where it was scrolled.
         side->setProperty("contentY", 10.0);
@@ -246,5 +241,84 @@ TEST(WideLayout, AnOpenTopicStandsBesideItsListOnAWideWindow) {
         EXPECT_TRUE(cards[2]->property("open").toBool());
         // The panel of the topic left goes later: before the session and its fonts do.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+namespace {
+
+// Where a screen's scrolling content starts on the window: below its header and bands.
+double contentTop(QQuickItem* root) {
+    double top = root->height();
+    for (QQuickItem* list : ui_test::shownItems(root, "QQuickFlickable")) {
+        // Not a gallery, which swipes across within the content.
+        if (list->property("flickableDirection").toInt() == 1) continue;
+        top = std::min(top, list->mapToScene(QPointF(0, 0)).y());
+    }
+    return top;
+}
+
+}  // namespace
+
+// The band computation finds a run of the window that only backgrounds and cards reach,
+// and counts nothing hidden, clear or clipped away as filling it.
+TEST(WideLayout, EmptyBandsAreFoundBetweenWhatIsShown) {
+    QQmlEngine engine;
+    QQmlComponent component(&engine, QUrl::fromLocalFile(ui_test::fixture("EmptyBand.qml")));
+    std::unique_ptr<QObject> made(component.create());
+    auto* root = qobject_cast<QQuickItem*>(made.get());
+    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+    const ui_test::EmptyBands whole = ui_test::emptyBands(root, QRectF(0, 0, 400, 300));
+    EXPECT_EQ(whole.row, 160);
+    EXPECT_EQ(whole.column, 0);
+    // Below the title: the picture's half leaves the other half empty.
+    const ui_test::EmptyBands below = ui_test::emptyBands(root, QRectF(0, 40, 400, 260));
+    EXPECT_EQ(below.column, 200);
+}
+
+// On a tablet either way up, and on a small laptop, every menu and category page and
+// open topics use the window: no band of it wider than 15 % of its width or height is
+// left to the background below the header.
+TEST(WideLayout, WideWindowsLeaveNoEmptyBand) {
+    const struct {
+        QSize size;
+        double textScale;
+    } windows[] = {{{1280, 800}, 1.0},
+                   {{800, 1280}, 1.0},
+                   {{1024, 768}, 1.0},
+                   {{768, 1024}, 1.0},
+                   {{1280, 800}, 2.0}};
+    // Open topics, and every menu and page as it opens.
+    struct Screen {
+        QString scene;
+        int topic;  // -1 for the scene as it opens
+    };
+    std::vector<Screen> screens = {
+        {"Ai2_CulturalMy", 1}, {"Phu4_ActivityTh", 0}, {"Ai1_NatureEN", 2}};
+    for (const QString& scene : guideScenes().catalogue)
+        if (scene != QLatin1String("Splash")) screens.push_back({scene, -1});
+    for (const auto& w : windows) {
+        ui_test::SizedSession sized(w.size, w.textScale);
+        Session& s = *sized.session;
+        for (const auto& screen : screens) {
+            SCOPED_TRACE(testing::Message()
+                         << screen.scene.toStdString() << " topic " << screen.topic << " at "
+                         << w.size.width() << "x" << w.size.height() << " x" << w.textScale);
+            ASSERT_TRUE(s.host().open(screen.scene));
+            s.host().settle();
+            if (screen.topic >= 0) {
+                const QVariantList topics =
+                    s.host().controllers().front().declaration->textOperations();
+                const QString topic = topics.value(screen.topic).toMap()["operation"].toString();
+                ASSERT_TRUE(s.tap(ui_test::control(s, topic, true)));
+                s.host().settle();
+            }
+            QQuickItem* root = s.window().contentItem();
+            const double top = contentTop(root);
+            const QRectF area(0, top, w.size.width(), w.size.height() - top);
+            const ui_test::EmptyBands bands = ui_test::emptyBands(root, area);
+            EXPECT_LE(bands.column, 0.15 * w.size.width()) << "an empty band from top to bottom";
+            EXPECT_LE(bands.row, 0.15 * w.size.height()) << "an empty band from side to side";
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 }
