@@ -128,8 +128,14 @@ void PictureZoom::updateDecodeSizes() {
 void PictureZoom::setSource(const QUrl& source) {
     if (source == source_) return;
     source_ = source;
-    const QSize natural = QImageReader(QQmlFile::urlToLocalFileOrQrc(source)).size();
-    naturalAspect_ = natural.isEmpty() ? 0 : qreal(natural.width()) / natural.height();
+    // With no picture (its viewer closed) the proportions stay the last picture's, so
+    // that the next one is asked for at the size it is shown at from the start.
+    if (!source.isEmpty()) {
+        const QSize natural = QImageReader(QQmlFile::urlToLocalFileOrQrc(source)).size();
+        naturalAspect_ = natural.isEmpty() ? 0 : qreal(natural.width()) / natural.height();
+    }
+    // Another picture is shown whole.
+    reset();
     emit sourceChanged();
     // The proportions move the decoded sizes.
     emit inputsChanged();

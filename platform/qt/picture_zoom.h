@@ -38,7 +38,7 @@ class PictureZoom : public QObject {
     // The shortest drag that is a swipe, on a narrow stage.
     Q_PROPERTY(qreal shortestSwipe MEMBER shortestSwipe_ NOTIFY inputsChanged)
 
-    // The picture shown; its own proportions are read from it.
+    // The picture shown, whole when it changes; its own proportions are read from it.
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
     // The screen's device pixels per logical pixel, which the sharp picture is decoded for.
     Q_PROPERTY(qreal devicePixelRatio MEMBER devicePixelRatio_ NOTIFY inputsChanged)
