@@ -91,6 +91,24 @@ Item {
         }
     }
 
+    // The pictures beside this one, decoded ahead (off this thread) at the size a swipe
+    // brings them in at and held, never drawn: a swipe finds the one it brings in
+    // ready, and a step decodes only the picture beyond.
+    Repeater {
+        model: pictureZoom.fitted ? 2 : 0
+        Image {
+            required property int index
+            visible: false
+            // As the picture shown decodes them: the fill is part of what Qt's
+            // cache of pictures tells them apart by.
+            fillMode: Image.PreserveAspectFit
+            asynchronous: true
+            sourceSize: pictureZoom.fittedSourceSize // qmllint disable type
+            source: index === 0 ? stage.previousSource : stage.nextSource
+            Accessible.ignored: true
+        }
+    }
+
     // The picture beside, made while a swipe brings it in, and decoded to fit the size
     // this one is shown at (a gallery's pictures have one shape).
     Repeater {

@@ -699,8 +699,8 @@ Rectangle {
             count: page.pictureCount
             number: viewer?.number ?? 1
             source: viewer?.visible ? viewer.source : ""
-            previousSource: viewer?.previousSource ?? ""
-            nextSource: viewer?.nextSource ?? ""
+            previousSource: viewer?.visible ? viewer.previousSource : ""
+            nextSource: viewer?.visible ? viewer.nextSource : ""
             caption: viewer?.caption ?? ""
         }
     }

@@ -22,9 +22,9 @@ Item {
     required property LangTable t
     required property int count
     required property int number          // from 1
-    // Empty while no picture is shown, so that a closed viewer holds none.
+    // The picture, and those before and after it (empty where there is none); all
+    // empty while no picture is shown, so that a closed viewer holds none decoded.
     required property url source
-    // The pictures before and after this one, empty where there is none.
     required property url previousSource
     required property url nextSource
     required property string caption
