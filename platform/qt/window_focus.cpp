@@ -1,6 +1,7 @@
 #include "platform/qt/window_focus.h"
 
 #include <functional>
+#include <unordered_set>
 
 #include <QAccessible>
 #include <QQmlContext>
@@ -149,24 +150,34 @@ void WindowFocus::moveFocusForOverlay() {
 void WindowFocus::applyModality() {
     overlay_ = openOverlay();
     if (overlay_) lastOverlay_ = overlay_;
-    for (const QPointer<QQuickItem>& item : hiddenFromReaders_) {
-        if (item) ignoredByReaders(item).write(false);
-    }
-    hiddenFromReaders_.clear();
     for (TapControl* control : TapControl::under(root_)) {
         control->setEnabled(overlay_ == nullptr || overlay_->isAncestorOf(control));
     }
-    if (overlay_ == nullptr) return;
+    std::vector<QPointer<QQuickItem>> outside;
+    if (overlay_ != nullptr) collectReadableOutside(root_, overlay_, outside);
+    const std::unordered_set<const QQuickItem*> now(outside.begin(), outside.end());
+    // What is no longer outside is given back; what still is stays hidden as it is (one
+    // viewer handing over to the next covers the same).
+    std::vector<QPointer<QQuickItem>> hidden;
+    for (const QPointer<QQuickItem>& item : hiddenFromReaders_) {
+        if (!item) continue;
+        if (now.count(item.data())) {
+            hidden.push_back(item);
+        } else {
+            ignoredByReaders(item).write(false);
+        }
+    }
+    const std::unordered_set<const QQuickItem*> already(hidden.begin(), hidden.end());
     // Only what the scene itself does not keep from screen readers, so that closing
     // the overlay gives back exactly what it took.
-    std::vector<QPointer<QQuickItem>> outside;
-    collectReadableOutside(root_, overlay_, outside);
     for (const QPointer<QQuickItem>& item : outside) {
+        if (already.count(item.data())) continue;
         QQmlProperty ignored = ignoredByReaders(item);
         if (!ignored.isValid() || ignored.read().toBool()) continue;
         ignored.write(true);
-        hiddenFromReaders_.push_back(item);
+        hidden.push_back(item);
     }
+    hiddenFromReaders_ = std::move(hidden);
 }
 
 void WindowFocus::noteFocus(TapControl* control, Qt::FocusReason reason) {
