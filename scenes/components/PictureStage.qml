@@ -58,7 +58,10 @@ Item {
 
     Item {
         id: canvas
-        anchors.fill: parent
+        // Sized by bindings, not anchors, so that the picture has its fitted size before
+        // it is first decoded: anchors take effect too late for that.
+        width: stage.width
+        height: stage.height
         transform: [
             Scale { xScale: pictureZoom.zoom; yScale: pictureZoom.zoom },
             Translate { x: pictureZoom.panX + pictureZoom.swipeShift; y: pictureZoom.panY }
