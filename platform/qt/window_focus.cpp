@@ -111,11 +111,16 @@ Overlay* WindowFocus::openOverlay() const {
 }
 
 void WindowFocus::overlayChanged() {
-    if (root_ == nullptr || openOverlay() == overlay_) return;
+    if (root_ == nullptr) return;
+    Overlay* open = openOverlay();
+    if (open == overlay_) return;
     QQuickItem* focused = window_.activeFocusItem();
     if (overlay_ == nullptr && focused && focused != window_.contentItem())
         focusBeforeOverlay_ = focused;
-    applyModality();
+    // One that opens holds the scene at once; the last one closing gives the rest back
+    // once the step is over, as a step to the picture beside hides one viewer before it
+    // shows the next, which covers the same.
+    if (open != nullptr) applyModality();
     // Focus moves once the step that opened or closed the overlay is over: the
     // control it goes back to may be shown again later in that step.
     if (focusPending_) return;
@@ -126,6 +131,7 @@ void WindowFocus::overlayChanged() {
 void WindowFocus::moveFocusForOverlay() {
     if (!focusPending_ || root_ == nullptr) return;
     focusPending_ = false;
+    if (openOverlay() != overlay_) applyModality();
     if (overlay_) {
         focusIntoOverlay();
         return;
