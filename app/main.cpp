@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 #include <cstdio>
 
@@ -97,6 +96,6 @@ int main(int argc, char** argv) {
     }
     session.start();
     // The search's index is built while the splash shows, not in a menu's switch.
-    QTimer::singleShot(0, &app, &app::prepareSearch);
+    app::prepareSearchSoon(session.window());
     return QGuiApplication::exec();
 }

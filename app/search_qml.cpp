@@ -1,5 +1,6 @@
 #include "app/search_qml.h"
 
+#include <QQuickWindow>
 #include <QVariantMap>
 
 #include "pages/emergency_numbers.h"
@@ -24,6 +25,19 @@ QString qs(std::string_view s) {
 
 void prepareSearch() {
     guideIndex();
+}
+
+void prepareSearchSoon(QQuickWindow& window) {
+    // Told from the render thread, built on this one; told of later frames until
+    // `once` is gone, when the index is built already.
+    auto* once = new QObject(&window);
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, once,
+        [once] {
+            prepareSearch();
+            once->deleteLater();
+        },
+        Qt::QueuedConnection);
 }
 
 void Search::setLanguage(const QString& language) {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariantList>
 
+class QQuickWindow;
+
 #include "app/emergency_result_list.h"
 #include "app/search_result_list.h"
 
@@ -69,5 +71,8 @@ class Search : public QObject {
 
 // Builds the search's index, if it is not yet built.
 void prepareSearch();
+// Builds it once `window`'s first frame is on the screen, while that scene shows: the
+// index takes longer to build than the first scene to draw.
+void prepareSearchSoon(QQuickWindow& window);
 
 }  // namespace app

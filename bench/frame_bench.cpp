@@ -6,6 +6,9 @@
 //   zoom    double taps that zoom a picture in and out;
 //   film    the film playing for 10 s;
 //   menu    flicking the main menu with text at twice its size.
+// Then start to the first frame: from the process's start to its window's first frame on
+// the screen, the guide starting as it does (fonts, classes, catalogue, the splash)
+// against bare Qt Quick loading the splash's scene file in the same fonts.
 // For each frame: the process's CPU time since the frame before (all its threads: the
 // benchmark is pinned to one core) and the interval between the two screen updates.
 // The bare reference of a motion is plain Qt Quick items (Text, Image, Rectangle,
@@ -39,14 +42,16 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <tuple>
 #include <vector>
 
 #include "app/fonts.h"
-#include "classes/guide_classes.h"
 #include "app/scene_directory.h"
-#include "standins/devices.h"
+#include "app/search_qml.h"
+#include "classes/guide_classes.h"
 #include "platform/qt/services.h"
 #include "platform/qt/session.h"
+#include "standins/devices.h"
 
 namespace {
 
@@ -55,11 +60,51 @@ constexpr const char* kMotions[] = {"topic", "swipe", "zoom", "film", "menu"};
 const QString kPage = QStringLiteral("Ai1_NatureEN");
 const QString kMenu = QStringLiteral("Main_EN");
 
+// Starts of each kind, alternating.
+constexpr int kStarts = 9;
+const QString kFirstScene = QStringLiteral("Splash");
+
 double cpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
+
+// The same clock in every process.
+qint64 monotonicNs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// Prints, once the window's first frame is on the screen, when that was on the
+// monotonic clock and the process's CPU time until then. Made before the window shows.
+class FirstFrame {
+  public:
+    explicit FirstFrame(QQuickWindow& window) {
+        QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &loop_,
+            [this] {
+                if (swappedNs_ != 0) return;
+                cpuMs_ = cpuSeconds() * 1e3;
+                swappedNs_ = monotonicNs();
+                QMetaObject::invokeMethod(&loop_, &QEventLoop::quit, Qt::QueuedConnection);
+            },
+            Qt::DirectConnection);
+    }
+    int waitAndPrint() {
+        QTimer::singleShot(20000, &loop_, &QEventLoop::quit);
+        if (swappedNs_ == 0) loop_.exec();
+        if (swappedNs_ == 0) return 1;
+        std::printf("#start %lld %.3f\n", static_cast<long long>(swappedNs_.load()), cpuMs_.load());
+        return 0;
+    }
+
+  private:
+    QEventLoop loop_;
+    std::atomic<qint64> swappedNs_ = 0;
+    std::atomic<double> cpuMs_ = 0;
+};
 
 // Each frame's CPU time and interval, taken as the frame reaches the screen (on the
 // render thread with OpenGL's threaded loop).
@@ -394,6 +439,37 @@ bool activate(platform::qt::Session& session, const QString& operation) {
     return false;
 }
 
+// The guide as it starts (app/main.cpp): its session on the splash, the search's index
+// prepared while the splash shows.
+int guideStartChild() {
+    platform::qt::Session session(guideClasses(), guideScenes(), standins::devices());
+    FirstFrame first(session.window());
+    session.window().show();
+    session.start();
+    app::prepareSearchSoon(session.window());
+    return first.waitAndPrint();
+}
+
+int bareStartChild() {
+    platform::qt::SceneEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.provide({.classes = &guideClasses()});
+    QQuickWindow window;
+    window.resize(360, 640);
+    FirstFrame first(window);
+    window.show();
+    QQmlComponent component(&engine, QUrl(guideScenes().urlPrefix + kFirstScene + ".qml"),
+                            QQmlComponent::PreferSynchronous);
+    std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(component.create()));
+    if (!item) {
+        std::fprintf(stderr, "frames: %s\n", qPrintable(component.errorString()));
+        return 1;
+    }
+    item->setParentItem(window.contentItem());
+    item->setSize(window.size());
+    return first.waitAndPrint();
+}
+
 int guideChild(const QString& motion, const QString& content) {
     platform::qt::Session session(guideClasses(), guideScenes(), standins::devices());
     FrameRecorder frames(session.window());
@@ -456,6 +532,30 @@ struct Run {
     QString renderer;
 };
 
+// Start to the first frame of one process: the time from before it was started, and
+// its CPU time until then; 0 where it failed.
+struct Start {
+    double ms = 0, cpuMs = 0;
+};
+
+Start runStart(const QString& which) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const qint64 started = monotonicNs();
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--frames-child", which, "--motion", "start", "--content", ""});
+    child.waitForFinished(60000);
+    Start start;
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+        const auto words = line.split(' ');
+        if (line.startsWith("#start ") && words.size() == 3) {
+            start.ms = double(words[1].toLongLong() - started) / 1e6;
+            start.cpuMs = words[2].toDouble();
+        }
+    }
+    return start;
+}
+
 Run runChild(const QString& which, const QString& motion, const QString& content) {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -516,6 +616,7 @@ QString cpuModel() {
 int frameChild(const QString& which, const QString& motion, const QString& content) {
     // Both draw in the same bundled fonts; the menu's text at twice its size.
     app::useBundledFonts(motion == "menu" ? 2.0 : 1.0);
+    if (motion == "start") return which == "guide" ? guideStartChild() : bareStartChild();
     return which == "guide" ? guideChild(motion, content) : bareChild(motion, content);
 }
 
@@ -551,5 +652,27 @@ int frameBench(int core) {
                         ? (ours.spanCpuMs / ours.spanMs) / (bare.spanCpuMs / bare.spanMs)
                         : 0.0);
     }
+    std::vector<double> ours, oursCpu, bare, bareCpu;
+    for (int i = 0; i < kStarts; ++i) {
+        for (const bool guide : {true, false}) {
+            const Start start = runStart(guide ? "guide" : "bare");
+            if (start.ms <= 0) continue;
+            (guide ? ours : bare).push_back(start.ms);
+            (guide ? oursCpu : bareCpu).push_back(start.cpuMs);
+        }
+    }
+    std::printf(
+        "\nstart to the first frame (%s), %d starts of each, alternating: time "
+        "p50/min/max, CPU p50/min/max\n",
+        qPrintable(kFirstScene), kStarts);
+    for (const auto& [kind, time, cpu] :
+         {std::tuple{"guide", &ours, &oursCpu}, std::tuple{"bare", &bare, &bareCpu}}) {
+        std::printf("start  %-5s %6zu %8.1f/%.1f/%.1f ms %8.1f/%.1f/%.1f ms\n", kind, time->size(),
+                    percentile(*time, 0.5), percentile(*time, 0), percentile(*time, 1),
+                    percentile(*cpu, 0.5), percentile(*cpu, 0), percentile(*cpu, 1));
+    }
+    std::printf("start  ratio %6s %8.2f %23.2f\n", "",
+                percentile(ours, 0.5) / percentile(bare, 0.5),
+                percentile(oursCpu, 0.5) / percentile(bareCpu, 0.5));
     return 0;
 }

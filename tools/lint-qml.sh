@@ -30,6 +30,7 @@ known_false_positives=(
     "scenes/components/MainMenu.qml: sourceSize: Qt.size(720, 640)"
     "scenes/components/PictureStage.qml: sourceSize: pictureZoom.fittedSourceSize"
     "scenes/components/PictureStage.qml: sourceSize: pictureZoom.fittedSourceSize"
+    "scenes/components/PictureStage.qml: sourceSize: pictureZoom.fittedSourceSize"
     "scenes/components/PictureStage.qml: sourceSize: pictureZoom.sharpSourceSize"
     "scenes/components/TopicPanel.qml: sourceSize: Qt.size(720, 360)"
     "scenes/components/VideoFilm.qml: readonly property real seconds: player.position / 1000"

@@ -56,6 +56,7 @@ void Overlay::classBegin() {
 
 void Overlay::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && value.boolValue) emit opening();
     if (change == ItemVisibleHasChanged && opaque_) cover(value.boolValue);
     if (change == ItemVisibleHasChanged && services_ && services_->focus)
         services_->focus->overlayChanged();

@@ -31,6 +31,9 @@ class Overlay : public QQuickItem {
   signals:
     void returnFocusChanged();
     void opaqueChanged();
+    // As it is shown, before it takes the focus and hides the rest from readers: what
+    // scene data moves into it then is reachable in it.
+    void opening();
 
   protected:
     void classBegin() override;

@@ -1,7 +1,9 @@
 #include "platform/qt/picture_zoom.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QQmlFile>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
 
@@ -14,6 +16,45 @@ qreal bounded(qreal pan, qreal start, qreal extent, qreal room) {
     const qreal low = std::min<qreal>(0, room - extent) - start;
     const qreal high = std::max<qreal>(0, room - extent) - start;
     return std::clamp(pan, low, high);
+}
+
+// A drawing's size as its root element gives it: its width and height, or else its
+// viewBox's. Empty where the root gives neither as plain numbers (units, percentages),
+// which Qt's reader then decides. Qt's reader reads the whole drawing for its size,
+// which takes longer than a frame has for a detailed one.
+QSizeF svgRootSize(const QString& file) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader xml(&in);
+    while (!xml.atEnd() && !xml.isStartElement()) xml.readNext();
+    if (!xml.isStartElement() || xml.name() != u"svg") return {};
+    const QXmlStreamAttributes attributes = xml.attributes();
+    if (attributes.hasAttribute(QStringLiteral("width")) ||
+        attributes.hasAttribute(QStringLiteral("height"))) {
+        bool wide = false, high = false;
+        const double w = attributes.value(QStringLiteral("width")).toDouble(&wide);
+        const double h = attributes.value(QStringLiteral("height")).toDouble(&high);
+        return wide && high && w > 0 && h > 0 ? QSizeF(w, h) : QSizeF();
+    }
+    const QStringList box = attributes.value(QStringLiteral("viewBox"))
+                                .toString()
+                                .replace(u',', u' ')
+                                .split(u' ', Qt::SkipEmptyParts);
+    if (box.size() != 4) return {};
+    bool wide = false, high = false;
+    const double w = box[2].toDouble(&wide);
+    const double h = box[3].toDouble(&high);
+    return wide && high && w > 0 && h > 0 ? QSizeF(w, h) : QSizeF();
+}
+
+// A picture's own size, empty where it cannot be read.
+QSizeF naturalSize(const QUrl& source) {
+    const QString file = QQmlFile::urlToLocalFileOrQrc(source);
+    if (file.endsWith(u".svg", Qt::CaseInsensitive)) {
+        const QSizeF root = svgRootSize(file);
+        if (!root.isEmpty()) return root;
+    }
+    return QImageReader(file).size();
 }
 
 // The whole pixels that hold `size`.
@@ -128,8 +169,14 @@ void PictureZoom::updateDecodeSizes() {
 void PictureZoom::setSource(const QUrl& source) {
     if (source == source_) return;
     source_ = source;
-    const QSize natural = QImageReader(QQmlFile::urlToLocalFileOrQrc(source)).size();
-    naturalAspect_ = natural.isEmpty() ? 0 : qreal(natural.width()) / natural.height();
+    // With no picture (its viewer closed) the proportions stay the last picture's, so
+    // that the next one is asked for at the size it is shown at from the start.
+    if (!source.isEmpty()) {
+        const QSizeF natural = naturalSize(source);
+        naturalAspect_ = natural.isEmpty() ? 0 : natural.width() / natural.height();
+    }
+    // Another picture is shown whole.
+    reset();
     emit sourceChanged();
     // The proportions move the decoded sizes.
     emit inputsChanged();

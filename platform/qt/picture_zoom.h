@@ -38,7 +38,7 @@ class PictureZoom : public QObject {
     // The shortest drag that is a swipe, on a narrow stage.
     Q_PROPERTY(qreal shortestSwipe MEMBER shortestSwipe_ NOTIFY inputsChanged)
 
-    // The picture shown; its own proportions are read from it.
+    // The picture shown, whole when it changes; its own proportions are read from it.
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
     // The screen's device pixels per logical pixel, which the sharp picture is decoded for.
     Q_PROPERTY(qreal devicePixelRatio MEMBER devicePixelRatio_ NOTIFY inputsChanged)
@@ -54,6 +54,9 @@ class PictureZoom : public QObject {
     // its box, an Image decodes a picture to cover the box, which is larger.) A picture
     // whose proportions cannot be read is decoded to cover the canvas.
     Q_PROPERTY(QSize fittedSourceSize READ fittedSourceSize NOTIFY fittedSourceSizeChanged)
+    // Whether that size is known (the canvas has one): a picture asked for before would
+    // be decoded at its own size first.
+    Q_PROPERTY(bool fitted READ fitted NOTIFY fittedSourceSizeChanged)
     // The size to decode the sharp picture at: `decodeStep` times the fitted size,
     // within the limits, for the screen's `devicePixelRatio`. Scene data makes the sharp
     // picture while `decodeStep` is above 1.
@@ -81,6 +84,7 @@ class PictureZoom : public QObject {
     qreal swipeShift() const { return swipeShift_; }
     int decodeStep() const { return decodeStep_; }
     QSize fittedSourceSize() const { return fittedSourceSize_; }
+    bool fitted() const { return !fittedSourceSize_.isEmpty(); }
     QSize currentSharpSourceSize() const { return sharpSourceSize_; }
 
     // The picture whole, unmoved, decoded for zoom 1.

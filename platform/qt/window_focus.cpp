@@ -1,6 +1,7 @@
 #include "platform/qt/window_focus.h"
 
 #include <functional>
+#include <unordered_set>
 
 #include <QAccessible>
 #include <QQmlContext>
@@ -115,11 +116,16 @@ Overlay* WindowFocus::openOverlay() const {
 }
 
 void WindowFocus::overlayChanged() {
-    if (root_ == nullptr || openOverlay() == overlay_) return;
+    if (root_ == nullptr) return;
+    Overlay* open = openOverlay();
+    if (open == overlay_) return;
     QQuickItem* focused = window_.activeFocusItem();
     if (overlay_ == nullptr && focused && focused != window_.contentItem())
         focusBeforeOverlay_ = focused;
-    applyModality();
+    // One that opens holds the scene at once; the last one closing gives the rest back
+    // once the step is over, as a step to the picture beside hides one viewer before it
+    // shows the next, which covers the same.
+    if (open != nullptr) applyModality();
     // Focus moves once the step that opened or closed the overlay is over: the
     // control it goes back to may be shown again later in that step.
     if (focusPending_) return;
@@ -130,6 +136,7 @@ void WindowFocus::overlayChanged() {
 void WindowFocus::moveFocusForOverlay() {
     if (!focusPending_ || root_ == nullptr) return;
     focusPending_ = false;
+    if (openOverlay() != overlay_) applyModality();
     if (overlay_) {
         focusIntoOverlay();
         return;
@@ -158,24 +165,34 @@ void WindowFocus::applyModality() {
 void WindowFocus::applyModality(const std::vector<TapControl*>& controls) {
     overlay_ = openOverlay();
     if (overlay_) lastOverlay_ = overlay_;
-    for (const QPointer<QQuickItem>& item : hiddenFromReaders_) {
-        if (item) ignoredByReaders(item).write(false);
-    }
-    hiddenFromReaders_.clear();
     for (TapControl* control : controls) {
         control->setEnabled(overlay_ == nullptr || overlay_->isAncestorOf(control));
     }
-    if (overlay_ == nullptr) return;
+    std::vector<QPointer<QQuickItem>> outside;
+    if (overlay_ != nullptr) collectReadableOutside(root_, overlay_, outside);
+    const std::unordered_set<const QQuickItem*> now(outside.begin(), outside.end());
+    // What is no longer outside is given back; what still is stays hidden as it is (one
+    // viewer handing over to the next covers the same).
+    std::vector<QPointer<QQuickItem>> hidden;
+    for (const QPointer<QQuickItem>& item : hiddenFromReaders_) {
+        if (!item) continue;
+        if (now.count(item.data())) {
+            hidden.push_back(item);
+        } else {
+            ignoredByReaders(item).write(false);
+        }
+    }
+    const std::unordered_set<const QQuickItem*> already(hidden.begin(), hidden.end());
     // Only what the scene itself does not keep from screen readers, so that closing
     // the overlay gives back exactly what it took.
-    std::vector<QPointer<QQuickItem>> outside;
-    collectReadableOutside(root_, overlay_, outside);
     for (const QPointer<QQuickItem>& item : outside) {
+        if (already.count(item.data())) continue;
         QQmlProperty ignored = ignoredByReaders(item);
         if (!ignored.isValid() || ignored.read().toBool()) continue;
         ignored.write(true);
-        hiddenFromReaders_.push_back(item);
+        hidden.push_back(item);
     }
+    hiddenFromReaders_ = std::move(hidden);
 }
 
 void WindowFocus::noteFocus(TapControl* control, Qt::FocusReason reason) {

@@ -31,8 +31,8 @@ class WindowFocus : public QObject {
     // The scene is about to go: forget everything of it.
     void sceneGone();
 
-    // An overlay was shown or hidden: makes what it covers inert, or live again, and
-    // moves focus into it or back once the step under way is over.
+    // An overlay was shown or hidden: makes what it covers inert at once, or live again
+    // once the step under way is over, and then moves focus into it or back.
     void overlayChanged();
     // A step is over: focus goes where an overlay it opened or closed asks.
     void moveFocusForOverlay();

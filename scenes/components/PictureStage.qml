@@ -58,7 +58,10 @@ Item {
 
     Item {
         id: canvas
-        anchors.fill: parent
+        // Sized by bindings, not anchors, so that the picture has its fitted size before
+        // it is first decoded: anchors take effect too late for that.
+        width: stage.width
+        height: stage.height
         transform: [
             Scale { xScale: pictureZoom.zoom; yScale: pictureZoom.zoom },
             Translate { x: pictureZoom.panX + pictureZoom.swipeShift; y: pictureZoom.panY }
@@ -88,6 +91,24 @@ Item {
                 source: stage.source
                 Accessible.ignored: true
             }
+        }
+    }
+
+    // The pictures beside this one, decoded ahead (off this thread) at the size a swipe
+    // brings them in at and held, never drawn: a swipe finds the one it brings in
+    // ready, and a step decodes only the picture beyond.
+    Repeater {
+        model: pictureZoom.fitted ? 2 : 0
+        Image {
+            required property int index
+            visible: false
+            // As the picture shown decodes them: the fill is part of what Qt's
+            // cache of pictures tells them apart by.
+            fillMode: Image.PreserveAspectFit
+            asynchronous: true
+            sourceSize: pictureZoom.fittedSourceSize // qmllint disable type
+            source: index === 0 ? stage.previousSource : stage.nextSource
+            Accessible.ignored: true
         }
     }
 

@@ -741,7 +741,6 @@ Rectangle {
             readonly property Picture shown: page.pictureAt(index)
             anchors.fill: parent
             visible: false
-            controller: pageController
             number: index + 1
             count: page.pictureCount
             source: viewer.shown ? Theme.images + viewer.shown.source : ""
@@ -753,6 +752,31 @@ Rectangle {
             t: page.t
             // Closed, focus goes to this picture's thumbnail.
             returnFocus: thumbCards.count > viewer.index ? thumbCards.itemAt(viewer.index) : null
+            shownParts: viewer === sharedParts.viewer ? page.viewerParts : null
+            onOpening: sharedParts.viewer = viewer
+        }
+    }
+    readonly property ViewerParts viewerParts: sharedParts.count > 0 ? sharedParts.itemAt(0) as ViewerParts
+                                                                     : null
+    // The gallery's picture and its controls, made when a picture is first opened, in
+    // the viewer shown last: they move into each viewer as it is shown.
+    Repeater {
+        id: sharedParts
+        property PictureViewer viewer: null
+        model: sharedParts.viewer !== null ? 1 : 0
+        ViewerParts {
+            readonly property PictureViewer viewer: sharedParts.viewer
+            parent: viewer
+            width: page.width
+            height: page.height
+            controller: pageController
+            t: page.t
+            count: page.pictureCount
+            number: viewer?.number ?? 1
+            source: viewer?.visible ? viewer.source : ""
+            previousSource: viewer?.visible ? viewer.previousSource : ""
+            nextSource: viewer?.visible ? viewer.nextSource : ""
+            caption: viewer?.caption ?? ""
         }
     }
 

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
 #include <QRectF>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <algorithm>
 #include <functional>
 #include <limits>
@@ -245,7 +250,7 @@ TEST(PictureZoom, ASwipeStepsPastASixthOfTheStageAtLeastAndGivesALittleTowardsNo
     EXPECT_EQ(zoom.endDrag(), 0);
 }
 
-TEST(PictureZoom, ANewStageSizeShowsThePictureWhole) {
+TEST(PictureZoom, ANewStageSizeOrPictureShowsThePictureWhole) {
     struct Case {
         const char* what;
         std::function<void(PictureZoom&)> change;
@@ -256,6 +261,7 @@ TEST(PictureZoom, ANewStageSizeShowsThePictureWhole) {
         {"higher", [](PictureZoom& z) { z.setStageHeight(610); }, true},
         {"the same", [](PictureZoom& z) { z.setStageWidth(400); }, false},
         {"reset", [](PictureZoom& z) { z.reset(); }, true},
+        {"another picture", [](PictureZoom& z) { z.setSource(QUrl("qrc:/another.svg")); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -294,5 +300,47 @@ TEST(PictureZoom, TheSharpPictureIsDecodedAtTheSizeItIsShownWithinTheLimits) {
         layOut(zoom, c.picture);
         zoom.zoomBy(c.zoom);
         EXPECT_EQ(zoom.sharpSourceSize(c.devicePixelRatio), c.decoded);
+    }
+}
+
+TEST(PictureZoom, APictureIsDecodedFittedToTheProportionsQtReadsInIt) {
+    // An SVG's proportions come from its root element where it gives them as numbers;
+    // they are the ones Qt's reader finds in the whole drawing.
+    const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' ";
+    const QByteArray drawing = "><rect width='10' height='10' fill='red'/></svg>";
+    struct Case {
+        const char* what;
+        const char* file;
+        QByteArray content;
+    };
+    const Case cases[] = {
+        {"a viewBox", "box.svg", svg + "viewBox='0 0 800 500'" + drawing},
+        {"a viewBox in commas, after a declaration", "commas.svg",
+         "<?xml version='1.0'?>\n<!-- a tall one -->\n" + svg + "viewBox='0,0,300,600'" + drawing},
+        {"a width and height over the viewBox", "sized.svg",
+         svg + "width='200' height='100' viewBox='0 0 50 50'" + drawing},
+        {"a width and height in units", "units.svg", svg + "width='40mm' height='30mm'" + drawing},
+        {"a width alone", "wide.svg", svg + "width='300' viewBox='0 0 100 200'" + drawing},
+        {"a PNG", "picture.png", {}},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage(30, 20, QImage::Format_RGB32).save(dir.filePath("picture.png"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(c.file);
+        if (!c.content.isEmpty()) {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(c.content);
+        }
+        const QSizeF natural = QImageReader(path).size();
+        ASSERT_FALSE(natural.isEmpty());
+        PictureZoom zoom;
+        layOut(zoom);
+        zoom.setSource(QUrl::fromLocalFile(path));
+        const QSizeF fitted = natural.scaled(kCanvas.size(), Qt::KeepAspectRatio);
+        EXPECT_NEAR(zoom.fittedSourceSize().width(), fitted.width(), 1);
+        EXPECT_NEAR(zoom.fittedSourceSize().height(), fitted.height(), 1);
     }
 }

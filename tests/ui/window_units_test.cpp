@@ -122,3 +122,48 @@ TEST(WindowFocus, AnOverlayHoldsFocusAndGivesItBackToTheControlThatOpenedIt) {
 
     focus.sceneGone();
 }
+
+TEST(WindowFocus, AStepFromOneOverlayToAnotherKeepsWhatBothCoverInert) {
+    QQuickWindow window;
+    window.resize(360, 640);
+    window.show();
+    WindowFocus focus(window);
+    QQuickItem root(window.contentItem());
+    TapControl first(&root);
+    Overlay one(&root);
+    TapControl inOne(&one);
+    Overlay two(&root);
+    TapControl inTwo(&two);
+    for (QQuickItem* item : {static_cast<QQuickItem*>(&first), static_cast<QQuickItem*>(&inOne),
+                             static_cast<QQuickItem*>(&inTwo)})
+        item->setSize(QSizeF(48, 48));
+    one.setVisible(false);
+    two.setVisible(false);
+    focus.sceneShown(&root);
+    one.setVisible(true);
+    focus.overlayChanged();
+    focus.moveFocusForOverlay();
+    ASSERT_FALSE(first.isEnabled());
+
+    int changes = 0;
+    QObject::connect(&first, &QQuickItem::enabledChanged, [&] { ++changes; });
+    // One step: the first hidden, then the other shown.
+    one.setVisible(false);
+    focus.overlayChanged();
+    two.setVisible(true);
+    focus.overlayChanged();
+    focus.moveFocusForOverlay();
+    EXPECT_EQ(focus.openOverlay(), &two);
+    EXPECT_FALSE(first.isEnabled());
+    EXPECT_EQ(changes, 0) << "inert throughout the step";
+    EXPECT_TRUE(inTwo.isEnabled());
+    EXPECT_TRUE(inTwo.hasActiveFocus());
+
+    // The last one closing gives the scene back once its step is over.
+    two.setVisible(false);
+    focus.overlayChanged();
+    focus.moveFocusForOverlay();
+    EXPECT_EQ(focus.openOverlay(), nullptr);
+    EXPECT_TRUE(first.isEnabled());
+    focus.sceneGone();
+}
