@@ -153,10 +153,11 @@ class FrameRecorder {
     qint64 lastNs_ = 0, startNs_ = 0;
 };
 
-// Lets the event loop run (and the window draw) for `ms`.
+// Lets the event loop run (and the window draw) for `ms`, to the millisecond: Qt's
+// default coarse timer may end a 10 s wait anywhere from 9.5 to 10.5 s.
 void wait(int ms) {
     QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
