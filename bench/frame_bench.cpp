@@ -153,10 +153,11 @@ class FrameRecorder {
     qint64 lastNs_ = 0, startNs_ = 0;
 };
 
-// Lets the event loop run (and the window draw) for `ms`.
+// Lets the event loop run (and the window draw) for `ms`, to the millisecond: Qt's
+// default coarse timer may end a 10 s wait anywhere from 9.5 to 10.5 s.
 void wait(int ms) {
     QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
@@ -620,10 +621,16 @@ int frameChild(const QString& which, const QString& motion, const QString& conte
     return which == "guide" ? guideChild(motion, content) : bareChild(motion, content);
 }
 
-int frameBench(int core) {
+int frameBench(int core, const QStringList& only) {
+    const auto chosen = [&only](const char* motion) {
+        return only.isEmpty() || only.contains(QLatin1String(motion));
+    };
     QTemporaryDir dir;
+    std::vector<const char*> motions;
     std::vector<std::pair<Run, Run>> runs;
     for (const char* motion : kMotions) {
+        if (!chosen(motion)) continue;
+        motions.push_back(motion);
         const QString content = dir.filePath(QStringLiteral("%1.qml").arg(motion));
         Run ours = runChild("guide", motion, content);
         Run bare = runChild("bare", motion, content);
@@ -631,20 +638,21 @@ int frameBench(int core) {
     }
     std::printf("frames, %s, CPU \"%s\", core %d, renderer %s, QPA %s\n",
                 qPrintable(QDateTime::currentDateTimeUtc().toString(Qt::ISODate)),
-                qPrintable(cpuModel()), core, qPrintable(runs.front().first.renderer),
+                qPrintable(cpuModel()), core,
+                runs.empty() ? "-" : qPrintable(runs.front().first.renderer),
                 qgetenv("QT_QPA_PLATFORM").constData());
     std::printf("%-6s %-5s %6s %26s %26s %6s %6s\n", "motion", "kind", "frames",
                 "CPU/frame p50/p95/p99/max", "interval p50/p95/p99/max", ">8ms", "CPU %");
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const auto& [ours, bare] = runs[i];
         for (const auto* run : {&ours, &bare}) {
-            std::printf("%-6s %-5s %6zu %26s %26s %6ld %6.1f\n", kMotions[i],
+            std::printf("%-6s %-5s %6zu %26s %26s %6ld %6.1f\n", motions[i],
                         run == &ours ? "guide" : "bare", run->cpu.size(),
                         qPrintable(quartet(run->cpu)), qPrintable(quartet(run->interval)),
                         over(run->cpu, 8.0),
                         run->spanMs > 0 ? 100.0 * run->spanCpuMs / run->spanMs : 0.0);
         }
-        std::printf("%-6s %-5s %6.2f %26s %26s %6s %6.2f\n", kMotions[i], "ratio",
+        std::printf("%-6s %-5s %6.2f %26s %26s %6s %6.2f\n", motions[i], "ratio",
                     bare.cpu.empty() ? 0.0 : double(ours.cpu.size()) / double(bare.cpu.size()),
                     qPrintable(ratios(ours.cpu, bare.cpu)),
                     qPrintable(ratios(ours.interval, bare.interval)), "",
@@ -652,6 +660,7 @@ int frameBench(int core) {
                         ? (ours.spanCpuMs / ours.spanMs) / (bare.spanCpuMs / bare.spanMs)
                         : 0.0);
     }
+    if (!chosen("start")) return 0;
     std::vector<double> ours, oursCpu, bare, bareCpu;
     for (int i = 0; i < kStarts; ++i) {
         for (const bool guide : {true, false}) {

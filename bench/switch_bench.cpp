@@ -660,7 +660,10 @@ int main(int argc, char** argv) {
                                       "which");
     const QCommandLineOption motion("motion", "(child, --frames-child) the motion.", "name");
     const QCommandLineOption content("content", "(child, --frames-child) the bare scene.", "file");
-    parser.addOptions({frames, frameRun, motion, content});
+    const QCommandLineOption motions(
+        "motions", "(--frames) only these motions, comma-separated (\"start\" for the start).",
+        "A,B");
+    parser.addOptions({frames, frameRun, motion, content, motions});
     parser.process(app);
     if (parser.isSet(searchOnly)) return searchBench(), 0;
     if (parser.isSet(frameRun)) {
@@ -687,7 +690,10 @@ int main(int argc, char** argv) {
     std::printf("CPU \"%s\", %ld cores online, %s\n", qPrintable(cpuName()),
                 sysconf(_SC_NPROCESSORS_ONLN), qPrintable(where));
     std::fflush(stdout);
-    if (parser.isSet(frames)) return frameBench(parser.isSet(unpin) ? -1 : sched_getcpu());
+    if (parser.isSet(frames)) {
+        return frameBench(parser.isSet(unpin) ? -1 : sched_getcpu(),
+                          parser.value(motions).split(',', Qt::SkipEmptyParts));
+    }
     if (parser.isSet(visitRun)) {
         return visitChild(parser.value(actions).toLongLong(), parser.value(seed).toULongLong());
     }

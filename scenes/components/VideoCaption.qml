@@ -23,13 +23,14 @@ Item {
     readonly property int index: caption.t.videoTitles.length === 0 ? 0
         : Math.max(0, Math.min(caption.t.videoTitles.length - 1,
                                Math.floor(caption.position / caption.slideSeconds)))
-    // The words fade with the picture; the film's first words show from its start, so
-    // that they are there while it is still opening.
-    readonly property real shown: {
+    // The words go with the picture: away while it is darker than half through its dip
+    // to black, which costs two frames a slide where a fade would paint one at each of
+    // the player's reports of its position. The film's first words show from its start,
+    // so that they are there while it is still opening.
+    readonly property bool shown: {
         const begun = caption.position - caption.index * caption.slideSeconds;
-        const fadingIn = caption.index > 0 ? begun / caption.fade : 1;
-        const fadingOut = (caption.slideSeconds - begun) / caption.fade;
-        return Math.max(0, Math.min(1, fadingIn, fadingOut));
+        return (caption.index === 0 || begun >= caption.fade / 2)
+            && caption.slideSeconds - begun > caption.fade / 2;
     }
     readonly property real tallest: {
         let most = 0;
@@ -45,9 +46,7 @@ Item {
     Item {
         id: words
         anchors.fill: parent
-        // In the player's steps of position, so that the words change with the film's
-        // frames and draw none of their own.
-        opacity: caption.shown
+        visible: caption.shown
 
         Repeater {
             id: slides

@@ -24,6 +24,11 @@ Item {
     readonly property bool ended: controls.film !== null && controls.film.ended
     readonly property real position: controls.film !== null ? controls.film.seconds : 0
     readonly property real length: controls.film !== null ? controls.film.length : 0
+    // What the bar shows, in whole seconds (all of it once the film has ended): it
+    // moves once a second, with one of the film's frames, not at each of the player's
+    // several reports a second, each of which would paint a frame of its own.
+    readonly property real shownSeconds: controls.ended ? controls.length
+                                                        : Math.floor(controls.position)
     readonly property var state: ({
         playing: controls.playing,
         ended: controls.ended,
@@ -119,14 +124,14 @@ Item {
             radius: 3
             color: Theme.viewerControl
             Rectangle {
-                width: controls.length > 0 ? parent.width * Math.min(1, controls.position / controls.length) : 0
+                width: controls.length > 0 ? parent.width * Math.min(1, controls.shownSeconds / controls.length) : 0
                 height: parent.height
                 radius: 3
                 color: Theme.goldLight
             }
         }
         Rectangle {
-            x: (controls.length > 0 ? track.width * Math.min(1, controls.position / controls.length) : 0)
+            x: (controls.length > 0 ? track.width * Math.min(1, controls.shownSeconds / controls.length) : 0)
                - width / 2
             anchors.verticalCenter: parent.verticalCenter
             width: 18
@@ -153,7 +158,7 @@ Item {
         x: controls.timeBeside ? (full.visible ? full.x - Theme.inset : controls.width) - width
                                : bar.x
         y: controls.timeBeside ? Math.round((Theme.touch - height) / 2) : Theme.touch + Theme.inset
-        text: controls.clock(controls.position) + " / " + controls.clock(controls.length)
+        text: controls.clock(controls.shownSeconds) + " / " + controls.clock(controls.length)
         color: Theme.onDark
         font.pixelSize: Theme.small
     }

@@ -8,11 +8,14 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
+#include <cmath>
 #include <functional>
+#include <map>
+#include <set>
 
 #include "platform/qt/player_action.h"
-#include "platform/qt/tap_control.h"
 #include "platform/qt/session.h"
+#include "platform/qt/tap_control.h"
 #include "test_support.h"
 
 // The film's player on a main menu: play and pause, going to a moment, playing again
@@ -148,6 +151,67 @@ TEST(VideoPlayer, ThePositionBarGoesToAMomentByTapDragAndKeys) {
     value->setCurrentValue(2.0);
     EXPECT_TRUE(waitFor([&] { return std::abs(film.position() - 2.0) < 0.6; }))
         << "setting the slider's value goes there: " << film.position();
+}
+
+// The bar paints only when the film is at another whole second: the player reports its
+// position several times a second, and each change of the bar would paint a frame
+// between the film's own.
+TEST(VideoPlayer, TheBarMovesInWholeSecondsWhileTheFilmPlays) {
+    auto s = ui_test::makeSession();
+    Film film = watch(*s);
+    TapControl* bar = film.step("position");
+    ASSERT_NE(bar, nullptr);
+    QQuickItem* knob = nullptr;
+    for (QQuickItem* child : bar->childItems()) {
+        if (child->inherits("QQuickRectangle") && child->width() == child->height()) knob = child;
+    }
+    ASSERT_NE(knob, nullptr);
+    std::map<int, std::set<double>> knobAt;  // whole second -> the knob's places
+    QDeadlineTimer deadline(2500);
+    while (!deadline.hasExpired() && film.playing()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        knobAt[int(std::floor(film.position()))].insert(knob->x());
+        QThread::msleep(10);
+    }
+    ASSERT_GE(knobAt.size(), 2u) << "the film played on for two seconds or more";
+    std::set<double> places;
+    for (const auto& [second, at] : knobAt) {
+        EXPECT_EQ(at.size(), 1u) << "the knob moved within second " << second;
+        places.insert(at.begin(), at.end());
+    }
+    EXPECT_EQ(places.size(), knobAt.size()) << "the knob moves on with each second";
+}
+
+// The titles under the film are those of the slide it shows, and leave for the dip to
+// black between two slides.
+TEST(VideoPlayer, TheTitlesAreTheSlidesAndLeaveForTheDipBetweenThem) {
+    auto s = ui_test::makeSession();
+    Film film = watch(*s);
+    ASSERT_TRUE(s->tap(film.step("playPause")));
+    ASSERT_TRUE(waitFor([&] { return !film.playing(); }));
+    auto* videoFilm = film.controls()->property("film").value<QObject*>();
+    ASSERT_NE(videoFilm, nullptr);
+    const QStringList subtitles = {"Two subdistricts of the far south",
+                                   "Betong district, Yala province",
+                                   "Sukhirin district, Narathiwat province"};
+    const struct {
+        double at;
+        int slide;  // -1: none
+    } moments[] = {{1.0, 0}, {4.0, -1}, {6.0, 1}, {8.0, -1}, {10.0, 2}};
+    for (const auto& moment : moments) {
+        QMetaObject::invokeMethod(videoFilm, "seek", Q_ARG(double, moment.at));
+        ASSERT_TRUE(waitFor([&] { return std::abs(film.position() - moment.at) < 0.2; }))
+            << "the film went to " << moment.at << " s: " << film.position();
+        ui_test::settle(*s);
+        QStringList shown;
+        for (QQuickItem* text : ui_test::shownItems(film.panel, "QQuickText")) {
+            if (subtitles.contains(text->property("text").toString()))
+                shown << text->property("text").toString();
+        }
+        const QStringList expected =
+            moment.slide < 0 ? QStringList() : QStringList{subtitles[moment.slide]};
+        EXPECT_EQ(shown, expected) << "at " << moment.at << " s";
+    }
 }
 
 TEST(VideoPlayer, AnEndedFilmPlaysAgainFromItsStart) {
