@@ -8,6 +8,8 @@ import Guide.Platform
 // line); the voice's speed; and whether a topic read to its end reads on to the next of
 // the list. The speed and reading on are the narrator's, for the whole visit. The tools
 // read each control's state: paused, part, parts, speed, readsOn.
+// Where the player's bar over it would take the room of the topic's own controls, it
+// holds the bar's Stop itself (`holdsStop`), after its steps and reading on: one panel.
 Rectangle {
     id: controls
     required property LangTable t     // Lang.en, Lang.my or Lang.th
@@ -39,13 +41,34 @@ Rectangle {
         steps.implicitWidth + Theme.inset + readOnButton.implicitWidth <= controls.innerWidth
     // On a wide window all of it stands in one row, where it is read between the steps
     // and reading on.
-    readonly property bool oneLine:
+    readonly property bool fitsOneLine:
         steps.implicitWidth + partText.implicitWidth + readOnButton.implicitWidth + 2 * Theme.gap
         <= controls.innerWidth
-    implicitHeight: controls.oneLine
+    readonly property bool oneLine: controls.fitsOneLine
+        && (!controls.holdsStop
+            || steps.implicitWidth + partText.implicitWidth + readOnButton.implicitWidth
+               + stop.implicitWidth + 3 * Theme.gap <= controls.innerWidth)
+    // Its height beside the player's bar, its Stop there.
+    readonly property real heightWithoutStop: controls.fitsOneLine
         ? Theme.touch + 2 * Theme.inset
         : Math.ceil(partText.implicitHeight) + Theme.touch
           + (controls.oneRow ? 0 : Theme.inset + readOnButton.implicitHeight) + 4 * Theme.inset
+    property bool holdsStop: false
+    // Its Stop after reading on where both fit on its row, else on a row of its own.
+    readonly property real stopRoom: controls.stopOnStepsRow ? stop.width + Theme.gap : 0
+    readonly property bool stopOnStepsRow: controls.holdsStop
+        && (controls.oneLine
+            || steps.implicitWidth + readOnButton.implicitWidth + stop.implicitWidth
+               + 2 * Theme.inset <= controls.innerWidth)
+    readonly property real readOnRowY: steps.y + (controls.oneRow ? 0 : Theme.touch + Theme.inset)
+    readonly property real readOnRowHeight: controls.oneRow ? Theme.touch : readOnButton.height
+    readonly property bool stopBesideReadOn:
+        controls.stopOnStepsRow
+        || !controls.oneRow
+           && readOnButton.width + Theme.inset + stop.implicitWidth <= controls.innerWidth
+        && readOnButton.width + Theme.inset + stop.implicitWidth <= controls.innerWidth
+    implicitHeight: controls.holdsStop && !controls.oneLine ? stop.y + stop.height + Theme.inset
+                                       : controls.heightWithoutStop
     radius: Theme.radius
     color: Theme.forest
     visible: controls.listen !== null && (controls.listen.speaking || controls.listen.paused)
@@ -82,6 +105,7 @@ Rectangle {
         y: controls.oneLine ? Theme.inset + Math.round((Theme.touch - implicitHeight) / 2) : Theme.inset
         width: controls.oneLine
                ? controls.innerWidth - steps.implicitWidth - readOnButton.implicitWidth - 2 * Theme.gap
+                 - controls.stopRoom
                : controls.innerWidth
         text: controls.partLabel !== "" ? controls.where + " · " + controls.partLabel : controls.where
         elide: Text.ElideRight
@@ -125,7 +149,8 @@ Rectangle {
     }
     TapButton {
         id: readOnButton
-        x: controls.oneRow ? controls.width - Theme.inset - width : Theme.inset
+        x: controls.oneRow || controls.stopOnStepsRow
+           ? controls.width - Theme.inset - width - controls.stopRoom : Theme.inset
         y: controls.oneRow ? steps.y + Math.round((Theme.touch - height) / 2)
                            : steps.y + Theme.touch + Theme.inset
         width: Math.min(implicitWidth, controls.innerWidth)
@@ -142,5 +167,19 @@ Rectangle {
         Accessible.name: controls.t.readOnName
         Accessible.checkable: true
         Accessible.checked: controls.readsOn
+    }
+    TapButton {
+        id: stop
+        visible: controls.holdsStop
+        x: controls.width - Theme.inset - width
+        y: controls.stopBesideReadOn
+           ? controls.readOnRowY + Math.round((controls.readOnRowHeight - height) / 2)
+           : controls.readOnRowY + controls.readOnRowHeight + Theme.inset
+        width: Math.min(implicitWidth, controls.innerWidth)
+        action: controls.listen
+        text: controls.t.stopListening
+        fill: Theme.card
+        textColor: Theme.accent
+        Accessible.name: controls.t.stopListeningName
     }
 }

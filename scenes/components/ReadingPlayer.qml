@@ -8,19 +8,23 @@ Rectangle {
     id: player
     required property LangTable t
     required property Listen listen   // the topic's reading
+    // Folded into the steering above it, which then holds its Stop.
+    property bool folded: false
     implicitHeight: Math.max(Theme.touch, stop.implicitHeight, speaking.implicitHeight)
                     + 2 * Theme.inset
     radius: Theme.radius
     color: Theme.forest
-    visible: player.listen !== null && (player.listen.speaking || player.listen.paused)
+    visible: !player.folded && player.listen !== null
+             && (player.listen.speaking || player.listen.paused)
 
-    // On two lines where Stop leaves it little room (a narrow window, large text).
+    // On two lines where Stop leaves it little room (a narrow window, large text); a
+    // word wider than that room breaks rather than run under Stop.
     Label {
         id: speaking
         anchors { left: parent.left; right: stop.left; verticalCenter: parent.verticalCenter
                   leftMargin: Theme.margin; rightMargin: Theme.gap }
         text: player.t.speaking
-        wrapMode: Text.WordWrap
+        wrapMode: Text.Wrap
         color: Theme.onDark
         font.pixelSize: Theme.small
     }

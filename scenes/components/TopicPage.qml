@@ -216,7 +216,7 @@ Rectangle {
         // In landscape the title stands between the returns where it fits whole.
         readonly property bool titleInRow:
             page.wide && !page.topicOpen && !returns.twoRows
-            && spacer.width - 2 * Theme.inset >= heading.implicitWidth
+            && spacer.width - 2 * Theme.inset >= headingWords.whole
         visible: !page.headerFolded
         // As the fold stands, though the page is not yet shown.
         height: page.headerFolded ? 0 : fullHeight
@@ -279,6 +279,9 @@ Rectangle {
             FontMetrics { id: headingMetrics; font.bold: true; font.pixelSize: heading.headingSize }
             QtObject {
                 id: headingWords
+                // The whole title on one line at full size, by the metrics rather than the
+                // heading's own width, which its size follows.
+                readonly property real whole: Math.ceil(headingMetrics.advanceWidth(page.categoryName))
                 readonly property real widest: {
                     // Measured again as the metrics' font changes.
                     let most = headingMetrics.height > 0 ? 0 : 0;

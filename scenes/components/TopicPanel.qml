@@ -59,6 +59,17 @@ Item {
         return (bar !== null && bar.visible ? bar.height + Theme.inset : 0)
                + (steering !== null && steering.visible ? steering.height + Theme.inset : 0);
     }
+    // Where the player's bar and its steering, stacked, would reach up over the topic's
+    // Listen control (a small window, large text), the steering holds the bar's Stop and
+    // the bar folds into it.
+    readonly property bool playerFolded: {
+        const bar = players.count > 0 ? players.itemAt(0) as ReadingPlayer : null;
+        const steering = readingControls.count > 0 ? readingControls.itemAt(0) as ReadingControls
+                                                   : null;
+        if (bar === null || steering === null || panel.listenBar === null) return false;
+        const stacked = bar.implicitHeight + steering.heightWithoutStop + 3 * Theme.inset;
+        return panel.height - stacked < panel.listenBar.y + panel.listenBar.height + Theme.inset;
+    }
     // The label line of each shown text slot: what the reading player names each part by
     // (the title is read with the first).
     readonly property list<string> partLabels: {
@@ -268,6 +279,7 @@ Item {
             x: column.x
             y: panel.height - height - Theme.inset
             t: panel.t
+            folded: panel.playerFolded
             // Null for the moment the panel goes, its Listen control first.
             listen: panel.listenBar !== null ? panel.listenBar.listen : null
         }
@@ -280,8 +292,10 @@ Item {
             height: implicitHeight
             x: column.x
             y: panel.height - height - Theme.inset
-               - (players.count > 0 ? (players.itemAt(0) as ReadingPlayer).height + Theme.inset : 0)
+               - (players.count > 0 && (players.itemAt(0) as ReadingPlayer).visible
+                  ? (players.itemAt(0) as ReadingPlayer).height + Theme.inset : 0)
             t: panel.t
+            holdsStop: panel.playerFolded
             listen: panel.listenBar !== null ? panel.listenBar.listen : null
             labels: panel.partLabels
         }

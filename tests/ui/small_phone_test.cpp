@@ -380,3 +380,78 @@ TEST(SmallPhone, TheReadingPlayerAndTheNoVoiceNoteCoverNoControl) {
     }
     speaker->setVoices(standins::SilentSpeaker::kVoices);
 }
+
+namespace {
+
+// The reading bar and its steering, as shown.
+std::set<QQuickItem*> playerPanels(Session& s) {
+    const QStringList panelControls = {
+        "Stop reading aloud", "Berhenti membaca",    QString::fromUtf8("หยุดเสียงอ่าน"),
+        "Previous part",      "Bahagian sebelumnya", QString::fromUtf8("ส่วนก่อนหน้า")};
+    // The topic's Listen control is named as Stop while it reads.
+    TapControl* listen = ui_test::shownListen(s);
+    std::set<QQuickItem*> panels;
+    for (TapControl* c : s.host().controls()) {
+        if (c == listen || !c->isVisible() ||
+            !panelControls.contains(ui_test::accessible(c, "name")))
+            continue;
+        // The steering's steps stand in a row of their own.
+        QQuickItem* panel = c->parentItem();
+        if (panel->inherits("QQuickRow")) panel = panel->parentItem();
+        panels.insert(panel);
+    }
+    return panels;
+}
+
+// The texts of the reading bar and its steering that lie under one of their controls,
+// by where their letters are drawn (a word wider than its room runs on past it).
+QStringList textsUnderPlayerControls(Session& s) {
+    QStringList under;
+    for (QQuickItem* panel : playerPanels(s)) {
+        std::vector<TapControl*> controls;
+        for (TapControl* c : TapControl::under(panel))
+            if (c->isVisible()) controls.push_back(c);
+        for (QQuickItem* text : ui_test::shownItems(panel, "QQuickText")) {
+            bool inControl = false;
+            for (TapControl* c : controls) inControl = inControl || c->isAncestorOf(text);
+            if (inControl) continue;
+            const QRectF ink =
+                text->mapRectToScene(QRectF(0, 0, text->property("contentWidth").toReal(),
+                                            text->property("contentHeight").toReal()));
+            for (TapControl* c : controls)
+                if (onWindow(c).adjusted(1, 1, -1, -1).intersects(ink))
+                    under << text->property("text").toString() + " under " +
+                                 ui_test::accessible(c, "name");
+        }
+    }
+    return under;
+}
+
+}  // namespace
+
+// On small and wide windows, with standard and large text, in every language: no text
+// of the reading bar or its steering lies under one of their controls, and they leave
+// the topic's title and its Listen control in view.
+TEST(SmallPhone, NoTextOfTheReadingPlayerLiesUnderItsControls) {
+    for (const Window w : {Window{{320, 568}, 2.0}, Window{{360, 640}, 2.0},
+                           Window{{360, 640}, 1.0}, Window{{640, 360}, 1.0}}) {
+        ui_test::SizedSession sized(w.size, w.scale);
+        Session& s = *sized.session;
+        for (const char* page : {"Ai1_NatureEN", "Ai1_NatureMy", "Ai1_NatureTh"}) {
+            SCOPED_TRACE(testing::Message() << page << " at " << w.size.width() << "x"
+                                            << w.size.height() << " text x" << w.scale);
+            ASSERT_TRUE(devtools::openTopic(s, page, 0));
+            ui_test::settle(s);
+            ASSERT_TRUE(s.tap(ui_test::shownListen(s)));
+            devtools::waitSeconds(s, 0);
+            ui_test::settle(s);
+            const QStringList under = textsUnderPlayerControls(s);
+            EXPECT_TRUE(under.isEmpty()) << under.join("; ").toStdString();
+            TapControl* listen = ui_test::shownListen(s);
+            ASSERT_NE(listen, nullptr);
+            for (QQuickItem* panel : playerPanels(s))
+                EXPECT_LE(onWindow(listen).bottom(), onWindow(panel).top())
+                    << "the player lies over the topic's Listen";
+        }
+    }
+}

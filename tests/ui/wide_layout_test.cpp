@@ -322,3 +322,31 @@ TEST(WideLayout, WideWindowsLeaveNoEmptyBand) {
         }
     }
 }
+
+namespace {
+
+QStringList* bindingLoops = nullptr;
+
+void collectBindingLoops(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (bindingLoops && message.contains(QLatin1String("Binding loop"))) *bindingLoops << message;
+}
+
+}  // namespace
+
+// On a phone held sideways a page's title stands between its returns where it fits
+// whole, at its own size: every scene of the catalogue opens without a binding loop.
+TEST(WideLayout, EverySceneOpensWithoutABindingLoopSideways) {
+    ui_test::SizedSession sideways(QSize(640, 360), 1.0);
+    Session& s = *sideways.session;
+    QStringList loops;
+    bindingLoops = &loops;
+    const QtMessageHandler previous = qInstallMessageHandler(collectBindingLoops);
+    for (const QString& scene : s.directory().catalogue) {
+        if (!s.host().open(scene)) continue;
+        s.host().settle();
+    }
+    qInstallMessageHandler(previous);
+    bindingLoops = nullptr;
+    EXPECT_TRUE(loops.isEmpty()) << loops.size()
+                                 << " loops, first: " << loops.value(0).toStdString();
+}
