@@ -125,7 +125,7 @@ void WindowFocus::overlayChanged() {
     // One that opens holds the scene at once; the last one closing gives the rest back
     // once the step is over, as a step to the picture beside hides one viewer before it
     // shows the next, which covers the same.
-    if (open != nullptr) applyModality();
+    if (open != nullptr) applyModality(open);
     // Focus moves once the step that opened or closed the overlay is over: the
     // control it goes back to may be shown again later in that step.
     if (focusPending_) return;
@@ -136,7 +136,7 @@ void WindowFocus::overlayChanged() {
 void WindowFocus::moveFocusForOverlay() {
     if (!focusPending_ || root_ == nullptr) return;
     focusPending_ = false;
-    if (openOverlay() != overlay_) applyModality();
+    if (Overlay* open = openOverlay(); open != overlay_) applyModality(open);
     if (overlay_) {
         focusIntoOverlay();
         return;
@@ -158,8 +158,22 @@ void WindowFocus::moveFocusForOverlay() {
     focusBeforeOverlay_ = nullptr;
 }
 
-void WindowFocus::applyModality() {
+void WindowFocus::applyModality(Overlay* open) {
+    // One of two overlays side by side handing over to the other (a viewer to the
+    // picture beside): they cover the same, so only their own controls change.
+    if (open != nullptr && overlay_ != nullptr && open != overlay_ && !overlay_->isVisible() &&
+        open->parentItem() == overlay_->parentItem()) {
+        handOver(open);
+        return;
+    }
     applyModality(TapControl::under(root_));
+}
+
+void WindowFocus::handOver(Overlay* open) {
+    for (TapControl* control : TapControl::under(overlay_)) control->setEnabled(false);
+    for (TapControl* control : TapControl::under(open)) control->setEnabled(true);
+    overlay_ = open;
+    lastOverlay_ = open;
 }
 
 void WindowFocus::applyModality(const std::vector<TapControl*>& controls) {
