@@ -16,10 +16,16 @@ namespace platform::qt {
 
 namespace {
 
-void collectOverlays(QQuickItem* item, QList<Overlay*>& out) {
-    if (!item->isVisible()) return;
-    if (auto* overlay = qobject_cast<Overlay*>(item)) out << overlay;
-    for (QQuickItem* child : item->childItems()) collectOverlays(child, out);
+// The last shown overlay in tree order at or under `item`: walked from the end, an
+// item's children before the item, so that an open one near the end of a large scene
+// is found without walking the rest.
+Overlay* lastShownOverlay(QQuickItem* item) {
+    if (!item->isVisible()) return nullptr;
+    const QList<QQuickItem*> children = item->childItems();
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+        if (Overlay* found = lastShownOverlay(*child)) return found;
+    }
+    return qobject_cast<Overlay*>(item);
 }
 
 // The items that a screen reader would read: controls, texts and pictures.
@@ -110,9 +116,7 @@ void WindowFocus::focusIntoOverlay() {
 }
 
 Overlay* WindowFocus::openOverlay() const {
-    QList<Overlay*> shown;
-    if (root_) collectOverlays(root_, shown);
-    return shown.isEmpty() ? nullptr : shown.back();
+    return root_ ? lastShownOverlay(root_) : nullptr;
 }
 
 void WindowFocus::overlayChanged() {
