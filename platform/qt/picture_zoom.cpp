@@ -1,6 +1,9 @@
 #include "platform/qt/picture_zoom.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QQmlFile>
 #include <QXmlStreamReader>
@@ -47,14 +50,36 @@ QSizeF svgRootSize(const QString& file) {
     return wide && high && w > 0 && h > 0 ? QSizeF(w, h) : QSizeF();
 }
 
-// A picture's own size, empty where it cannot be read.
-QSizeF naturalSize(const QUrl& source) {
-    const QString file = QQmlFile::urlToLocalFileOrQrc(source);
+QSizeF readNaturalSize(const QString& file) {
     if (file.endsWith(u".svg", Qt::CaseInsensitive)) {
         const QSizeF root = svgRootSize(file);
         if (!root.isEmpty()) return root;
     }
     return QImageReader(file).size();
+}
+
+// A picture's own size, empty where it cannot be read. Kept per file as long as the
+// file stays as it was: stepping through pictures reads each one's size once, not
+// on every step.
+QSizeF naturalSize(const QUrl& source) {
+    struct Known {
+        QDateTime modified;
+        qint64 bytes = 0;
+        QSizeF size;
+    };
+    static QHash<QString, Known> known;
+    const QString file = QQmlFile::urlToLocalFileOrQrc(source);
+    const auto found = known.constFind(file);
+    // What the program carries in its resources does not change.
+    if (found != known.cend() && file.startsWith(u':')) return found->size;
+    const QFileInfo info(file);
+    const QDateTime modified = info.lastModified();
+    const qint64 bytes = info.size();
+    if (found != known.cend() && found->modified == modified && found->bytes == bytes)
+        return found->size;
+    const QSizeF size = readNaturalSize(file);
+    known.insert(file, Known{modified, bytes, size});
+    return size;
 }
 
 // The whole pixels that hold `size`.

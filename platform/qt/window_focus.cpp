@@ -16,10 +16,16 @@ namespace platform::qt {
 
 namespace {
 
-void collectOverlays(QQuickItem* item, QList<Overlay*>& out) {
-    if (!item->isVisible()) return;
-    if (auto* overlay = qobject_cast<Overlay*>(item)) out << overlay;
-    for (QQuickItem* child : item->childItems()) collectOverlays(child, out);
+// The last shown overlay in tree order at or under `item`: walked from the end, an
+// item's children before the item, so that an open one near the end of a large scene
+// is found without walking the rest.
+Overlay* lastShownOverlay(QQuickItem* item) {
+    if (!item->isVisible()) return nullptr;
+    const QList<QQuickItem*> children = item->childItems();
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+        if (Overlay* found = lastShownOverlay(*child)) return found;
+    }
+    return qobject_cast<Overlay*>(item);
 }
 
 // The items that a screen reader would read: controls, texts and pictures.
@@ -110,9 +116,7 @@ void WindowFocus::focusIntoOverlay() {
 }
 
 Overlay* WindowFocus::openOverlay() const {
-    QList<Overlay*> shown;
-    if (root_) collectOverlays(root_, shown);
-    return shown.isEmpty() ? nullptr : shown.back();
+    return root_ ? lastShownOverlay(root_) : nullptr;
 }
 
 void WindowFocus::overlayChanged() {
@@ -125,7 +129,7 @@ void WindowFocus::overlayChanged() {
     // One that opens holds the scene at once; the last one closing gives the rest back
     // once the step is over, as a step to the picture beside hides one viewer before it
     // shows the next, which covers the same.
-    if (open != nullptr) applyModality();
+    if (open != nullptr) applyModality(open);
     // Focus moves once the step that opened or closed the overlay is over: the
     // control it goes back to may be shown again later in that step.
     if (focusPending_) return;
@@ -136,7 +140,7 @@ void WindowFocus::overlayChanged() {
 void WindowFocus::moveFocusForOverlay() {
     if (!focusPending_ || root_ == nullptr) return;
     focusPending_ = false;
-    if (openOverlay() != overlay_) applyModality();
+    if (Overlay* open = openOverlay(); open != overlay_) applyModality(open);
     if (overlay_) {
         focusIntoOverlay();
         return;
@@ -158,8 +162,22 @@ void WindowFocus::moveFocusForOverlay() {
     focusBeforeOverlay_ = nullptr;
 }
 
-void WindowFocus::applyModality() {
+void WindowFocus::applyModality(Overlay* open) {
+    // One of two overlays side by side handing over to the other (a viewer to the
+    // picture beside): they cover the same, so only their own controls change.
+    if (open != nullptr && overlay_ != nullptr && open != overlay_ && !overlay_->isVisible() &&
+        open->parentItem() == overlay_->parentItem()) {
+        handOver(open);
+        return;
+    }
     applyModality(TapControl::under(root_));
+}
+
+void WindowFocus::handOver(Overlay* open) {
+    for (TapControl* control : TapControl::under(overlay_)) control->setEnabled(false);
+    for (TapControl* control : TapControl::under(open)) control->setEnabled(true);
+    overlay_ = open;
+    lastOverlay_ = open;
 }
 
 void WindowFocus::applyModality(const std::vector<TapControl*>& controls) {

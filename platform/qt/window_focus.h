@@ -47,7 +47,11 @@ class WindowFocus : public QObject {
     void controlActivated(platform::qt::TapControl* control);
 
   private:
-    void applyModality();
+    // With `open` the overlay now open.
+    void applyModality(Overlay* open);
+    // From the open overlay, now hidden, to `open` beside it, which covers the same: what
+    // is inert and hidden from readers stays so.
+    void handOver(Overlay* open);
     // The same with the scene's controls, as TapControl::under(root_) lists them.
     void applyModality(const std::vector<TapControl*>& controls);
     void focusFirstControl(QQuickItem* within);

@@ -756,7 +756,11 @@ Rectangle {
             // Closed, focus goes to this picture's thumbnail.
             returnFocus: thumbCards.count > viewer.index ? thumbCards.itemAt(viewer.index) : null
             shownParts: viewer === sharedParts.viewer ? page.viewerParts : null
-            onOpening: sharedParts.viewer = viewer
+            onOpening: {
+                sharedParts.shown = true;
+                sharedParts.viewer = viewer;
+            }
+            onVisibleChanged: if (!viewer.visible) Qt.callLater(sharedParts.noteHidden)
         }
     }
     readonly property ViewerParts viewerParts: sharedParts.count > 0 ? sharedParts.itemAt(0) as ViewerParts
@@ -766,6 +770,13 @@ Rectangle {
     Repeater {
         id: sharedParts
         property PictureViewer viewer: null
+        // Whether they show a picture: a viewer hidden as a step shows the next one
+        // leaves them holding its pictures for that one, not emptied and filled again.
+        property bool shown: false
+        function noteHidden() {
+            if (sharedParts.viewer !== null && !sharedParts.viewer.visible)
+                sharedParts.shown = false;
+        }
         model: sharedParts.viewer !== null ? 1 : 0
         ViewerParts {
             readonly property PictureViewer viewer: sharedParts.viewer
@@ -776,9 +787,9 @@ Rectangle {
             t: page.t
             count: page.pictureCount
             number: viewer?.number ?? 1
-            source: viewer?.visible ? viewer.source : ""
-            previousSource: viewer?.visible ? viewer.previousSource : ""
-            nextSource: viewer?.visible ? viewer.nextSource : ""
+            source: sharedParts.shown ? viewer.source : ""
+            previousSource: sharedParts.shown ? viewer.previousSource : ""
+            nextSource: sharedParts.shown ? viewer.nextSource : ""
             caption: viewer?.caption ?? ""
         }
     }

@@ -4,12 +4,15 @@
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QQmlContext>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
 
 #include "app/fonts.h"
 #include "app/scene_directory.h"
+#include "platform/qt/overlay.h"
 #include "standins/devices.h"
 #include "test_support.h"
 
@@ -470,4 +473,65 @@ TEST(PictureViewer, ThePageUnderItIsNotDrawnWhileItShowsAndIsBackWhenItCloses) {
     ui_test::settle(*s);
     EXPECT_EQ(s->focus().openOverlay(), nullptr);
     EXPECT_EQ(drawnOpacity(thumbnail), 1);
+}
+
+namespace {
+
+// Whether screen readers are kept from `item`.
+bool hiddenFromReaders(QQuickItem* item) {
+    return QQmlProperty(item, QStringLiteral("Accessible.ignored"), qmlContext(item))
+        .read()
+        .toBool();
+}
+
+// The sources of every picture that the viewers hold, shown or not.
+QStringList viewerSources(QQuickItem* item, bool inViewer = false) {
+    QStringList sources;
+    inViewer = inViewer || qobject_cast<platform::qt::Overlay*>(item) != nullptr;
+    if (inViewer && item->inherits("QQuickImage"))
+        sources << item->property("source").toUrl().toString();
+    for (QQuickItem* child : item->childItems()) sources << viewerSources(child, inViewer);
+    return sources;
+}
+
+}  // namespace
+
+TEST(PictureViewer, SteppingKeepsThePageInertAndUnreadAndOnlyTheOpenViewerActs) {
+    auto s = openPicture(2);
+    TapControl* thumbnail = nullptr;
+    for (TapControl* c : s->host().controls()) {
+        if (c->operation() == "image2" && !c->actionable()) thumbnail = c;
+    }
+    ASSERT_NE(thumbnail, nullptr);
+    EXPECT_TRUE(hiddenFromReaders(thumbnail));
+
+    // Forwards (one viewer hidden before the next is shown) and back (shown before).
+    for (const char* step : {"image3", "image4", "image3", "image2"}) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(s->tap(viewerControl(*s, step)));
+        ui_test::settle(*s);
+        QQuickItem* open = s->focus().openOverlay();
+        ASSERT_NE(open, nullptr);
+        EXPECT_FALSE(thumbnail->actionable());
+        EXPECT_TRUE(hiddenFromReaders(thumbnail));
+        int acting = 0;
+        for (TapControl* c : s->host().controls()) {
+            if (!c->actionable()) continue;
+            ++acting;
+            EXPECT_TRUE(open->isAncestorOf(c)) << c->operation().toStdString();
+        }
+        EXPECT_EQ(acting, 3) << "close, ‹ and ›";
+        QStringList shown = viewerSources(s->host().root());
+        shown.removeAll(QString());
+        EXPECT_FALSE(shown.isEmpty());
+    }
+
+    ASSERT_TRUE(s->tap(viewerControl(*s, "closeImage")));
+    ui_test::settle(*s);
+    EXPECT_EQ(s->focus().openOverlay(), nullptr);
+    EXPECT_TRUE(thumbnail->actionable());
+    EXPECT_FALSE(hiddenFromReaders(thumbnail));
+    // Closed, the viewers hold no picture decoded.
+    for (const QString& source : viewerSources(s->host().root()))
+        EXPECT_TRUE(source.isEmpty()) << source.toStdString();
 }
