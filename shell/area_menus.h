@@ -95,6 +95,13 @@ inline constexpr auto kOneLanguageClassNames = [] {
     }
     return names;
 }();
+constexpr std::string_view oneLanguageClass(Language language) {
+    return kOneLanguageClassNames[static_cast<std::size_t>(language)].view();
+}
+// An area's every-language class, which its menus in every language host.
+constexpr std::string_view everyLanguageClass(Area area) {
+    return area == Area::Ai ? "ScenceLodingAiMain3l" : "ScenceLodingPhuMain3l";
+}
 inline constexpr auto kOneLanguageRoutes = [] {
     std::array<std::array<CategoryRoute, 2 * kCategoryCount>, kLanguageCount> routes{};
     for (std::size_t l = 0; l < kLanguageCount; ++l)
@@ -107,8 +114,8 @@ inline constexpr auto kAreaMenuClasses = [] {
     for (std::size_t l = 0; l < kLanguageCount; ++l)
         classes[l] = {kOneLanguageClassNames[l].view(), kOneLanguageRoutes[l], true};
     // One area's categories in every language.
-    classes[kLanguageCount] = {"ScenceLodingAiMain3l", kAiEveryLanguageRoutes, false};
-    classes[kLanguageCount + 1] = {"ScenceLodingPhuMain3l", kPhuEveryLanguageRoutes, false};
+    classes[kLanguageCount] = {everyLanguageClass(Area::Ai), kAiEveryLanguageRoutes, false};
+    classes[kLanguageCount + 1] = {everyLanguageClass(Area::Phu), kPhuEveryLanguageRoutes, false};
     // The Phu categories in Thai.
     classes[kLanguageCount + 2] = {"ScenceLodingPhuMain", kPhuThaiRoutes, false};
     return classes;

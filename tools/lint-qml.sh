@@ -158,7 +158,7 @@ probe scenes/components/TopicPanel.qml 'model: panel.topic.slotNames.length' \
 probe scenes/components/TextSlot.qml 'text: card.drawn.body' 'text: card.drawn.bodie' bodie
 probe scenes/components/ContactBar.qml 'visible: numbers.count > 0' \
     'visible: numbers.cuont > 0' cuont
-probe scenes/scenes/AiMainEN.qml 't: Lang.en' 't: Lang.eng' eng
+probe scenes/scenes/PhuMainEN.qml 't: Lang.en' 't: Lang.eng' eng
 probe scenes/components/TopicPage.qml 'caption: viewer.shown ? viewer.shown.caption : ""' \
     'caption: viewer.shown ? viewer.shown.captoin : ""' captoin
 probe scenes/scenes/PhuMainEN.qml 'language: Lang.th' 'language: Lang.th.cod' cod

@@ -237,9 +237,16 @@ TEST(PageScene, APageSceneIsMadeFromItsClass) {
     const platform::qt::SceneSource thai = directory.source("Main_TH");
     EXPECT_TRUE(thai.url.toString().endsWith("/MainMenu.qml"));
     EXPECT_EQ(thai.properties.value("language").toString(), "Th");
+    // An area menu of the rule is made; one that hosts more is its file.
     const platform::qt::SceneSource menu = directory.source("AiMainTh");
-    EXPECT_EQ(menu.url, QUrl("qrc:/qt/qml/Guide/scenes/AiMainTh.qml"));
-    EXPECT_TRUE(menu.properties.isEmpty());
+    EXPECT_TRUE(menu.url.toString().endsWith("/AreaMenuScene.qml"));
+    EXPECT_EQ(menu.properties.value("area").toString(), "ai");
+    EXPECT_EQ(menu.properties.value("language").toString(), "Th");
+    EXPECT_EQ(menu.properties.value("oneLanguageClass").toString(), "ScenceLodingPhuMainTh");
+    EXPECT_EQ(menu.properties.value("everyLanguageClass").toString(), "ScenceLodingAiMain3l");
+    const platform::qt::SceneSource own = directory.source("PhuMainEN");
+    EXPECT_EQ(own.url, QUrl("qrc:/qt/qml/Guide/scenes/PhuMainEN.qml"));
+    EXPECT_TRUE(own.properties.isEmpty());
 
     auto s = makeSession();
     ASSERT_TRUE(s->requestOpen("phu6_PREPARATIONth"));
