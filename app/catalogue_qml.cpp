@@ -1,5 +1,6 @@
 #include "catalogue_qml.h"
 
+#include "app/qstring_of.h"
 #include "shell/area_menus.h"
 #include "shell/catalogue.h"
 #include "shell/menu_operations.h"
@@ -15,14 +16,6 @@ QString Catalogue::categoryOperation(const QString& menuClass, const QString& ar
     return QString::fromStdString(shell::categoryOperation(
         menuClass.toStdString(), area.toStdString(), language.toStdString(), category));
 }
-
-namespace {
-
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-}  // namespace
 
 QString Catalogue::mainMenuOperation(const QString& language) const {
     const auto l = shell::languageOfCode(language.toStdString());

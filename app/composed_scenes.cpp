@@ -3,18 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "app/qstring_of.h"
 #include "app/scene_directory.h"
 #include "pages/page_classes.h"
 #include "shell/area_menus.h"
 #include "shell/catalogue.h"
 
-namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
+using app::qs;
 
 std::optional<platform::qt::SceneSource> composedScene(const QString& name) {
     const std::string scene = name.toStdString();

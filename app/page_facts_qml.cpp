@@ -2,17 +2,10 @@
 
 #include <string_view>
 
+#include "app/qstring_of.h"
 #include "pages/page_classes.h"
 
 namespace app {
-
-namespace {
-
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-}  // namespace
 
 void PageFacts::setClassName(const QString& name) {
     if (name == className_) return;

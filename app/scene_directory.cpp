@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <memory>
 
+#include "app/qstring_of.h"
 #include "app/topic_navigation.h"
 #include "shell/scene_catalogue.h"
 #include "shell/scene_registry.h"
@@ -11,10 +12,9 @@
 platform::qt::SceneDirectory guideScenes() {
     platform::qt::SceneDirectory directory;
     for (std::string_view name : shell::kSceneCatalogue) {
-        directory.catalogue << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        directory.catalogue << app::qs(name);
     }
-    directory.startScene = QString::fromUtf8(shell::kSplashScene.data(),
-                                             static_cast<qsizetype>(shell::kSplashScene.size()));
+    directory.startScene = app::qs(shell::kSplashScene);
     directory.urlPrefix = QStringLiteral("qrc:/qt/qml/Guide/scenes/");
     directory.open = [](platform::Step step, std::string_view name) {
         shell::SceneRegistry::open(step, name);

@@ -3,6 +3,7 @@
 #include <QQuickWindow>
 #include <QVariantMap>
 
+#include "app/qstring_of.h"
 #include "pages/emergency_numbers.h"
 #include "pages/search_index.h"
 #include "platform/qt/qt_word_breaker.h"
@@ -15,10 +16,6 @@ const pages::SearchIndex& guideIndex() {
     static const platform::qt::QtWordBreaker breaker;
     static const pages::SearchIndex index(pages::guidePages(), breaker);
     return index;
-}
-
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 }  // namespace
