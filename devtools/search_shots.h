@@ -16,7 +16,8 @@ QQuickItem* searchField(platform::qt::Session& session);
 bool typeSearch(platform::qt::Session& session, const QString& text);
 
 // The menus' search panel with results in each language, for a typo, for a word of
-// another language, for an emergency word and with none, and the emergency panel: each state shown, then `shoot(scene, label)` called.
+// another language, for an emergency word and with none, and the emergency panel: each
+// state shown, then `shoot(scene, label)` called.
 void shootSearches(platform::qt::Session& session,
                    const std::function<void(const QString& scene, const QString& label)>& shoot);
 

@@ -12,8 +12,8 @@
 #include "devtools/crawl.h"
 #include "devtools/driver.h"
 #include "devtools/inspect.h"
-#include "standins/devices.h"
 #include "platform/qt/appearance.h"
+#include "standins/devices.h"
 #include "test_support.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "pages/content/en/ai1_nature_en.h"
-#include "pages/content/th/ai1_nature_th.h"
 #include "pages/content/my/phu6_preparation_my.h"
+#include "pages/content/th/ai1_nature_th.h"
 #include "pages/content/th/ai5_service_th.h"
 
 namespace {
