@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up and builds the guide, lints its QML, then runs every test, the check that a
+# Sets up and builds the guide, lints its QML, checks the C++ files' layout, then runs every test, the check that a
 # guide without a session bus leaves nothing behind, the real window through the
 # accessibility bus and the keyboard, the random-tap soak on the sanitizer build and in
 # the real window on OpenGL, the checks that the guide stores and sends nothing
@@ -46,6 +46,7 @@ stage() {
 
 stage setup 2700 tools/setup.sh
 stage lint 300 tools/lint-qml.sh
+stage format 120 tools/check-format.sh
 stage ctest 900 ctest --preset default -j"$(nproc)" --timeout 300
 stage session-bus 180 tools/session-bus-check.sh
 stage atspi 900 tools/atspi-check.sh
