@@ -16,9 +16,10 @@ namespace platform::qt {
 // `panY`. At zoom 1 a sideways drag moves the picture by `swipeShift` and, far
 // enough, steps to the picture beside it.
 //
-// Scene data gives it the stage's and the canvas's geometry, the picture and its
-// decoded size, calls it from its gesture handlers, and binds the canvas's transform
-// and the sizes its pictures are decoded at (fittedSourceSize, sharpSourceSize) to it.
+// Scene data gives it the stage's and the canvas's geometry, its window, the picture
+// and its decoded size, calls it from its gesture handlers, and binds the canvas's
+// transform and the pictures it decodes (fittedSourceSize; sharpSource at
+// sharpAskedSize) to it.
 class PictureZoom : public QObject {
     Q_OBJECT
     QML_ELEMENT
