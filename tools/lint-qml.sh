@@ -31,7 +31,7 @@ known_false_positives=(
     "scenes/components/PictureStage.qml: sourceSize: pictureZoom.fittedSourceSize"
     "scenes/components/PictureStage.qml: sourceSize: pictureZoom.fittedSourceSize"
     "scenes/components/PictureStage.qml: sourceSize: pictureZoom.fittedSourceSize"
-    "scenes/components/PictureStage.qml: sourceSize: pictureZoom.sharpSourceSize"
+    "scenes/components/PictureStage.qml: sourceSize: pictureZoom.sharpAskedSize"
     "scenes/components/TopicPanel.qml: sourceSize: Qt.size(720, 360)"
     "scenes/components/VideoFilm.qml: readonly property real seconds: player.position / 1000"
     "scenes/components/VideoFilm.qml: readonly property real length: player.duration / 1000"

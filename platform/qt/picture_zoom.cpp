@@ -107,6 +107,8 @@ void PictureZoom::reset() {
     place(1, 0, 0);
     setSwipeShift(0);
     setDecodeStep(1);
+    // Decoded for another picture or stage.
+    setSharp({}, {});
     drag_.active = false;
 }
 
@@ -175,6 +177,61 @@ bool PictureZoom::zoomByKey(int key) {
 PictureZoom::PictureZoom(QObject* parent) : QObject(parent) {
     connect(this, &PictureZoom::inputsChanged, this, &PictureZoom::updateDecodeSizes);
     connect(this, &PictureZoom::decodeStepChanged, this, &PictureZoom::updateDecodeSizes);
+    connect(this, &PictureZoom::decodeStepChanged, this, &PictureZoom::updateSharp);
+    connect(this, &PictureZoom::sharpSourceSizeChanged, this, &PictureZoom::updateSharp);
+}
+
+void PictureZoom::setWindow(QQuickWindow* window) {
+    if (window == window_) return;
+    disconnect(nextFrame_);
+    window_ = window;
+    emit windowChanged();
+    updateSharp();
+}
+
+void PictureZoom::updateSharp() {
+    if (decodeStep_ <= 1) {
+        disconnect(nextFrame_);
+        // Whole again, only the picture that a double tap zooms to is kept.
+        if (sharpAskedSize_ != sharpSizeFor(2, devicePixelRatio_)) setSharp({}, {});
+        return;
+    }
+    if (source_.isEmpty() || (sharpSource_ == source_ && sharpAskedSize_ == sharpSourceSize_)) {
+        disconnect(nextFrame_);
+        return;
+    }
+    if (!window_) {
+        askForSharp();
+        return;
+    }
+    // Told from the render thread where the window has one, asked for on this one.
+    if (!nextFrame_)
+        nextFrame_ = connect(window_, &QQuickWindow::frameSwapped, this, &PictureZoom::askForSharp,
+                             Qt::QueuedConnection);
+}
+
+void PictureZoom::askForSharp() {
+    disconnect(nextFrame_);
+    if (decodeStep_ > 1 && !source_.isEmpty()) setSharp(source_, sharpSourceSize_);
+}
+
+// Told one at a time, so that a picture is never decoded at a size meant for another:
+// a picture given up goes before its size, a size asked for comes before its picture.
+void PictureZoom::setSharp(const QUrl& source, QSize size) {
+    const bool newSource = source != sharpSource_;
+    const bool newSize = size != sharpAskedSize_;
+    if (newSource && !sharpSource_.isEmpty()) {
+        sharpSource_.clear();
+        emit sharpSourceChanged();
+    }
+    if (newSize) {
+        sharpAskedSize_ = size;
+        emit sharpAskedSizeChanged();
+    }
+    if (source != sharpSource_) {
+        sharpSource_ = source;
+        emit sharpSourceChanged();
+    }
 }
 
 void PictureZoom::updateDecodeSizes() {
@@ -208,9 +265,13 @@ void PictureZoom::setSource(const QUrl& source) {
 }
 
 QSize PictureZoom::sharpSourceSize(qreal devicePixelRatio) const {
+    return sharpSizeFor(decodeStep_, devicePixelRatio);
+}
+
+QSize PictureZoom::sharpSizeFor(int step, qreal devicePixelRatio) const {
     // Fitted into a box of another shape, a picture would be decoded to cover the
     // box, which is larger: the fitted size is given instead.
-    const QSizeF size = fittedSize() * decodeStep_;
+    const QSizeF size = fittedSize() * step;
     const qreal pixels = devicePixelRatio * devicePixelRatio * size.width() * size.height();
     const qreal k = std::min(
         {qreal(1), kMaximumSide / (devicePixelRatio * std::max(size.width(), size.height())),

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSize>
 #include <QUrl>
 
@@ -15,9 +16,10 @@ namespace platform::qt {
 // `panY`. At zoom 1 a sideways drag moves the picture by `swipeShift` and, far
 // enough, steps to the picture beside it.
 //
-// Scene data gives it the stage's and the canvas's geometry, the picture and its
-// decoded size, calls it from its gesture handlers, and binds the canvas's transform
-// and the sizes its pictures are decoded at (fittedSourceSize, sharpSourceSize) to it.
+// Scene data gives it the stage's and the canvas's geometry, its window, the picture
+// and its decoded size, calls it from its gesture handlers, and binds the canvas's
+// transform and the pictures it decodes (fittedSourceSize; sharpSource at
+// sharpAskedSize) to it.
 class PictureZoom : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -58,9 +60,19 @@ class PictureZoom : public QObject {
     // be decoded at its own size first.
     Q_PROPERTY(bool fitted READ fitted NOTIFY fittedSourceSizeChanged)
     // The size to decode the sharp picture at: `decodeStep` times the fitted size,
-    // within the limits, for the screen's `devicePixelRatio`. Scene data makes the sharp
-    // picture while `decodeStep` is above 1.
+    // within the limits, for the screen's `devicePixelRatio`.
     Q_PROPERTY(QSize sharpSourceSize READ currentSharpSourceSize NOTIFY sharpSourceSizeChanged)
+    // The window the stage is shown in. Zoomed to another decodeStep, the sharp picture is
+    // asked for once the window has shown a frame since: the zoom is drawn at once with
+    // the picture already decoded, scaled, and the decoding does not delay that frame.
+    Q_PROPERTY(QQuickWindow* window READ window WRITE setWindow NOTIFY windowChanged)
+    // The sharp picture as asked for, which scene data decodes and draws over the fitted
+    // one while `decodeStep` is above 1: the picture (empty while none is asked for) and
+    // its size. Decoded for a double tap's zoom, it stays while the picture and the
+    // stage do, so that zooming in again finds it decoded.
+    Q_PROPERTY(QUrl sharpSource READ sharpSource NOTIFY sharpSourceChanged)
+    Q_PROPERTY(QSize sharpAskedSize READ sharpAskedSize NOTIFY sharpAskedSizeChanged)
+    Q_PROPERTY(bool sharpAsked READ sharpAsked NOTIFY sharpAskedSizeChanged)
 
   public:
     explicit PictureZoom(QObject* parent = nullptr);
@@ -86,6 +98,11 @@ class PictureZoom : public QObject {
     QSize fittedSourceSize() const { return fittedSourceSize_; }
     bool fitted() const { return !fittedSourceSize_.isEmpty(); }
     QSize currentSharpSourceSize() const { return sharpSourceSize_; }
+    QQuickWindow* window() const { return window_; }
+    void setWindow(QQuickWindow* window);
+    QUrl sharpSource() const { return sharpSource_; }
+    QSize sharpAskedSize() const { return sharpAskedSize_; }
+    bool sharpAsked() const { return !sharpAskedSize_.isEmpty(); }
 
     // The picture whole, unmoved, decoded for zoom 1.
     void reset();
@@ -121,11 +138,15 @@ class PictureZoom : public QObject {
     void sourceChanged();
     void fittedSourceSizeChanged();
     void sharpSourceSizeChanged();
+    void windowChanged();
+    void sharpSourceChanged();
+    void sharpAskedSizeChanged();
 
   private:
     // Told only when a size changes: decoding at a new size changes the picture's own
     // size, which is an input again.
     void updateDecodeSizes();
+    QSize sharpSizeFor(int step, qreal devicePixelRatio) const;
     qreal aspect() const;
     QSizeF fittedSize() const;
     void place(qreal zoom, qreal panX, qreal panY);
@@ -135,6 +156,10 @@ class PictureZoom : public QObject {
     void settle();
     void setSwipeShift(qreal shift);
     void setDecodeStep(int step);
+    // Asks for the sharp picture where the zoom wants another, once a frame is shown.
+    void updateSharp();
+    void askForSharp();
+    void setSharp(const QUrl& source, QSize size);
 
     qreal stageWidth_ = 0;
     qreal stageHeight_ = 0;
@@ -176,6 +201,10 @@ class PictureZoom : public QObject {
     qreal devicePixelRatio_ = 1;
     QSize fittedSourceSize_;
     QSize sharpSourceSize_;
+    QPointer<QQuickWindow> window_;
+    QMetaObject::Connection nextFrame_;
+    QUrl sharpSource_;
+    QSize sharpAskedSize_;
 };
 
 }  // namespace platform::qt

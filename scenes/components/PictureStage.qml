@@ -54,6 +54,7 @@ Item {
         hasPrevious: stage.hasPrevious
         hasNext: stage.hasNext
         shortestSwipe: Theme.touch
+        window: stage.Window.window
     }
 
     Item {
@@ -73,22 +74,25 @@ Item {
             fillMode: Image.PreserveAspectFit
             sourceSize: pictureZoom.fittedSourceSize // qmllint disable type
             source: stage.source
-            // Under the sharp picture only while that one is still decoding.
-            visible: sharp.count === 0 || (sharp.itemAt(0) as Image)?.status !== Image.Ready
+            // Under the sharp picture only while that one is not yet decoded.
+            visible: pictureZoom.decodeStep === 1 || sharp.count === 0
+                     || (sharp.itemAt(0) as Image)?.status !== Image.Ready
             // The viewer's caption says what it shows, once.
             Accessible.ignored: true
         }
-        // The picture decoded for the zoom, made while zoomed: decoding takes a while
-        // at that size, and the picture fitted for zoom 1 shows meanwhile.
+        // The picture decoded for the zoom, asked for once zoomed and drawn while zoomed:
+        // decoding takes a while at that size, and the picture fitted for zoom 1 shows
+        // meanwhile, scaled.
         Repeater {
             id: sharp
-            model: pictureZoom.decodeStep > 1 ? 1 : 0
+            model: pictureZoom.sharpAsked ? 1 : 0
             Image {
                 anchors.fill: parent
+                visible: pictureZoom.decodeStep > 1
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
-                sourceSize: pictureZoom.sharpSourceSize // qmllint disable type
-                source: stage.source
+                sourceSize: pictureZoom.sharpAskedSize // qmllint disable type
+                source: pictureZoom.sharpSource
                 Accessible.ignored: true
             }
         }

@@ -249,6 +249,54 @@ TEST(PictureViewer, ZoomedThePictureIsDecodedAtTheSizeItIsShownUntilItChanges) {
     }
 }
 
+TEST(PictureViewer, ADoubleTapZoomsInTheNextFrameAndTheSharpPictureTakesItsPlaceAfterIt) {
+    auto s = openPicture(2);
+    const QRectF atRest = paintedRect(*s);
+    const int restWidth = decodedWidth(*s);
+    QQuickItem* viewer = s->focus().openOverlay();
+    ASSERT_NE(viewer, nullptr);
+    // Any picture in the viewer asked for larger than the fitted one, shown or not.
+    const auto sharpAsked = [&] {
+        std::vector<QQuickItem*> items{viewer};
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            for (QQuickItem* child : items[i]->childItems()) items.push_back(child);
+            if (items[i]->inherits("QQuickImage") &&
+                items[i]->property("sourceSize").toSize().width() > restWidth + 2 &&
+                !items[i]->property("source").toUrl().isEmpty())
+                return true;
+        }
+        return false;
+    };
+    // The first frame after the tap, as it reaches the screen.
+    struct {
+        bool shown = false;
+        QRectF painted;
+        bool sharpAsked = true;
+    } frame;
+    const QMetaObject::Connection seen = QObject::connect(
+        &s->window(), &QQuickWindow::frameSwapped, &s->window(),
+        [&] {
+            if (frame.shown) return;
+            frame.shown = true;
+            for (QQuickItem* image : shownImages(*s)) frame.painted |= paintedOf(image);
+            frame.sharpAsked = sharpAsked();
+        },
+        Qt::DirectConnection);
+    Finger(*s).doubleTap(atRest.center());
+    const QRectF zoomed = paintedRect(*s);
+    EXPECT_NEAR(zoomed.width(), 2 * atRest.width(), 1);
+    ASSERT_TRUE(waitFor([&] { return frame.shown; })) << "no frame after the tap";
+    QObject::disconnect(seen);
+    EXPECT_EQ(frame.painted, zoomed) << "zoomed in that frame";
+    EXPECT_FALSE(frame.sharpAsked) << "the sharp picture asked for before the zoom was shown";
+
+    EXPECT_TRUE(waitFor([&] {
+        return shownImages(*s).size() == 1 && decodedWidth(*s) >= zoomed.width() - 1;
+    })) << "decoded "
+        << decodedWidth(*s) << " px wide, shown " << zoomed.width();
+    EXPECT_EQ(paintedRect(*s), zoomed) << "in the same place";
+}
+
 TEST(PictureViewer, ZoomedADragMovesThePictureWithinTheScreenInsteadOfSwiping) {
     auto s = openPicture(2);
     const QRectF atRest = paintedRect(*s);

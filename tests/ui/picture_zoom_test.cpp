@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QQuickWindow>
 #include <QRectF>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -275,6 +277,59 @@ TEST(PictureZoom, ANewStageSizeOrPictureShowsThePictureWhole) {
             expectRect(painted(zoom), kWhole);
         }
     }
+}
+
+TEST(PictureZoom, TheSharpPictureIsAskedForAfterTheZoomedFrameAndKeptForThePictureAndStage) {
+    const QUrl picture("qrc:/picture.svg");
+    struct Case {
+        const char* what;
+        std::function<void(PictureZoom&)> change;
+        QUrl kept;
+    };
+    const Case cases[] = {
+        {"shown whole again", [](PictureZoom& z) { z.doubleTap(200, 445); }, picture},
+        {"another picture", [](PictureZoom& z) { z.setSource(QUrl("qrc:/another.svg")); }, {}},
+        {"a new stage size", [](PictureZoom& z) { z.setStageWidth(410); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QQuickWindow window;
+        PictureZoom zoom;
+        layOut(zoom);
+        zoom.setSource(picture);
+        zoom.setWindow(&window);
+        zoom.doubleTap(200, 445);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(zoom.sharpSource().isEmpty()) << "asked for before the zoom is shown";
+        emit window.frameSwapped();
+        EXPECT_TRUE(zoom.sharpSource().isEmpty()) << "asked for on the render thread";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(zoom.sharpSource(), picture);
+        EXPECT_EQ(zoom.sharpAskedSize(), QSize(720, 540));
+
+        c.change(zoom);
+        EXPECT_EQ(zoom.sharpSource(), c.kept);
+        EXPECT_EQ(zoom.sharpAskedSize().isEmpty(), c.kept.isEmpty());
+        // Zoomed in again: at once where it was kept, after a frame where it was not.
+        zoom.doubleTap(200, 445);
+        EXPECT_EQ(zoom.sharpSource(), c.kept);
+        emit window.frameSwapped();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(zoom.sharpSource(), zoom.source());
+        EXPECT_EQ(zoom.sharpAskedSize(), zoom.currentSharpSourceSize());
+    }
+}
+
+TEST(PictureZoom, WithoutAWindowTheSharpPictureIsAskedForAtOnceForEachZoomAndDroppedBeyond2) {
+    PictureZoom zoom;
+    layOut(zoom);
+    zoom.setSource(QUrl("qrc:/picture.svg"));
+    zoom.zoomBy(2);
+    EXPECT_EQ(zoom.sharpAskedSize(), QSize(720, 540));
+    zoom.zoomBy(2);
+    EXPECT_EQ(zoom.sharpAskedSize(), QSize(1440, 1080));
+    zoom.zoomBy(0.25);
+    EXPECT_TRUE(zoom.sharpAskedSize().isEmpty()) << "kept at zoom 1 only for a double tap's";
 }
 
 TEST(PictureZoom, TheSharpPictureIsDecodedAtTheSizeItIsShownWithinTheLimits) {
