@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QTextLayout>
 #include <QTextOption>
@@ -452,6 +453,56 @@ TEST(SmallPhone, NoTextOfTheReadingPlayerLiesUnderItsControls) {
             for (QQuickItem* panel : playerPanels(s))
                 EXPECT_LE(onWindow(listen).bottom(), onWindow(panel).top())
                     << "the player lies over the topic's Listen";
+        }
+    }
+}
+
+namespace {
+
+// Whether a shown text of the reading bar or its steering says the topic is being read
+// aloud (`speaking`, as the language has it), drawn whole where it leads a line that its
+// width cuts, and read so by a screen reader.
+bool saysItReads(Session& s, const QString& speaking) {
+    for (QQuickItem* panel : playerPanels(s)) {
+        for (QQuickItem* text : ui_test::shownItems(panel, "QQuickText")) {
+            const QString shown = text->property("text").toString();
+            if (!shown.startsWith(speaking) ||
+                !ui_test::accessible(text, "name").startsWith(speaking))
+                continue;
+            const QFontMetricsF metrics(text->property("font").value<QFont>());
+            const bool whole = shown == speaking
+                                   ? !text->property("truncated").toBool()
+                                   : metrics.horizontalAdvance(speaking) <= text->width();
+            if (whole) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+// While a topic is read aloud the player says so, in the page's language, also where it
+// folds into one panel (a small phone with large text, a phone on its side).
+TEST(SmallPhone, TheReadingPlayerSaysItReadsAlsoFolded) {
+    const struct {
+        const char* page;
+        const char* speaking;
+    } pages[] = {{"Ai1_NatureEN", "Reading aloud…"},
+                 {"Ai1_NatureMy", "Sedang dibaca…"},
+                 {"Ai1_NatureTh", "กำลังอ่านออกเสียง…"}};
+    for (const Window w :
+         {Window{{320, 568}, 2.0}, Window{{640, 360}, 1.0}, Window{{360, 640}, 1.0}}) {
+        ui_test::SizedSession sized(w.size, w.scale);
+        Session& s = *sized.session;
+        for (const auto& p : pages) {
+            SCOPED_TRACE(testing::Message() << p.page << " at " << w.size.width() << "x"
+                                            << w.size.height() << " text x" << w.scale);
+            ASSERT_TRUE(devtools::openTopic(s, p.page, 0));
+            ui_test::settle(s);
+            ASSERT_TRUE(s.tap(ui_test::shownListen(s)));
+            devtools::waitSeconds(s, 0);
+            ui_test::settle(s);
+            EXPECT_TRUE(saysItReads(s, QString::fromUtf8(p.speaking)));
         }
     }
 }
