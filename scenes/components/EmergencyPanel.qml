@@ -70,7 +70,7 @@ Scrim {
                     action: ShowPanel { panel: sheet.owner; shown: false }
                     text: panel.t.close
                     fill: Theme.forest
-                    fontSize: Math.round(12 * Theme.textScale)
+                    fontSize: Theme.compact
                 }
             }
 
@@ -113,7 +113,7 @@ Scrim {
                                 t: panel.t
                                 copies: shown[0]
                                 label: panel.t.copyText.arg(shown[0])
-                                fontSize: Math.round(12 * Theme.textScale)
+                                fontSize: Theme.compact
                             }
                         }
                     }

@@ -151,6 +151,51 @@ TEST(SmallPhone, EmergencyNumbersComeFirstAndStayPut) {
     }
 }
 
+// The numbers a visitor in trouble reads: each emergency entry's label and its Call and
+// Copy controls are set at body size or more (16 px at the standard text size), growing
+// with the text size to 24 px at least, the four national numbers still on the first
+// screen; the panel's own heading and note aside.
+TEST(SmallPhone, EmergencyNumbersAreSetAtBodySizeOrMore) {
+    const struct {
+        Window window;
+        int least;
+    } cases[] = {{{{360, 640}, 1.0}, 16},
+                 {{{640, 360}, 1.0}, 16},
+                 {{{320, 568}, 2.0}, 24},
+                 {{{1280, 800}, 1.5}, 24}};
+    for (const auto& c : cases) {
+        ui_test::SizedSession sized(c.window.size, c.window.scale);
+        Session& s = *sized.session;
+        for (const char* scene : {"Main_EN", "Main_My", "Main_TH"}) {
+            SCOPED_TRACE(testing::Message()
+                         << scene << " at " << c.window.size.width() << "x"
+                         << c.window.size.height() << " text x" << c.window.scale);
+            ASSERT_TRUE(s.requestOpen(QString::fromLatin1(scene)));
+            ui_test::settle(s);
+            ASSERT_TRUE(s.tap(showPanelControl(s, "emergencyPanel")));
+            ui_test::settle(s);
+            std::set<QQuickItem*> parts;
+            const auto calls = ui_test::shownControls<platform::qt::HandOffAction>(s);
+            for (TapControl* call : calls) parts.insert(call->parentItem());  // label, controls
+            // The four national numbers stay on the first screen.
+            ASSERT_GE(calls.size(), 4u);
+            for (std::size_t i = 0; i < 4; ++i)
+                EXPECT_LE(onWindow(calls[i]).bottom(), c.window.size.height()) << "number " << i;
+            for (TapControl* copy : ui_test::shownControls<platform::qt::CopyAction>(s))
+                parts.insert(copy);
+            ASSERT_GE(parts.size(), 7u);
+            for (QQuickItem* part : parts) {
+                for (QQuickItem* text : ui_test::shownItems(part, "QQuickText")) {
+                    EXPECT_GE(text->property("font").value<QFont>().pixelSize(), c.least)
+                        << "\"" << text->property("text").toString().toStdString() << "\"";
+                }
+            }
+            s.pressKey(Qt::Key_Escape);
+            ui_test::settle(s);
+        }
+    }
+}
+
 // The main menu on a small phone: its picture a quarter of the window at most, every
 // control within two screens; landscape, an area menu's first category in the top half.
 TEST(SmallPhone, MenusGiveTheirControlsRoom) {
