@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "devtools/crawl.h"
+#include "devtools/search_shots.h"
 #include "devtools/wait.h"
 
 #include "platform/qt/hand_off_action.h"
@@ -250,6 +251,28 @@ bool isLatinLetter(QChar c) {
     return c.isLetter() && c.unicode() < 0x0250;
 }
 
+// Adds each shown title (a bold, wrapped text: a card's, a heading's) of the window that
+// breaks a line inside a Latin word, as "where at WxH xS: before|after".
+void addLatinSplits(Session& s, const QString& where, const Window& w, std::set<QString>& splits) {
+    for (QQuickItem* item : ui_test::shownItems(s.window().contentItem(), "QQuickText")) {
+        if (!item->property("font").value<QFont>().bold() ||
+            item->property("wrapMode").toInt() == 0 ||
+            item->property("elide").toInt() != Qt::ElideNone)
+            continue;
+        const QString text = item->property("text").toString();
+        for (int start : ui_test::lineStarts(item, text)) {
+            if (start > 0 && start < text.size() && isLatinLetter(text[start - 1]) &&
+                isLatinLetter(text[start]))
+                splits.insert(QStringLiteral("%1 at %2x%3 x%4: %5|%6")
+                                  .arg(where)
+                                  .arg(w.size.width())
+                                  .arg(w.size.height())
+                                  .arg(w.scale)
+                                  .arg(text.left(start), text.mid(start)));
+        }
+    }
+}
+
 }  // namespace
 
 // Every title of every card and heading a Latin scene shows, and of its open topics, at
@@ -272,27 +295,35 @@ TEST(SmallPhone, LatinTitlesBreakBetweenWordsOnly) {
                 s, scene, 1,
                 [&](const devtools::TapPath& path) {
                     s.host().settle();
-                    for (QQuickItem* item :
-                         ui_test::shownItems(s.window().contentItem(), "QQuickText")) {
-                        // Titles: bold, wrapped texts (a card's, a heading's).
-                        if (!item->property("font").value<QFont>().bold() ||
-                            item->property("wrapMode").toInt() == 0 ||
-                            item->property("elide").toInt() != Qt::ElideNone)
-                            continue;
-                        const QString text = item->property("text").toString();
-                        for (int start : ui_test::lineStarts(item, text)) {
-                            if (start > 0 && start < text.size() &&
-                                isLatinLetter(text[start - 1]) && isLatinLetter(text[start]))
-                                splits.insert(QStringLiteral("%1 %2 at %3x%4 x%5: %6|%7")
-                                                  .arg(path.scene, path.label)
-                                                  .arg(w.size.width())
-                                                  .arg(w.size.height())
-                                                  .arg(w.scale)
-                                                  .arg(text.left(start), text.mid(start)));
-                        }
-                    }
+                    addLatinSplits(s, path.scene + " " + path.label, w, splits);
                 },
                 [](const devtools::TapPath&, const QString&) {});
+        }
+    }
+    for (const QString& split : splits) ADD_FAILURE() << qPrintable(split);
+}
+
+// The search's results, as the menus list them on a small phone with large text: their
+// titles break between words too.
+TEST(SmallPhone, SearchResultTitlesBreakBetweenWordsOnly) {
+    const struct {
+        const char* menu;
+        const char* query;
+    } searches[] = {{"Main_EN", "waterfall"},
+                    {"Main_My", "air terjun"},
+                    {"Main_My", "waterfall"},
+                    {"AiMainEN", "festival"}};
+    std::set<QString> splits;
+    for (const Window& w : {Window{{320, 568}, 2.0}, Window{{360, 640}, 1.5}}) {
+        ui_test::SizedSession sized(w.size, w.scale);
+        Session& s = *sized.session;
+        for (const auto& search : searches) {
+            ASSERT_TRUE(s.requestOpen(QString::fromLatin1(search.menu)));
+            ui_test::settle(s);
+            ASSERT_TRUE(devtools::typeSearch(s, QString::fromUtf8(search.query)));
+            ui_test::settle(s);
+            addLatinSplits(s, QStringLiteral("%1 \"%2\"").arg(search.menu, search.query), w,
+                           splits);
         }
     }
     for (const QString& split : splits) ADD_FAILURE() << qPrintable(split);
