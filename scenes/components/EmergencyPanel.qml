@@ -59,7 +59,8 @@ Scrim {
                     maximumLineCount: fold.folded ? 1 : 3
                     elide: Text.ElideRight
                     color: Theme.emergencyText
-                    font.pixelSize: Theme.small
+                    // Not smaller than the list's type.
+                    font.pixelSize: Math.max(Theme.small, Theme.compact)
                     font.bold: true
                     Accessible.role: Accessible.Heading
                 }
