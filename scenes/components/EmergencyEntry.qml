@@ -15,7 +15,7 @@ Rectangle {
     required property list<string> urls    // "tel:…", in the same order
     property bool withCopies: true
     // The type of its label and controls: a compact list's.
-    readonly property int fontSize: Math.round(12 * Theme.textScale)
+    readonly property int fontSize: Theme.compact
     // Whether a Call control of it found no dialer.
     readonly property bool refused: {
         for (let i = 0; i < calls.count; ++i) {

@@ -59,7 +59,8 @@ Scrim {
                     maximumLineCount: fold.folded ? 1 : 3
                     elide: Text.ElideRight
                     color: Theme.emergencyText
-                    font.pixelSize: Theme.small
+                    // Not smaller than the list's type.
+                    font.pixelSize: Math.max(Theme.small, Theme.compact)
                     font.bold: true
                     Accessible.role: Accessible.Heading
                 }
@@ -70,7 +71,7 @@ Scrim {
                     action: ShowPanel { panel: sheet.owner; shown: false }
                     text: panel.t.close
                     fill: Theme.forest
-                    fontSize: Math.round(12 * Theme.textScale)
+                    fontSize: Theme.compact
                 }
             }
 
@@ -113,7 +114,7 @@ Scrim {
                                 t: panel.t
                                 copies: shown[0]
                                 label: panel.t.copyText.arg(shown[0])
-                                fontSize: Math.round(12 * Theme.textScale)
+                                fontSize: Theme.compact
                             }
                         }
                     }

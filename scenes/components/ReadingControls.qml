@@ -9,7 +9,8 @@ import Guide.Platform
 // the list. The speed and reading on are the narrator's, for the whole visit. The tools
 // read each control's state: paused, part, parts, speed, readsOn.
 // Where the player's bar over it would take the room of the topic's own controls, it
-// holds the bar's Stop itself (`holdsStop`), after its steps and reading on: one panel.
+// holds the bar's Stop itself (`holdsStop`), after its steps and reading on: one panel,
+// whose part line then begins with the bar's "Reading aloud…".
 Rectangle {
     id: controls
     required property LangTable t     // Lang.en, Lang.my or Lang.th
@@ -107,7 +108,10 @@ Rectangle {
                ? controls.innerWidth - steps.implicitWidth - readOnButton.implicitWidth - 2 * Theme.gap
                  - controls.stopRoom
                : controls.innerWidth
-        text: controls.partLabel !== "" ? controls.where + " · " + controls.partLabel : controls.where
+        // Holding Stop, it is the one panel: its line also says that the topic is read.
+        text: (controls.holdsStop ? controls.t.speaking + " · " : "")
+              + (controls.partLabel !== "" ? controls.where + " · " + controls.partLabel
+                                          : controls.where)
         elide: Text.ElideRight
         color: Theme.onDark
         font.pixelSize: Theme.small

@@ -40,12 +40,15 @@ ButtonBase {
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter
                   margins: Theme.gap }
         spacing: 2
-        Text {
+        // Broken between words only, as the page's topic list sets it; Thai, which breaks
+        // between the words of a run, at its size.
+        WholeWordsText {
             width: parent.width
             text: result.caption
-            wrapMode: Text.Wrap
             color: Theme.accent
-            font.pixelSize: Theme.cardTitle
+            pixelSize: Theme.cardTitle
+            floorPixelSize: /[\u0e00-\u0e7f]/.test(result.caption) ? Theme.cardTitle
+                                                                    : Math.round(0.75 * Theme.cardTitle)
             font.bold: true
         }
         Text {

@@ -66,6 +66,10 @@ QtObject {
     readonly property int cardTitle: Math.round(17 * textScale)
     readonly property int title: Math.round(20 * textScale)
     readonly property int headline: Math.round(26 * textScale)
+    // Compact lists (the emergency numbers): body type, which grows with the text size
+    // up to one and a half times its standard size, so that a small phone with large text
+    // still shows Thailand's four emergency numbers on its first screen.
+    readonly property int compact: Math.min(body, 24)
 
     // Widths on wide windows, following the text size, so that a line holds as many
     // words at any size. The widest a column of reading text is laid out: lines of

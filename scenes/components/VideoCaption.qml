@@ -23,6 +23,9 @@ Item {
     readonly property int index: caption.t.videoTitles.length === 0 ? 0
         : Math.max(0, Math.min(caption.t.videoTitles.length - 1,
                                Math.floor(caption.position / caption.slideSeconds)))
+    // The slide's titles, which stand while its words are away (null without titles).
+    readonly property VideoTitle current:
+        caption.t.videoTitles.length === 0 ? null : caption.t.videoTitles[caption.index]
     // The words go with the picture: away while it is darker than half through its dip
     // to black, which costs two frames a slide where a fade would paint one at each of
     // the player's reports of its position. The film's first words show from its start,

@@ -87,6 +87,12 @@ Scrim {
                    : (panel.headingShown ? panel.headingNeed : 0)
                 width: panel.fullScreen ? panel.width : Math.round(panel.pictureHeight * 16 / 9)
                 height: panel.fullScreen ? panel.height : panel.pictureHeight
+                // A screen reader finds the film by the title of the slide it shows, also
+                // while the drawn titles are away (in the dips to black, or hidden full
+                // screen); it changes with the slide alone, so it asks for no frame.
+                Accessible.role: Accessible.Animation
+                Accessible.name: caption.current !== null ? caption.current.title : panel.t.videoTitle
+                Accessible.description: caption.current !== null ? caption.current.subtitle : ""
                 Rectangle {
                     anchors.fill: parent
                     color: Theme.videoFrame

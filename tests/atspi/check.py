@@ -21,6 +21,8 @@ THAI = re.compile("[\u0e00-\u0e7f]")
 LATIN = re.compile("[A-Za-z]")
 # The language chooser names each language in that language, on every scene.
 LANGUAGE_NAMES = {"English", "Bahasa Melayu", "ไทย"}
+# The film's slides' titles on the English main menu.
+FILM_TITLES = {"Aiyerweng and Phu Khao Thong", "Aiyerweng", "Phu Khao Thong"}
 
 
 class Failed(Exception):
@@ -489,12 +491,21 @@ def check_film(guide, note):
     """The film's player as a screen reader meets it: play and pause is a button named for
     what it does, which its press turns; the position is a slider in seconds that the
     Value interface sets; full screen is a button, and Escape leaves full screen before
-    it closes the panel."""
+    it closes the panel. The film itself is named by the title of the slide it shows, in
+    the dips to black between slides too, where no title is drawn."""
     main_menu(guide)
     guide.press(control_named(guide, "^Watch the video$"))
     play = control_named(guide, "^(Pause|Play|Play again)$", 10)
     note(f"{play.role} {play.name!r}")
     problems = [] if play.role == "push button" else [f"play and pause is a {play.role}"]
+    film = wait_for(lambda: next((n for n in guide.nodes()
+                                  if n.role == "animation" and n.showing), None), 5)
+    if film is None:
+        problems.append("the film is no shown animation")
+    else:
+        note(f"film {film.name!r}: {film.acc.description!r}")
+        if film.name not in FILM_TITLES:
+            problems.append(f"the film is named {film.name!r}, no slide's title")
     guide.press(play)
     turned = "^(Play|Play again)$" if play.name == "Pause" else "^Pause$"
     if not guide.wait_control(lambda c: re.search(turned, c.name), 5):
@@ -511,6 +522,17 @@ def check_film(guide, note):
         value.currentValue = min(6.0, value.maximumValue)
         if not wait_for(lambda: abs(slider.acc.queryValue().currentValue - 6.0) < 1.0, 5):
             problems.append("setting the slider's value did not move the film")
+        # Paused in the dip to black after the first slide, where no title is drawn.
+        paused = guide.wait_control(lambda c: re.search("^(Play|Play again)$", c.name), 1)
+        value.currentValue = 4.0
+        if film and paused and wait_for(
+                lambda: abs(slider.acc.queryValue().currentValue - 4.0) < 0.1, 5):
+            drawn = [n for n in guide.nodes() if n.showing and n.role == "heading"
+                     and n.name in FILM_TITLES]
+            name = film.acc.name
+            note(f"at 4 s: film {name!r}, titles drawn: {quoted(drawn)}")
+            if name not in FILM_TITLES:
+                problems.append(f"in the dip to black the film is named {name!r}")
     guide.press(control_named(guide, "^Full screen$"))
     if not guide.wait_control(lambda c: c.name == "Leave full screen", 5):
         problems.append("the Full screen button did not turn into Leave full screen")

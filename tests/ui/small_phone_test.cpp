@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QTextLayout>
 #include <QTextOption>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "devtools/crawl.h"
+#include "devtools/search_shots.h"
 #include "devtools/wait.h"
 
 #include "platform/qt/hand_off_action.h"
@@ -150,6 +152,51 @@ TEST(SmallPhone, EmergencyNumbersComeFirstAndStayPut) {
     }
 }
 
+// The numbers a visitor in trouble reads: each emergency entry's label and its Call and
+// Copy controls are set at body size or more (16 px at the standard text size), growing
+// with the text size to 24 px at least, the four national numbers still on the first
+// screen; the panel's own heading and note aside.
+TEST(SmallPhone, EmergencyNumbersAreSetAtBodySizeOrMore) {
+    const struct {
+        Window window;
+        int least;
+    } cases[] = {{{{360, 640}, 1.0}, 16},
+                 {{{640, 360}, 1.0}, 16},
+                 {{{320, 568}, 2.0}, 24},
+                 {{{1280, 800}, 1.5}, 24}};
+    for (const auto& c : cases) {
+        ui_test::SizedSession sized(c.window.size, c.window.scale);
+        Session& s = *sized.session;
+        for (const char* scene : {"Main_EN", "Main_My", "Main_TH"}) {
+            SCOPED_TRACE(testing::Message()
+                         << scene << " at " << c.window.size.width() << "x"
+                         << c.window.size.height() << " text x" << c.window.scale);
+            ASSERT_TRUE(s.requestOpen(QString::fromLatin1(scene)));
+            ui_test::settle(s);
+            ASSERT_TRUE(s.tap(showPanelControl(s, "emergencyPanel")));
+            ui_test::settle(s);
+            std::set<QQuickItem*> parts;
+            const auto calls = ui_test::shownControls<platform::qt::HandOffAction>(s);
+            for (TapControl* call : calls) parts.insert(call->parentItem());  // label, controls
+            // The four national numbers stay on the first screen.
+            ASSERT_GE(calls.size(), 4u);
+            for (std::size_t i = 0; i < 4; ++i)
+                EXPECT_LE(onWindow(calls[i]).bottom(), c.window.size.height()) << "number " << i;
+            for (TapControl* copy : ui_test::shownControls<platform::qt::CopyAction>(s))
+                parts.insert(copy);
+            ASSERT_GE(parts.size(), 7u);
+            for (QQuickItem* part : parts) {
+                for (QQuickItem* text : ui_test::shownItems(part, "QQuickText")) {
+                    EXPECT_GE(text->property("font").value<QFont>().pixelSize(), c.least)
+                        << "\"" << text->property("text").toString().toStdString() << "\"";
+                }
+            }
+            s.pressKey(Qt::Key_Escape);
+            ui_test::settle(s);
+        }
+    }
+}
+
 // The main menu on a small phone: its picture a quarter of the window at most, every
 // control within two screens; landscape, an area menu's first category in the top half.
 TEST(SmallPhone, MenusGiveTheirControlsRoom) {
@@ -204,6 +251,28 @@ bool isLatinLetter(QChar c) {
     return c.isLetter() && c.unicode() < 0x0250;
 }
 
+// Adds each shown title (a bold, wrapped text: a card's, a heading's) of the window that
+// breaks a line inside a Latin word, as "where at WxH xS: before|after".
+void addLatinSplits(Session& s, const QString& where, const Window& w, std::set<QString>& splits) {
+    for (QQuickItem* item : ui_test::shownItems(s.window().contentItem(), "QQuickText")) {
+        if (!item->property("font").value<QFont>().bold() ||
+            item->property("wrapMode").toInt() == 0 ||
+            item->property("elide").toInt() != Qt::ElideNone)
+            continue;
+        const QString text = item->property("text").toString();
+        for (int start : ui_test::lineStarts(item, text)) {
+            if (start > 0 && start < text.size() && isLatinLetter(text[start - 1]) &&
+                isLatinLetter(text[start]))
+                splits.insert(QStringLiteral("%1 at %2x%3 x%4: %5|%6")
+                                  .arg(where)
+                                  .arg(w.size.width())
+                                  .arg(w.size.height())
+                                  .arg(w.scale)
+                                  .arg(text.left(start), text.mid(start)));
+        }
+    }
+}
+
 }  // namespace
 
 // Every title of every card and heading a Latin scene shows, and of its open topics, at
@@ -226,27 +295,35 @@ TEST(SmallPhone, LatinTitlesBreakBetweenWordsOnly) {
                 s, scene, 1,
                 [&](const devtools::TapPath& path) {
                     s.host().settle();
-                    for (QQuickItem* item :
-                         ui_test::shownItems(s.window().contentItem(), "QQuickText")) {
-                        // Titles: bold, wrapped texts (a card's, a heading's).
-                        if (!item->property("font").value<QFont>().bold() ||
-                            item->property("wrapMode").toInt() == 0 ||
-                            item->property("elide").toInt() != Qt::ElideNone)
-                            continue;
-                        const QString text = item->property("text").toString();
-                        for (int start : ui_test::lineStarts(item, text)) {
-                            if (start > 0 && start < text.size() &&
-                                isLatinLetter(text[start - 1]) && isLatinLetter(text[start]))
-                                splits.insert(QStringLiteral("%1 %2 at %3x%4 x%5: %6|%7")
-                                                  .arg(path.scene, path.label)
-                                                  .arg(w.size.width())
-                                                  .arg(w.size.height())
-                                                  .arg(w.scale)
-                                                  .arg(text.left(start), text.mid(start)));
-                        }
-                    }
+                    addLatinSplits(s, path.scene + " " + path.label, w, splits);
                 },
                 [](const devtools::TapPath&, const QString&) {});
+        }
+    }
+    for (const QString& split : splits) ADD_FAILURE() << qPrintable(split);
+}
+
+// The search's results, as the menus list them on a small phone with large text: their
+// titles break between words too.
+TEST(SmallPhone, SearchResultTitlesBreakBetweenWordsOnly) {
+    const struct {
+        const char* menu;
+        const char* query;
+    } searches[] = {{"Main_EN", "waterfall"},
+                    {"Main_My", "air terjun"},
+                    {"Main_My", "waterfall"},
+                    {"AiMainEN", "festival"}};
+    std::set<QString> splits;
+    for (const Window& w : {Window{{320, 568}, 2.0}, Window{{360, 640}, 1.5}}) {
+        ui_test::SizedSession sized(w.size, w.scale);
+        Session& s = *sized.session;
+        for (const auto& search : searches) {
+            ASSERT_TRUE(s.requestOpen(QString::fromLatin1(search.menu)));
+            ui_test::settle(s);
+            ASSERT_TRUE(devtools::typeSearch(s, QString::fromUtf8(search.query)));
+            ui_test::settle(s);
+            addLatinSplits(s, QStringLiteral("%1 \"%2\"").arg(search.menu, search.query), w,
+                           splits);
         }
     }
     for (const QString& split : splits) ADD_FAILURE() << qPrintable(split);
@@ -452,6 +529,56 @@ TEST(SmallPhone, NoTextOfTheReadingPlayerLiesUnderItsControls) {
             for (QQuickItem* panel : playerPanels(s))
                 EXPECT_LE(onWindow(listen).bottom(), onWindow(panel).top())
                     << "the player lies over the topic's Listen";
+        }
+    }
+}
+
+namespace {
+
+// Whether a shown text of the reading bar or its steering says the topic is being read
+// aloud (`speaking`, as the language has it), drawn whole where it leads a line that its
+// width cuts, and read so by a screen reader.
+bool saysItReads(Session& s, const QString& speaking) {
+    for (QQuickItem* panel : playerPanels(s)) {
+        for (QQuickItem* text : ui_test::shownItems(panel, "QQuickText")) {
+            const QString shown = text->property("text").toString();
+            if (!shown.startsWith(speaking) ||
+                !ui_test::accessible(text, "name").startsWith(speaking))
+                continue;
+            const QFontMetricsF metrics(text->property("font").value<QFont>());
+            const bool whole = shown == speaking
+                                   ? !text->property("truncated").toBool()
+                                   : metrics.horizontalAdvance(speaking) <= text->width();
+            if (whole) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+// While a topic is read aloud the player says so, in the page's language, also where it
+// folds into one panel (a small phone with large text, a phone on its side).
+TEST(SmallPhone, TheReadingPlayerSaysItReadsAlsoFolded) {
+    const struct {
+        const char* page;
+        const char* speaking;
+    } pages[] = {{"Ai1_NatureEN", "Reading aloud…"},
+                 {"Ai1_NatureMy", "Sedang dibaca…"},
+                 {"Ai1_NatureTh", "กำลังอ่านออกเสียง…"}};
+    for (const Window w :
+         {Window{{320, 568}, 2.0}, Window{{640, 360}, 1.0}, Window{{360, 640}, 1.0}}) {
+        ui_test::SizedSession sized(w.size, w.scale);
+        Session& s = *sized.session;
+        for (const auto& p : pages) {
+            SCOPED_TRACE(testing::Message() << p.page << " at " << w.size.width() << "x"
+                                            << w.size.height() << " text x" << w.scale);
+            ASSERT_TRUE(devtools::openTopic(s, p.page, 0));
+            ui_test::settle(s);
+            ASSERT_TRUE(s.tap(ui_test::shownListen(s)));
+            devtools::waitSeconds(s, 0);
+            ui_test::settle(s);
+            EXPECT_TRUE(saysItReads(s, QString::fromUtf8(p.speaking)));
         }
     }
 }

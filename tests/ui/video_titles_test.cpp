@@ -90,6 +90,52 @@ TEST(VideoTitles, ThePanelShowsAndReadsTheTitleOfTheMomentInTheMenusLanguage) {
     }
 }
 
+// The film as a screen reader finds it: named by the title of the slide it shows, its
+// subtitle its description, also while the drawn titles are away in the dip to black
+// between two slides and while the visitor hides them full screen.
+TEST(VideoTitles, AScreenReaderFindsTheSlidesTitleOnTheFilmAlsoWhileTheWordsAreAway) {
+    struct Case {
+        Moment moment;
+        bool drawn;   // the slide's words are drawn at that moment
+        bool hidden;  // full screen, the titles hidden by their control
+    };
+    const Case cases[] = {
+        {kMoments[0], true, false},
+        {{"Main_EN", 3.9, "Aiyerweng and Phu Khao Thong", "Two subdistricts of the far south"},
+         false,
+         false},
+        {{"Main_EN", 4.1, "Aiyerweng", "Betong district, Yala province"}, false, false},
+        {{"Main_My", 8.0, "Phu Khao Thong", "Daerah Sukhirin, Wilayah Narathiwat"}, false, false},
+        {{"Main_TH", 7.9, "อัยเยอร์เวง", "อำเภอเบตง จังหวัดยะลา"}, false, false},
+        {kMoments[8], false, true},
+    };
+    auto s = ui_test::makeSession();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(where(c.moment) + (c.hidden ? ", titles hidden" : ""));
+        watchAt(*s, c.moment);
+        QQuickItem* panel = s->focus().openOverlay();
+        ASSERT_NE(panel, nullptr);
+        if (c.hidden) {
+            panel->setProperty("fullScreenChosen", true);
+            panel->setProperty("titlesShown", false);
+            s->host().settle();
+        }
+        std::vector<Read> tree;
+        readTree(QAccessible::queryAccessibleInterface(&s->window()), tree);
+        const QString title = QString::fromUtf8(c.moment.title);
+        EXPECT_EQ(reads(tree, QAccessible::Heading, title), c.drawn) << "the drawn title";
+        auto* film = panel->findChild<QQuickItem*>(QStringLiteral("film"));
+        ASSERT_NE(film, nullptr);
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(film);
+        ASSERT_NE(read, nullptr);
+        EXPECT_FALSE(read->state().invisible);
+        EXPECT_EQ(read->role(), QAccessible::Animation);
+        EXPECT_EQ(read->text(QAccessible::Name), title);
+        EXPECT_EQ(read->text(QAccessible::Description), QString::fromUtf8(c.moment.subtitle));
+        EXPECT_TRUE(reads(tree, QAccessible::Animation, title)) << "the film is not reached";
+    }
+}
+
 // Each title is drawn whole beside or under its picture, with twice the text size on a narrow
 // phone too: not cut off, not run out of the window, not hidden under anything.
 TEST(VideoTitles, EveryTitleFitsWithTwiceTheTextSizeOnANarrowPhone) {
