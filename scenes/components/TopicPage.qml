@@ -282,13 +282,8 @@ Rectangle {
                 // The whole title on one line at full size, by the metrics rather than the
                 // heading's own width, which its size follows.
                 readonly property real whole: Math.ceil(headingMetrics.advanceWidth(page.categoryName))
-                readonly property real widest: {
-                    // Measured again as the metrics' font changes.
-                    let most = headingMetrics.height > 0 ? 0 : 0;
-                    for (const word of page.categoryName.split(/\s+/))
-                        most = Math.max(most, headingMetrics.advanceWidth(word));
-                    return most;
-                }
+                readonly property real widest:
+                    WordWidths.widest(page.categoryName, heading.headingSize, true)
             }
             font.bold: true
             Accessible.role: Accessible.Heading
