@@ -11,6 +11,7 @@
 #include "app/scene_directory.h"
 #include "app/search_qml.h"
 #include "app/session_bus.h"
+#include "app/thumbnail_keep.h"
 #include "app/window_mode.h"
 #include "classes/guide_classes.h"
 #include "platform/qt/appearance.h"
@@ -95,7 +96,9 @@ int main(int argc, char** argv) {
         app::showWindow(session.window());
     }
     session.start();
-    // The search's index is built while the splash shows, not in a menu's switch.
+    // The search's index is built while the splash shows, not in a menu's switch; the
+    // galleries' thumbnails are decoded then too, not in a page's.
     app::prepareSearchSoon(session.window());
+    app::keepThumbnailsSoon(session.window(), session.engine());
     return QGuiApplication::exec();
 }

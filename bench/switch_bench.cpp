@@ -54,6 +54,7 @@
 
 #include "app/fonts.h"
 #include "app/scene_directory.h"
+#include "app/thumbnail_keep.h"
 #include "classes/guide_classes.h"
 #include "devtools/rendering.h"
 #include "devtools/soak.h"
@@ -221,6 +222,17 @@ class BareLoader {
 
 // ---- What the child processes measure ----
 
+// What the app does as its splash shows (app/main.cpp), done before the first switch
+// here: the galleries' thumbnails decoded and kept. The splash shows for seven seconds;
+// this takes a few milliseconds.
+void prepareAsTheAppDoes(platform::qt::Session& session) {
+    QQuickItem* keep = app::keepThumbnails(session.window(), session.engine());
+    QElapsedTimer waited;
+    waited.start();
+    while (keep != nullptr && !keep->property("ready").toBool() && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
 int coldStartChild(const QString& which) {
     if (which == "guide") {
         app::useBundledFonts();
@@ -253,6 +265,7 @@ int memoryChild(const QString& which, int switches) {
         app::useBundledFonts();
         platform::qt::Session session(guideClasses(), directory, standins::devices());
         session.window().show();
+        prepareAsTheAppDoes(session);
         visit([&](const QString& name) {
             session.host().open(name);
             firstFrame(session.window());
@@ -278,6 +291,7 @@ int visitChild(long long actions, std::uint64_t seed) {
     app::useBundledFonts();
     platform::qt::Session session(guideClasses(), guideScenes(), standins::devices());
     session.window().show();
+    prepareAsTheAppDoes(session);
     long basePeak = -1;
     const auto report =
         devtools::soak(session, actions, seed, [&](const devtools::SoakReport& soFar) {
@@ -319,6 +333,7 @@ int switchingChild(const QString& which, int rounds, const QStringList& only) {
         session =
             std::make_unique<platform::qt::Session>(guideClasses(), directory, standins::devices());
         session->window().show();
+        prepareAsTheAppDoes(*session);
     } else {
         loader = std::make_unique<BareLoader>();
     }

@@ -94,4 +94,21 @@ QtObject {
         const variant = density > 2 ? "@3x" : density > 1 ? "@2x" : "";
         return images + "thumbs/" + picture.replace(/\.[^.]*$/, "") + variant + ".jpg";
     }
+    // A category page's topic list on a window `windowWidth` wide: the width less the
+    // margins, up to a grid's widest.
+    function topicListWidth(windowWidth: real): real {
+        return Math.min(windowWidth - 2 * margin, gridWidth);
+    }
+    // A gallery card's width in a topic list `listWidth` wide: four and a bit in the
+    // list's width on a wide window, never narrower than a phone's, nor wider than the
+    // list.
+    function galleryCardWidth(listWidth: real): real {
+        return Math.min(Math.max(Math.round(150 * textScale), Math.floor((listWidth - 4 * gap) / 4.4)),
+                        listWidth);
+    }
+    // The thumbnail of `picture` that the gallery of a topic list `listWidth` wide shows:
+    // its picture fills its card but for 6 px on each side.
+    function galleryThumbnail(picture: string, listWidth: real): string {
+        return thumbnail(picture, galleryCardWidth(listWidth) - 12);
+    }
 }

@@ -32,7 +32,7 @@ Rectangle {
     // on a wider window; its cards stand in as many columns of a topic card's width
     // or more as fit, three at most, and in columns they share the height the tallest
     // needs, so that a row lines up.
-    readonly property real listWidth: Math.min(width - 2 * Theme.margin, Theme.gridWidth)
+    readonly property real listWidth: Theme.topicListWidth(width)
     readonly property real listX: Math.round((width - listWidth) / 2)
     readonly property int listColumns:
         Math.max(1, Math.min(3, Math.floor((listWidth + Theme.gap) / (Theme.topicCard + Theme.gap))))
@@ -57,12 +57,8 @@ Rectangle {
     // The column the header lines up with: the list's, or the open topic's.
     readonly property real columnX: topicOpen ? topicX : listX
     readonly property real columnWidth: topicOpen ? topicWidth : listWidth
-    // A gallery picture's width: four and a bit in the list's width on a wide window,
-    // never narrower than a phone's, nor wider than the list.
-    readonly property real thumbWidth:
-        Math.min(Math.max(Math.round(150 * Theme.textScale),
-                          Math.floor((listWidth - 4 * Theme.gap) / 4.4)),
-                 listWidth)
+    // A gallery card's width.
+    readonly property real thumbWidth: Theme.galleryCardWidth(listWidth)
     // The open topic's panel; null with the list shown.
     readonly property TopicPanel openPanel: {
         for (let i = 0; i < panels.count; ++i) {
@@ -282,13 +278,8 @@ Rectangle {
                 // The whole title on one line at full size, by the metrics rather than the
                 // heading's own width, which its size follows.
                 readonly property real whole: Math.ceil(headingMetrics.advanceWidth(page.categoryName))
-                readonly property real widest: {
-                    // Measured again as the metrics' font changes.
-                    let most = headingMetrics.height > 0 ? 0 : 0;
-                    for (const word of page.categoryName.split(/\s+/))
-                        most = Math.max(most, headingMetrics.advanceWidth(word));
-                    return most;
-                }
+                readonly property real widest:
+                    WordWidths.widest(page.categoryName, heading.headingSize, true)
             }
             font.bold: true
             Accessible.role: Accessible.Heading
@@ -421,7 +412,9 @@ Rectangle {
                                     width: parent.width - 12
                                     height: Math.round(width * 0.68)
                                     source: thumbCard.picture
-                                            ? Theme.thumbnail(thumbCard.picture.source, width) : ""
+                                            ? Theme.galleryThumbnail(thumbCard.picture.source,
+                                                                     page.listWidth)
+                                            : ""
                                     fillMode: Image.PreserveAspectCrop
                                 }
                                 Text {

@@ -1,4 +1,5 @@
 import QtQuick
+import Guide
 
 // A title that breaks between words only: where its widest word is wider than the
 // line, it is set smaller until that word fits, down to `floorPixelSize`; below the
@@ -9,13 +10,7 @@ Text {
     required property int pixelSize
     property int floorPixelSize: Math.round(0.75 * title.pixelSize)
     // The widest word of the text at `pixelSize`.
-    readonly property real widestWord: {
-        // Measured again as the metrics' font changes (advanceWidth() is no property).
-        let widest = metrics.height > 0 ? 0 : 0;
-        for (const word of title.text.split(/\s+/))
-            widest = Math.max(widest, metrics.advanceWidth(word));
-        return widest;
-    }
+    readonly property real widestWord: WordWidths.widest(title.text, title.pixelSize, title.font.bold)
     // Whether the widest word would need a size below the floor.
     readonly property bool tooNarrow: title.width > 0 && title.widestWord > 0
                                       && title.widestWord * title.floorPixelSize / title.pixelSize
@@ -26,10 +21,4 @@ Text {
                                // A little under the ratio: hinting does not scale evenly.
                                Math.floor(0.95 * title.pixelSize * title.width / title.widestWord))
                     : title.pixelSize
-
-    FontMetrics {
-        id: metrics
-        font.bold: title.font.bold
-        font.pixelSize: title.pixelSize
-    }
 }

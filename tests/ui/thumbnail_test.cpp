@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QUrl>
+#include <set>
 
 #include "app/fonts.h"
 #include "app/scene_directory.h"
+#include "app/thumbnail_keep.h"
 #include "classes/guide_classes.h"
 #include "platform/qt/session.h"
 #include "standins/devices.h"
@@ -120,4 +123,68 @@ TEST(Thumbnails, EachIsGivenAPictureThatCoversItAtItsTextSize) {
         }
         QGuiApplication::setFont(standard);
     }
+}
+
+// The thumbnails kept as the app starts are the very ones the pages' galleries show (the
+// same entries of Qt Quick's image cache, so that a page decodes none), each decoded, on
+// a phone, a phone on its side and a tablet, at standard text and twice it, and as the
+// window is resized after they were kept.
+TEST(Thumbnails, TheKeptOnesAreThoseEveryGalleryShows) {
+    const QFont standard = QGuiApplication::font();
+    const auto keptSources = [](QQuickItem* keep) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!keep->property("ready").toBool() && waited.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        EXPECT_TRUE(keep->property("ready").toBool()) << "not decoded within 20 s";
+        std::set<QString> sources;
+        for (QQuickItem* image : keep->childItems()) {
+            if (!image->inherits("QQuickImage")) continue;
+            EXPECT_EQ(image->property("status").toInt(), 1) << sourceOf(image).toStdString();
+            sources.insert(sourceOf(image));
+        }
+        return sources;
+    };
+    for (const double textScale : {1.0, 2.0}) {
+        app::useBundledFonts(textScale);
+        for (const QSize size : {QSize(360, 640), QSize(640, 360), QSize(1280, 800)}) {
+            SCOPED_TRACE(testing::Message()
+                         << size.width() << " x " << size.height() << ", text x" << textScale);
+            Session session(guideClasses(), guideScenes(), standins::devices(), QSize(360, 640));
+            session.window().show();
+            QQuickItem* keep = app::keepThumbnails(session.window(), session.engine());
+            ASSERT_NE(keep, nullptr);
+            keptSources(keep);
+            session.window().resize(size);
+            QElapsedTimer resized;
+            resized.start();
+            while (keep->property("windowWidth").toInt() != size.width() &&
+                   resized.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            const std::set<QString> kept = keptSources(keep);
+            EXPECT_EQ(kept.size(), keep->property("pictures").toStringList().size());
+            int galleries = 0;
+            for (const QString& scene :
+                 {QStringLiteral("Ai1_NatureEN"), QStringLiteral("Phu5_ServiceTh")}) {
+                ASSERT_TRUE(session.host().open(scene));
+                session.host().settle();
+                for (QQuickItem* image :
+                     ui_test::shownItems(session.window().contentItem(), "QQuickImage")) {
+                    // The gallery's, by their cards' operations.
+                    if (!isThumbnail(image) || !image->parentItem() ||
+                        !image->parentItem()
+                             ->property("operation")
+                             .toString()
+                             .startsWith(QLatin1String("image")))
+                        continue;
+                    ++galleries;
+                    EXPECT_TRUE(kept.count(sourceOf(image)))
+                        << scene.toStdString() << " shows " << sourceOf(image).toStdString()
+                        << ", not kept";
+                }
+            }
+            EXPECT_GT(galleries, 0) << "no gallery thumbnail shown";
+        }
+    }
+    QGuiApplication::setFont(standard);
 }
