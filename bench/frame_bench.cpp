@@ -264,9 +264,22 @@ std::vector<QQuickItem*> itemsUnder(QQuickItem* root) {
     return out;
 }
 
+// The gallery as the page's viewers hold it, in order: each picture and its caption.
+struct Gallery {
+    QStringList pictures, captions;
+};
+
+// The viewer's caption line for picture `index` (from 0), as the guide's viewer words it.
+QString captionLine(const Gallery& gallery, qsizetype index) {
+    return QStringLiteral("%1   %2\u00a0/\u00a0%3")
+        .arg(gallery.captions.value(index))
+        .arg(index + 1)
+        .arg(gallery.pictures.size());
+}
+
 class BareWriter {
   public:
-    explicit BareWriter(QStringList pictures) : pictures_(std::move(pictures)) {}
+    explicit BareWriter(Gallery gallery) : gallery_(std::move(gallery)) {}
     QString write(QQuickItem* root, QSizeF size) {
         QString body;
         for (QQuickItem* child : root->childItems()) body += item(child, root);
@@ -286,11 +299,19 @@ class BareWriter {
         if (isA(item, "PictureStage")) return stage(item, within);
         if (item->inherits("QQuickText")) {
             const QFont font = item->property("font").value<QFont>();
+            // The viewer's caption and number change with each picture, as the guide's do.
+            const QString text = item->property("text").toString();
+            const QString shown = !gallery_.captions.isEmpty() && text == captionLine(gallery_, 0)
+                                      ? QStringLiteral(
+                                            "stage.captions[stage.index] + \"   \" + "
+                                            "(stage.index + 1) + \"\\u00a0/\\u00a0\" + "
+                                            "stage.sources.length")
+                                      : quoted(text);
             out += QStringLiteral(
                        "Text { %1text: %2; textFormat: Text.PlainText; font.family: %3; "
                        "font.pixelSize: %4; font.weight: %5; color: \"%6\"; wrapMode: 0 | %7; "
                        "horizontalAlignment: 0 | %8; verticalAlignment: 0 | %9 }\n")
-                       .arg(where, quoted(item->property("text").toString()), quoted(font.family()))
+                       .arg(where, shown, quoted(font.family()))
                        .arg(font.pixelSize())
                        .arg(font.weight())
                        .arg(item->property("color").value<QColor>().name(QColor::HexArgb))
@@ -374,10 +395,12 @@ class BareWriter {
                 break;
             }
         }
-        QStringList sources;
-        for (const QString& p : pictures_) sources << quoted(p);
+        QStringList sources, captions;
+        for (const QString& p : gallery_.pictures) sources << quoted(p);
+        for (const QString& c : gallery_.captions) captions << quoted(c);
         return QStringLiteral(R"(Item { id: stage; %1clip: zoom > 1
   property var sources: [%2]
+  property var captions: [%5]
   property int index: 0
   property real shift: 0
   property real zoom: 1
@@ -403,18 +426,20 @@ class BareWriter {
 )")
             .arg(geometry(stage, within), sources.join(QStringLiteral(", ")))
             .arg(fitted.width())
-            .arg(fitted.height());
+            .arg(fitted.height())
+            .arg(captions.join(QStringLiteral(", ")));
     }
 
-    QStringList pictures_;
+    Gallery gallery_;
     int ids_ = 0;
 };
 
-// The gallery's pictures in order, as the page's viewers hold them.
-QStringList galleryPictures(QQuickItem* root) {
-    QStringList out;
+Gallery galleryOf(QQuickItem* root) {
+    Gallery out;
     for (auto* item : itemsUnder(root)) {
-        if (isA(item, "PictureViewer")) out << item->property("source").toUrl().toString();
+        if (!isA(item, "PictureViewer")) continue;
+        out.pictures << item->property("source").toUrl().toString();
+        out.captions << item->property("caption").toString();
     }
     return out;
 }
@@ -490,7 +515,7 @@ int guideChild(const QString& motion, const QString& content) {
     if (motion != "menu") {
         QFile out(content);
         if (!out.open(QIODevice::WriteOnly)) return 1;
-        BareWriter writer(galleryPictures(session.host().root()));
+        BareWriter writer(galleryOf(session.host().root()));
         out.write(writer.write(shownTop(session.host().root()), session.window().size()).toUtf8());
     }
     const bool software =

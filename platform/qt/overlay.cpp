@@ -59,7 +59,7 @@ void Overlay::itemChange(ItemChange change, const ItemChangeData& value) {
     if (change == ItemVisibleHasChanged && value.boolValue) emit opening();
     if (change == ItemVisibleHasChanged && opaque_) cover(value.boolValue);
     if (change == ItemVisibleHasChanged && services_ && services_->focus)
-        services_->focus->overlayChanged();
+        services_->focus->overlayChanged(value.boolValue ? nullptr : this);
 }
 
 }  // namespace platform::qt

@@ -52,20 +52,40 @@ std::vector<QQuickItem*> PlaceMemory::flickables(QQuickItem* root) {
 
 void PlaceMemory::noteActivated(TapControl* control) {
     if (trail_.empty() || root_ == nullptr || !root_->isAncestorOf(control)) return;
-    const QString action = actionKey(control);
+    // What it does as it is tapped: a viewer's › names the next picture, and then another.
+    QString action = actionKey(control);
     if (action.isEmpty()) return;
-    ControlKey key{action, 0};
-    for (const TapControl* other : TapControl::under(root_)) {
-        if (other == control) break;
-        if (actionKey(other) == action) ++key.occurrence;
-    }
+    pending_.push_back({control, std::move(action)});
+    // Only the latest are kept: count before the list outgrows them.
+    if (pending_.size() >= 4 * kActivationsKept) countPending();
+}
+
+void PlaceMemory::countPending() {
+    if (pending_.empty()) return;
+    std::vector<Pending> pending = std::move(pending_);
+    pending_.clear();
+    if (trail_.empty() || root_ == nullptr) return;
+    const std::vector<TapControl*> controls = TapControl::under(root_);
+    std::vector<QString> actions;
+    actions.reserve(controls.size());
+    for (const TapControl* control : controls) actions.push_back(actionKey(control));
     auto& activated = trail_.back().activated;
-    std::erase(activated, key);
-    activated.push_back(key);
-    if (activated.size() > kActivationsKept) activated.erase(activated.begin());
+    for (const Pending& tapped : pending) {
+        if (!tapped.control) continue;
+        ControlKey key{tapped.action, 0};
+        std::size_t i = 0;
+        for (; i < controls.size() && controls[i] != tapped.control; ++i) {
+            if (actions[i] == tapped.action) ++key.occurrence;
+        }
+        if (i == controls.size()) continue;  // no longer in the scene
+        std::erase(activated, key);
+        activated.push_back(key);
+        if (activated.size() > kActivationsKept) activated.erase(activated.begin());
+    }
 }
 
 void PlaceMemory::sceneLeaving(const QString& name, QQuickItem* root) {
+    countPending();
     root_ = nullptr;
     if (trail_.empty() || !sameScene(trail_.back().scene, name)) return;
     auto& scrolled = trail_.back().scrolled;
@@ -77,6 +97,7 @@ void PlaceMemory::sceneLeaving(const QString& name, QQuickItem* root) {
 }
 
 TapControl* PlaceMemory::sceneBuilt(const QString& name, QQuickItem* root) {
+    pending_.clear();
     root_ = root;
     const auto entered = std::find_if(trail_.begin(), trail_.end(), [&](const Place& place) {
         return sameScene(place.scene, name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QPointer>
 #include <QQuickItem>
 #include <QString>
 #include <vector>
@@ -39,7 +40,18 @@ class PlaceMemory {
         std::vector<QPointF> scrolled;      // each Flickable's content position, in tree order
     };
 
+    // A control activated in the running scene whose place among the controls doing the
+    // same is not counted yet: counted once the scene is left, in one walk for all of
+    // them, rather than a walk of the whole scene at each tap (a viewer's steps).
+    struct Pending {
+        QPointer<TapControl> control;
+        QString action;
+    };
+
     static QString actionKey(const TapControl* control);
+    // Counts the pending activations into the running scene's place, oldest first; those
+    // whose control is gone are dropped.
+    void countPending();
     static std::vector<QQuickItem*> flickables(QQuickItem* root);
     void restore(const Place& place, QQuickItem* root) const;
     TapControl* focusTarget(const Place& place, QQuickItem* root) const;
@@ -47,6 +59,7 @@ class PlaceMemory {
     // The scenes entered on the way to the running one, the running one last.
     std::vector<Place> trail_;
     QQuickItem* root_ = nullptr;
+    std::vector<Pending> pending_;  // oldest first
 };
 
 }  // namespace platform::qt

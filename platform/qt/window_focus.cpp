@@ -119,8 +119,15 @@ Overlay* WindowFocus::openOverlay() const {
     return root_ ? lastShownOverlay(root_) : nullptr;
 }
 
-void WindowFocus::overlayChanged() {
+void WindowFocus::overlayChanged(const Overlay* hidden) {
     if (root_ == nullptr) return;
+    // The open one hidden: what is open after it is found once the step is over, without
+    // a walk of the whole scene now (a step to the picture beside shows the next viewer
+    // right after).
+    if (hidden != nullptr && hidden == overlay_) {
+        queueFocusMove();
+        return;
+    }
     Overlay* open = openOverlay();
     if (open == overlay_) return;
     QQuickItem* focused = window_.activeFocusItem();
@@ -130,6 +137,10 @@ void WindowFocus::overlayChanged() {
     // once the step is over, as a step to the picture beside hides one viewer before it
     // shows the next, which covers the same.
     if (open != nullptr) applyModality(open);
+    queueFocusMove();
+}
+
+void WindowFocus::queueFocusMove() {
     // Focus moves once the step that opened or closed the overlay is over: the
     // control it goes back to may be shown again later in that step.
     if (focusPending_) return;

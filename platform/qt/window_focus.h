@@ -31,9 +31,10 @@ class WindowFocus : public QObject {
     // The scene is about to go: forget everything of it.
     void sceneGone();
 
-    // An overlay was shown or hidden: makes what it covers inert at once, or live again
-    // once the step under way is over, and then moves focus into it or back.
-    void overlayChanged();
+    // An overlay was shown or hidden (`hidden`, where that is what changed): makes what
+    // it covers inert at once, or live again once the step under way is over, and then
+    // moves focus into it or back.
+    void overlayChanged(const Overlay* hidden = nullptr);
     // A step is over: focus goes where an overlay it opened or closed asks.
     void moveFocusForOverlay();
     // The overlay that holds the scene now, if any.
@@ -54,6 +55,7 @@ class WindowFocus : public QObject {
     void handOver(Overlay* open);
     // The same with the scene's controls, as TapControl::under(root_) lists them.
     void applyModality(const std::vector<TapControl*>& controls);
+    void queueFocusMove();
     void focusFirstControl(QQuickItem* within);
     void focusFirstControl(const std::vector<TapControl*>& controls);
     // Into the open overlay: its text field where it has one, else its first control.

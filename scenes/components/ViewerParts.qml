@@ -9,13 +9,8 @@ import Guide.Platform
 // picture. A gallery has one set of these, made when a picture is first opened and
 // moved into each viewer as it is shown: a step to the picture beside changes what
 // they show (a picture a swipe has already decoded, a caption), and makes nothing.
-// The steps are null where there is no picture beside.
-//
-// What is made only while it shows is made by a Repeater of one or none, not a Loader:
-// Qt 6.4's Loader makes its item in a context of its own, where a component of a
-// bound file cannot be made ("Cannot instantiate bound component outside its creation
-// context"), and in an unbound file the linter reports each use of this file's ids
-// from inside a component.
+// The steps are null where there is no picture beside: ‹ and › are hidden there, not
+// removed, so that no step makes or removes an item.
 Item {
     id: parts
     required property Controller controller
@@ -30,9 +25,10 @@ Item {
     required property string caption
     readonly property PictureStage shownStage: stage
     readonly property TapControl closeButton: close
-    readonly property TapControl previousStep: previous.count > 0 ? previous.itemAt(0) as TapControl
-                                                                  : null
-    readonly property TapControl nextStep: next.count > 0 ? next.itemAt(0) as TapControl : null
+    readonly property bool hasPrevious: parts.number > 1
+    readonly property bool hasNext: parts.number < parts.count
+    readonly property TapControl previousStep: parts.hasPrevious ? previous : null
+    readonly property TapControl nextStep: parts.hasNext ? next : null
     readonly property int stepWidth: Theme.touch + 16
     // The viewer's ground, mostly opaque under the controls and fading out towards
     // the middle of the picture.
@@ -54,8 +50,8 @@ Item {
         source: parts.source
         previousSource: parts.previousSource
         nextSource: parts.nextSource
-        hasPrevious: previous.count > 0
-        hasNext: next.count > 0
+        hasPrevious: parts.hasPrevious
+        hasNext: parts.hasNext
         controlsTop: close.height + 2 * Theme.margin
         controlsBottom: bottomRow.height + 2 * Theme.margin
         onSwiped: (direction) => parts.showBeside(direction)
@@ -103,20 +99,19 @@ Item {
                   margins: Theme.margin }
         height: captionAbove ? captionText.height + Theme.gap + Theme.touch
                              : Math.max(Theme.touch, captionText.height)
-        Repeater {
+        // At the first picture it is hidden, and names the picture shown.
+        TapButton {
             id: previous
-            model: parts.number > 1 ? 1 : 0
-            TapButton {
-                anchors.left: bottomRow.left
-                y: bottomRow.captionAbove ? bottomRow.height - height : (bottomRow.height - height) / 2
-                controller: parts.controller
-                operation: "image" + (parts.number - 1)
-                text: "‹"
-                fontSize: Theme.title
-                fill: Theme.viewerControl
-                width: parts.stepWidth
-                Accessible.name: parts.t.previous
-            }
+            visible: parts.hasPrevious
+            anchors.left: bottomRow.left
+            y: bottomRow.captionAbove ? bottomRow.height - height : (bottomRow.height - height) / 2
+            controller: parts.controller
+            operation: "image" + Math.max(1, parts.number - 1)
+            text: "‹"
+            fontSize: Theme.title
+            fill: Theme.viewerControl
+            width: parts.stepWidth
+            Accessible.name: parts.t.previous
         }
         Label {
             id: captionText
@@ -133,20 +128,19 @@ Item {
             font.pixelSize: Theme.body
             font.bold: true
         }
-        Repeater {
+        // At the last picture it is hidden, and names the picture shown.
+        TapButton {
             id: next
-            model: parts.number < parts.count ? 1 : 0
-            TapButton {
-                anchors.right: bottomRow.right
-                y: bottomRow.captionAbove ? bottomRow.height - height : (bottomRow.height - height) / 2
-                controller: parts.controller
-                operation: "image" + (parts.number + 1)
-                text: "›"
-                fontSize: Theme.title
-                fill: Theme.viewerControl
-                width: parts.stepWidth
-                Accessible.name: parts.t.next
-            }
+            visible: parts.hasNext
+            anchors.right: bottomRow.right
+            y: bottomRow.captionAbove ? bottomRow.height - height : (bottomRow.height - height) / 2
+            controller: parts.controller
+            operation: "image" + Math.min(parts.count, parts.number + 1)
+            text: "›"
+            fontSize: Theme.title
+            fill: Theme.viewerControl
+            width: parts.stepWidth
+            Accessible.name: parts.t.next
         }
     }
 }

@@ -9,6 +9,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
+#include <functional>
+#include <set>
 
 #include "app/fonts.h"
 #include "app/scene_directory.h"
@@ -582,4 +584,53 @@ TEST(PictureViewer, SteppingKeepsThePageInertAndUnreadAndOnlyTheOpenViewerActs) 
     // Closed, the viewers hold no picture decoded.
     for (const QString& source : viewerSources(s->host().root()))
         EXPECT_TRUE(source.isEmpty()) << source.toStdString();
+}
+
+namespace {
+
+// Every item of the viewer parts in the open viewer, at any depth; empty for none.
+std::set<QQuickItem*> partsItems(Session& s) {
+    std::set<QQuickItem*> items;
+    QQuickItem* viewer = s.focus().openOverlay();
+    if (viewer == nullptr) return items;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        items.insert(item);
+        for (QQuickItem* child : item->childItems()) collect(child);
+    };
+    for (QQuickItem* child : viewer->childItems()) {
+        if (QByteArray(child->metaObject()->className()).startsWith("ViewerParts")) collect(child);
+    }
+    return items;
+}
+
+}  // namespace
+
+TEST(PictureViewer, StepsToTheEndsAndBackMakeAndRemoveNoItemAndOfferOnlyTheStepsThereAre) {
+    auto s = openPicture(1);
+    const std::set<QQuickItem*> made = partsItems(*s);
+    ASSERT_FALSE(made.empty());
+    // From the first picture to the last by ›, and back by ‹.
+    std::vector<int> route;
+    for (int n = 1; n <= kPictures; ++n) route.push_back(n);
+    for (int n = kPictures - 1; n >= 1; --n) route.push_back(n);
+    for (std::size_t i = 0; i < route.size(); ++i) {
+        const int n = route[i];
+        SCOPED_TRACE(n);
+        if (i > 0) {
+            ASSERT_TRUE(s->tap(viewerControl(*s, "image" + QString::number(n))));
+            ui_test::settle(*s);
+        }
+        ASSERT_EQ(shownPicture(*s), n);
+        EXPECT_EQ(partsItems(*s), made) << "a step made or removed an item";
+        QStringList acting;
+        for (TapControl* c : s->host().controls()) {
+            if (c->actionable()) acting << c->operation();
+        }
+        QStringList expected{"closeImage"};
+        if (n > 1) expected << "image" + QString::number(n - 1);
+        if (n < kPictures) expected << "image" + QString::number(n + 1);
+        acting.sort();
+        expected.sort();
+        EXPECT_EQ(acting, expected);
+    }
 }

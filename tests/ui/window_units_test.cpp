@@ -114,7 +114,7 @@ TEST(WindowFocus, AnOverlayHoldsFocusAndGivesItBackToTheControlThatOpenedIt) {
     EXPECT_TRUE(inside.hasActiveFocus());
 
     panel.setVisible(false);
-    focus.overlayChanged();
+    focus.overlayChanged(&panel);
     focus.moveFocusForOverlay();
     EXPECT_EQ(focus.openOverlay(), nullptr);
     EXPECT_TRUE(first.isEnabled());
@@ -147,9 +147,10 @@ TEST(WindowFocus, AStepFromOneOverlayToAnotherKeepsWhatBothCoverInert) {
 
     int changes = 0;
     QObject::connect(&first, &QQuickItem::enabledChanged, [&] { ++changes; });
-    // One step: the first hidden, then the other shown.
+    // One step: the first hidden, then the other shown (told which was hidden, as an
+    // overlay tells it).
     one.setVisible(false);
-    focus.overlayChanged();
+    focus.overlayChanged(&one);
     two.setVisible(true);
     focus.overlayChanged();
     focus.moveFocusForOverlay();
@@ -161,7 +162,7 @@ TEST(WindowFocus, AStepFromOneOverlayToAnotherKeepsWhatBothCoverInert) {
 
     // The last one closing gives the scene back once its step is over.
     two.setVisible(false);
-    focus.overlayChanged();
+    focus.overlayChanged(&two);
     focus.moveFocusForOverlay();
     EXPECT_EQ(focus.openOverlay(), nullptr);
     EXPECT_TRUE(first.isEnabled());
