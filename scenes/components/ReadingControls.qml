@@ -42,13 +42,14 @@ Rectangle {
         steps.implicitWidth + Theme.inset + readOnButton.implicitWidth <= controls.innerWidth
     // On a wide window all of it stands in one row, where it is read between the steps
     // and reading on.
+    // Measured by its line as it reads beside the player's bar: what holding Stop adds
+    // to the line follows from the panel's folding, which follows from this.
     readonly property bool fitsOneLine:
-        steps.implicitWidth + partText.implicitWidth + readOnButton.implicitWidth + 2 * Theme.gap
+        steps.implicitWidth + unfoldedPart.implicitWidth + readOnButton.implicitWidth + 2 * Theme.gap
         <= controls.innerWidth
-    readonly property bool oneLine: controls.fitsOneLine
-        && (!controls.holdsStop
-            || steps.implicitWidth + partText.implicitWidth + readOnButton.implicitWidth
-               + stop.implicitWidth + 3 * Theme.gap <= controls.innerWidth)
+    readonly property bool oneLine: !controls.holdsStop ? controls.fitsOneLine
+        : steps.implicitWidth + partText.implicitWidth + readOnButton.implicitWidth
+          + stop.implicitWidth + 3 * Theme.gap <= controls.innerWidth
     // Its height beside the player's bar, its Stop there.
     readonly property real heightWithoutStop: controls.fitsOneLine
         ? Theme.touch + 2 * Theme.inset
@@ -109,12 +110,17 @@ Rectangle {
                  - controls.stopRoom
                : controls.innerWidth
         // Holding Stop, it is the one panel: its line also says that the topic is read.
-        text: (controls.holdsStop ? controls.t.speaking + " · " : "")
-              + (controls.partLabel !== "" ? controls.where + " · " + controls.partLabel
-                                          : controls.where)
+        text: (controls.holdsStop ? controls.t.speaking + " · " : "") + unfoldedPart.text
         elide: Text.ElideRight
         color: Theme.onDark
         font.pixelSize: Theme.small
+    }
+    // The part's line without what holding Stop adds, measured only.
+    Text {
+        id: unfoldedPart
+        visible: false
+        text: controls.partLabel !== "" ? controls.where + " · " + controls.partLabel : controls.where
+        font: partText.font
     }
     Row {
         id: steps

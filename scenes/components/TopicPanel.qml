@@ -254,12 +254,17 @@ Item {
         id: notes
         model: panel.visible ? 1 : 0
         TopicNote {
-            width: column.width
+            id: note
             // Within the panel, above the player.
-            height: Math.min(implicitHeight, panel.height - panel.playerHeight - 2 * Theme.inset)
+            readonly property real room: panel.height - panel.playerHeight - 2 * Theme.inset
+            readonly property real shownHeight: Math.min(implicitHeight, room)
+            width: column.width
+            height: note.shownHeight
             x: column.x
-            y: panel.notesAtTop ? Theme.inset
-                                : panel.height - panel.playerHeight - height - Theme.inset
+            // From what its height follows from, not from its height: Qt 6.4 can leave a
+            // binding on an item's y that reads the item's own height at an old value
+            // where the two change at once (the player folding as a note grows).
+            y: panel.notesAtTop ? Theme.inset : Theme.inset + note.room - note.shownHeight
             t: panel.t
             noVoice: panel.listenBar !== null && panel.listenBar.listen.noVoice
             refusals: panel.contactBar !== null ? panel.contactBar.note : ""

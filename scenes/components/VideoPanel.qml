@@ -142,7 +142,7 @@ Scrim {
             Column {
                 id: side
                 x: panel.wide ? content.width - panel.sideWidth : 0
-                y: panel.wide ? Math.round((content.height - height) / 2)
+                y: panel.wide ? Math.round(Math.max(0, picture.height + panel.controlsNeed - height) / 2)
                               : picture.y + picture.height + panel.controlsNeed + Theme.gap
                 width: panel.wide ? panel.sideWidth : content.width
                 spacing: Theme.gap

@@ -381,20 +381,21 @@ TEST(SmallPhone, NotesCloseAndTheReadingBarKeepsItsLabel) {
 
 namespace {
 
-// The last item drawn at `point` (on the window) under `item`: a text, a picture or a
-// filled rectangle, in the order Qt Quick paints them, within what clips them.
-void lastDrawnAt(QQuickItem* item, QPointF point, QQuickItem*& last) {
+// The last item drawn at `point` (on the window) under `item`: a text, a picture, a
+// filled rectangle or `control` itself (what it leaves clear shows what lies under it),
+// in the order Qt Quick paints them, within what clips them.
+void lastDrawnAt(QQuickItem* item, QPointF point, const QQuickItem* control, QQuickItem*& last) {
     if (!item->isVisible() || item->opacity() == 0) return;
     const bool inside = onWindow(item).contains(point);
     if (item->clip() && !inside) return;
     const bool draws =
-        item->inherits("QQuickText") || item->inherits("QQuickImage") ||
+        item == control || item->inherits("QQuickText") || item->inherits("QQuickImage") ||
         (item->inherits("QQuickRectangle") && item->property("color").value<QColor>().alpha() > 0);
     if (draws && inside) last = item;
     QList<QQuickItem*> children = item->childItems();
     std::stable_sort(children.begin(), children.end(),
                      [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
-    for (QQuickItem* child : children) lastDrawnAt(child, point, last);
+    for (QQuickItem* child : children) lastDrawnAt(child, point, control, last);
 }
 
 // The shown controls of the scene that something else is drawn over, at their middle or
@@ -416,7 +417,7 @@ QStringList coveredControls(Session& s) {
               QPointF(seen.left() + quarter.x(), seen.bottom() - quarter.y()),
               QPointF(seen.right() - quarter.x(), seen.top() + quarter.y())}) {
             QQuickItem* last = nullptr;
-            lastDrawnAt(root, at, last);
+            lastDrawnAt(root, at, c, last);
             if (last && last != c && !c->isAncestorOf(last)) {
                 covered << ui_test::accessible(c, "name");
                 break;
@@ -579,6 +580,50 @@ TEST(SmallPhone, TheReadingPlayerSaysItReadsAlsoFolded) {
             devtools::waitSeconds(s, 0);
             ui_test::settle(s);
             EXPECT_TRUE(saysItReads(s, QString::fromUtf8(p.speaking)));
+        }
+    }
+}
+
+// On small phones and sideways, with standard and large text, in every language: the
+// note that the device has no app for calls or maps, shown as each Call and Find of a
+// topic is refused in turn, also while the topic is read aloud (the player folding as
+// the note grows), lies over no control of the topic and under none of the player's.
+TEST(SmallPhone, TheNoAppNoteCoversNoControl) {
+    const struct {
+        const char* page;
+        int topic;
+        bool reading;
+    } topics[] = {{"Ai2_CulturalEN", 0, true}, {"Ai2_CulturalMy", 0, true},
+                  {"Ai2_CulturalTh", 0, true}, {"Ai1_NatureEN", 1, false},
+                  {"Ai1_NatureMy", 1, false},  {"Phu5_ServiceTh", 1, false}};
+    for (const Window w : {Window{{320, 568}, 2.0}, Window{{360, 640}, 1.0},
+                           Window{{360, 640}, 2.0}, Window{{640, 360}, 1.0}}) {
+        ui_test::SizedSession sized(w.size, w.scale);
+        Session& s = *sized.session;
+        for (const auto& topic : topics) {
+            ASSERT_TRUE(devtools::openTopic(s, topic.page, topic.topic));
+            ui_test::settle(s);
+            if (topic.reading) {
+                ASSERT_TRUE(s.tap(ui_test::shownListen(s)));
+                devtools::waitSeconds(s, 0);
+                ui_test::settle(s);
+            }
+            const std::size_t handOffs =
+                ui_test::shownControls<platform::qt::HandOffAction>(s).size();
+            ASSERT_GE(handOffs, 2u) << topic.page << " " << topic.topic;
+            for (std::size_t i = 0; i < handOffs; ++i) {
+                SCOPED_TRACE(testing::Message()
+                             << topic.page << " topic " << topic.topic
+                             << (topic.reading ? " reading" : "") << ", refused " << i + 1 << " at "
+                             << w.size.width() << "x" << w.size.height() << " text x" << w.scale);
+                const auto shown = ui_test::shownControls<platform::qt::HandOffAction>(s);
+                ASSERT_EQ(shown.size(), handOffs);
+                ASSERT_TRUE(s.tap(shown[i]));
+                devtools::waitSeconds(s, 0);
+                ui_test::settle(s);
+                const QStringList covered = coveredControls(s);
+                EXPECT_TRUE(covered.isEmpty()) << "covered: " << covered.join(", ").toStdString();
+            }
         }
     }
 }

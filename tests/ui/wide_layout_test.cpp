@@ -14,6 +14,7 @@
 #include "app/fonts.h"
 #include "app/scene_directory.h"
 #include "classes/guide_classes.h"
+#include "devtools/crawl.h"
 #include "pages/page_classes.h"
 #include "platform/qt/scene_host.h"
 #include "platform/qt/session.h"
@@ -334,19 +335,26 @@ void collectBindingLoops(QtMsgType, const QMessageLogContext&, const QString& me
 }  // namespace
 
 // On a phone held sideways a page's title stands between its returns where it fits
-// whole, at its own size: every scene of the catalogue opens without a binding loop.
+// whole, at its own size; the panels a tap opens (the film's, the emergency numbers,
+// a topic) lay themselves out at once: every scene of the catalogue, and what one tap
+// on it shows, opens without a binding loop, with standard text and twice its size.
 TEST(WideLayout, EverySceneOpensWithoutABindingLoopSideways) {
-    ui_test::SizedSession sideways(QSize(640, 360), 1.0);
-    Session& s = *sideways.session;
-    QStringList loops;
-    bindingLoops = &loops;
-    const QtMessageHandler previous = qInstallMessageHandler(collectBindingLoops);
-    for (const QString& scene : s.directory().catalogue) {
-        if (!s.host().open(scene)) continue;
-        s.host().settle();
+    for (const double textScale : {1.0, 2.0}) {
+        SCOPED_TRACE(testing::Message() << "640x360 text x" << textScale);
+        ui_test::SizedSession sideways(QSize(640, 360), textScale);
+        Session& s = *sideways.session;
+        QStringList loops;
+        bindingLoops = &loops;
+        const QtMessageHandler previous = qInstallMessageHandler(collectBindingLoops);
+        for (const QString& scene : s.directory().catalogue) {
+            devtools::walkScene(
+                s, scene, 1, [&](const devtools::TapPath&) { s.host().settle(); },
+                [](const devtools::TapPath&, const QString&) {});
+        }
+        qInstallMessageHandler(previous);
+        bindingLoops = nullptr;
+        const qsizetype count = loops.size();
+        loops.removeDuplicates();
+        EXPECT_TRUE(loops.isEmpty()) << count << " loops: " << loops.join("; ").toStdString();
     }
-    qInstallMessageHandler(previous);
-    bindingLoops = nullptr;
-    EXPECT_TRUE(loops.isEmpty()) << loops.size()
-                                 << " loops, first: " << loops.value(0).toStdString();
 }
