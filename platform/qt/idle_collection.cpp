@@ -6,8 +6,7 @@
 
 namespace platform::qt {
 
-IdleCollection::IdleCollection(QWindow& window, QJSEngine& engine,
-                               std::chrono::milliseconds quiet)
+IdleCollection::IdleCollection(QWindow& window, QJSEngine& engine, std::chrono::milliseconds quiet)
     : window_(window), engine_(engine) {
     timer_.setSingleShot(true);
     timer_.setInterval(quiet);
@@ -15,7 +14,9 @@ IdleCollection::IdleCollection(QWindow& window, QJSEngine& engine,
     window_.installEventFilter(this);
 }
 
-void IdleCollection::sceneShown() { timer_.start(); }
+void IdleCollection::sceneShown() {
+    timer_.start();
+}
 
 bool IdleCollection::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window_ && timer_.isActive()) {
