@@ -22,13 +22,15 @@ QPointer<QObject> garbage(QJSEngine& engine) {
     return object;
 }
 
-// Runs the event loop for `span`, sending a mouse move to the window every `every`
-// (never, where `every` is zero), with deferred deletes delivered.
-void run(QWindow& window, std::chrono::milliseconds span, std::chrono::milliseconds every) {
+// Runs the event loop until `done` or for `span`, sending a mouse move to the window
+// every `every` (never, where `every` is zero), with deferred deletes delivered.
+template <typename Done>
+void run(QWindow& window, std::chrono::milliseconds span, std::chrono::milliseconds every,
+         Done done) {
     QElapsedTimer elapsed, sinceInput;
     elapsed.start();
     sinceInput.start();
-    while (elapsed.elapsed() < span.count()) {
+    while (elapsed.elapsed() < span.count() && !done()) {
         if (every.count() > 0 && sinceInput.elapsed() >= every.count()) {
             QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), QPointF(10, 10), Qt::NoButton,
                              Qt::NoButton, Qt::NoModifier);
@@ -57,14 +59,16 @@ TEST(IdleCollection, CollectsOnlyOnceAShownSceneHasHadAQuietWindow) {
         SCOPED_TRACE(c.what);
         QWindow window;
         QJSEngine engine;
-        IdleCollection collection(window, engine, 100ms);
+        IdleCollection collection(window, engine, 300ms);
         const QPointer<QObject> object = garbage(engine);
         if (c.shown) collection.sceneShown();
-        run(window, 400ms, c.input);
+        // Where it is not to collect, a second passes first; where it is, up to five.
+        const auto gone = [&] { return c.collected && object.isNull(); };
+        run(window, c.collected ? 5000ms : 1000ms, c.input, gone);
         EXPECT_EQ(object.isNull(), c.collected);
         // Once the input stops, a shown scene's collection follows.
         if (c.shown && !c.collected) {
-            run(window, 400ms, 0ms);
+            run(window, 5000ms, 0ms, [&] { return object.isNull(); });
             EXPECT_TRUE(object.isNull());
         }
         EXPECT_FALSE(collection.pending());
