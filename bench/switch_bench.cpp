@@ -19,8 +19,10 @@
 //        guide_bench --frames       frames of five motions in the real window (xcb), against
 //                                    bare Qt Quick
 //        guide_bench --search                              the search's index and keystrokes
-//        guide_bench --switch guide|bare [--rounds N] [--scenes A,B]   one switch run, for
-//                    a profiler (unpinned: pin it with taskset)
+//        guide_bench --switch guide|bare [--rounds N] [--scenes A,B] [--read-ms N]
+//                    one switch run, for a profiler (unpinned: pin it with taskset); with
+//                    --read-ms, the event loop runs that long after each switch, as while a
+//                    visitor reads
 #include <linux/perf_event.h>
 #include <sched.h>
 #include <sys/ioctl.h>
@@ -320,8 +322,9 @@ int visitChild(long long actions, std::uint64_t seed) {
 // prints each scene's median time in ms, median instructions (-1 without a counter) and
 // median CPU time of the process in ms, after a first line "#counter ok" or
 // "#counter <why not>".
-// With `only`, switches through those scenes alone (for a profiler).
-int switchingChild(const QString& which, int rounds, const QStringList& only) {
+// With `only`, switches through those scenes alone (for a profiler). With `readMs`, the
+// event loop runs that long after each switch, untimed, as while a visitor reads.
+int switchingChild(const QString& which, int rounds, const QStringList& only, int readMs) {
     auto directory = guideScenes();
     if (!only.isEmpty()) directory.catalogue = only;
     std::map<QString, std::vector<double>> times, instructions, cpu;
@@ -358,6 +361,12 @@ int switchingChild(const QString& which, int rounds, const QStringList& only) {
             const double ms = timer.nsecsElapsed() / 1e6;
             const double cpuMs = processCpuMs() - cpuBefore;
             const double count = counter.stop();
+            if (readMs > 0) {
+                QElapsedTimer reading;
+                reading.start();
+                while (reading.elapsed() < readMs)
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+            }
             if (round > 0) {
                 times[name].push_back(ms);
                 instructions[name].push_back(count);
@@ -664,8 +673,10 @@ int main(int argc, char** argv) {
     const QCommandLineOption unpin("unpin", "Do not pin to one core.");
     const QCommandLineOption scenes("scenes",
                                     "(child, --switch) only these scenes, comma-separated.", "A,B");
+    const QCommandLineOption readMs(
+        "read-ms", "(child, --switch) the event loop runs this long after each switch.", "N", "0");
     parser.addOptions({rounds, runs, coldRuns, switches, actions, seed, core, unpin, sw, scenes,
-                       cold, mem, visitRun});
+                       cold, mem, visitRun, readMs});
     const QCommandLineOption searchOnly("search", "Only the search's index and keystrokes.");
     const QCommandLineOption switchesOnly("switches-only",
                                           "Only the scene switches, against bare and by kind.");
@@ -689,7 +700,8 @@ int main(int argc, char** argv) {
     if (parser.isSet(mem)) return memoryChild(parser.value(mem), parser.value(switches).toInt());
     if (parser.isSet(sw)) {
         return switchingChild(parser.value(sw), parser.value(rounds).toInt(),
-                              parser.value(scenes).split(',', Qt::SkipEmptyParts));
+                              parser.value(scenes).split(',', Qt::SkipEmptyParts),
+                              parser.value(readMs).toInt());
     }
 
     QString where = QStringLiteral("unpinned");

@@ -63,6 +63,8 @@ Session::Session(const ClassRegistry& registry, SceneDirectory directory, Device
                       devices_.clipboard.get(), host_.get(), inputMode_.get(), focus_.get(),
                       navigation_.get()});
 
+    idleCollection_ = std::make_unique<IdleCollection>(*window_, *engine_);
+
     SceneHost* host = host_.get();
     WindowFocus* focus = focus_.get();
     // The system's navigation goes back first, once no picture or panel is open over
@@ -74,6 +76,7 @@ Session::Session(const ClassRegistry& registry, SceneDirectory directory, Device
     QObject::connect(host, &SceneHost::sceneBuilt, host, [this, host, focus] {
         backKeys_->setScene(host->backKey());
         focus->sceneShown(host->root(), places_.sceneBuilt(host->sceneName(), host->root()));
+        idleCollection_->sceneShown();
     });
     QObject::connect(focus, &WindowFocus::controlActivated, host,
                      [this](TapControl* control) { places_.noteActivated(control); });

@@ -16,6 +16,7 @@
 #include "platform/external_apps.h"
 #include "platform/narrator.h"
 #include "platform/qt/back_key.h"
+#include "platform/qt/idle_collection.h"
 #include "platform/qt/input_mode.h"
 #include "platform/qt/place_memory.h"
 #include "platform/qt/scene_host.h"
@@ -119,6 +120,7 @@ class Session {
     std::unique_ptr<WindowFocus> focus_;
     std::unique_ptr<SceneHost> host_;
     std::unique_ptr<SceneNavigation> navigation_;  // null where the directory makes none
+    std::unique_ptr<IdleCollection> idleCollection_;
     PlaceMemory places_;
     std::optional<bool> screenReaderOverride_;
 };
