@@ -2,16 +2,21 @@
 
 #include <QEvent>
 #include <QJSEngine>
-#include <QWindow>
+#include <QQuickWindow>
 
 namespace platform::qt {
 
-IdleCollection::IdleCollection(QWindow& window, QJSEngine& engine, std::chrono::milliseconds quiet)
+IdleCollection::IdleCollection(QQuickWindow& window, QJSEngine& engine,
+                               std::chrono::milliseconds quiet)
     : window_(window), engine_(engine) {
     timer_.setSingleShot(true);
     timer_.setInterval(quiet);
     connect(&timer_, &QTimer::timeout, this, [this] { engine_.collectGarbage(); });
     window_.installEventFilter(this);
+    // Emitted on the render thread where Qt renders on one: queued to this thread.
+    connect(&window_, &QQuickWindow::frameSwapped, this, [this] {
+        if (timer_.isActive()) timer_.start();
+    });
 }
 
 void IdleCollection::sceneShown() {
