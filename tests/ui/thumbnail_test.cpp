@@ -40,6 +40,23 @@ bool isThumbnail(QQuickItem* image) {
     return sourceOf(image).contains(QLatin1String("/images/thumbs/"));
 }
 
+// The pages every thumbnail test opens: a Latin and a Thai page, with different galleries.
+const QString kThumbnailPages[] = {QStringLiteral("Ai1_NatureEN"),
+                                   QStringLiteral("Phu5_ServiceTh")};
+
+// The thumbnails shown once `scene` is open and settled.
+std::vector<QQuickItem*> shownThumbnails(Session& session, const QString& scene) {
+    std::vector<QQuickItem*> thumbnails;
+    if (!session.host().open(scene)) {
+        ADD_FAILURE() << scene.toStdString() << " does not open";
+        return thumbnails;
+    }
+    session.host().settle();
+    for (QQuickItem* image : ui_test::shownItems(session.window().contentItem(), "QQuickImage"))
+        if (isThumbnail(image)) thumbnails.push_back(image);
+    return thumbnails;
+}
+
 QString variant(const QString& base, const char* density) {
     QString name = base;
     name.insert(name.lastIndexOf(QLatin1Char('.')), QLatin1String(density));
@@ -98,13 +115,8 @@ TEST(Thumbnails, EachIsGivenAPictureThatCoversItAtItsTextSize) {
             Session session(guideClasses(), guideScenes(), standins::devices(), QSize(360, 640));
             session.window().show();
             int thumbnails = 0;
-            for (const QString& scene :
-                 {QStringLiteral("Ai1_NatureEN"), QStringLiteral("Phu5_ServiceTh")}) {
-                ASSERT_TRUE(session.host().open(scene));
-                session.host().settle();
-                for (QQuickItem* image :
-                     ui_test::shownItems(session.window().contentItem(), "QQuickImage")) {
-                    if (!isThumbnail(image)) continue;
+            for (const QString& scene : kThumbnailPages) {
+                for (QQuickItem* image : shownThumbnails(session, scene)) {
                     ++thumbnails;
                     const QString source = sourceOf(image);
                     const QSize pixels =
@@ -164,18 +176,13 @@ TEST(Thumbnails, TheKeptOnesAreThoseEveryGalleryShows) {
             const std::set<QString> kept = keptSources(keep);
             EXPECT_EQ(kept.size(), keep->property("pictures").toStringList().size());
             int galleries = 0;
-            for (const QString& scene :
-                 {QStringLiteral("Ai1_NatureEN"), QStringLiteral("Phu5_ServiceTh")}) {
-                ASSERT_TRUE(session.host().open(scene));
-                session.host().settle();
-                for (QQuickItem* image :
-                     ui_test::shownItems(session.window().contentItem(), "QQuickImage")) {
+            for (const QString& scene : kThumbnailPages) {
+                for (QQuickItem* image : shownThumbnails(session, scene)) {
                     // The gallery's, by their cards' operations.
-                    if (!isThumbnail(image) || !image->parentItem() ||
-                        !image->parentItem()
-                             ->property("operation")
-                             .toString()
-                             .startsWith(QLatin1String("image")))
+                    if (!image->parentItem() || !image->parentItem()
+                                                     ->property("operation")
+                                                     .toString()
+                                                     .startsWith(QLatin1String("image")))
                         continue;
                     ++galleries;
                     EXPECT_TRUE(kept.count(sourceOf(image)))
