@@ -72,7 +72,9 @@ TEST(MenuLayout, PlaceNamesStandWholeOnALine) {
         s.start();
         s.host().settle();
         for (const char* scene : {"", "Main_EN", "Main_My", "Main_TH"}) {
-            if (*scene != '\0') ASSERT_TRUE(s.requestOpen(QString::fromLatin1(scene)));
+            if (*scene != '\0') {
+                ASSERT_TRUE(s.requestOpen(QString::fromLatin1(scene)));
+            }
             s.host().settle();
             const auto texts = namedTexts(s);
             EXPECT_FALSE(texts.empty());

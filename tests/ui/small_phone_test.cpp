@@ -115,7 +115,9 @@ TEST(SmallPhone, HeadersFoldToOneBandAsTheScreenScrollsOn) {
             EXPECT_EQ(backs, mainMenu ? 0 : 1) << "one way back in the band";
             list->setProperty("contentY", 0.3 * reach);
             ui_test::settle(s);
-            if (!mainMenu) EXPECT_GT(headerBottom(list), 56) << "the header did not come back";
+            if (!mainMenu) {
+                EXPECT_GT(headerBottom(list), 56) << "the header did not come back";
+            }
         }
     }
 }
@@ -224,9 +226,10 @@ TEST(SmallPhone, MenusGiveTheirControlsRoom) {
             }
             EXPECT_EQ(cardTitles.size(), 1u) << "the area cards' titles differ in size";
             for (TapControl* c : s.host().controls()) {
-                if (c->actionable())
+                if (c->actionable()) {
                     EXPECT_LE(onWindow(c).bottom(), 2 * w.size.height())
                         << ui_test::accessible(c, "name").toStdString();
+                }
             }
         }
     }

@@ -213,10 +213,11 @@ TEST_P(ThaiScenes, NoLineEndSplitsAListedName) {
                         laidOut.insert(text);
                         const std::vector<int> starts = ui_test::lineStarts(item, text);
                         if (item->property("elide").toInt() == 0 &&
-                            item->property("maximumLineCount").toInt() >= 1000000)
+                            item->property("maximumLineCount").toInt() >= 1000000) {
                             EXPECT_EQ(static_cast<int>(starts.size()),
                                       item->property("lineCount").toInt())
                                 << "laid out otherwise than the scene: " << qPrintable(text);
+                        }
                         const QString where =
                             QStringLiteral("%1 %2 (%3 px at %4 px): %5")
                                 .arg(path.scene, path.label)
@@ -257,9 +258,10 @@ TEST_P(ThaiScenes, NoLineEndSplitsAListedName) {
                     const QString text =
                         QString::fromUtf8(topic.texts[k].text.data(), topic.texts[k].text.size());
                     for (const QString& line : text.split(QRegularExpression("[\\r\\n]+"))) {
-                        if (!line.trimmed().isEmpty())
+                        if (!line.trimmed().isEmpty()) {
                             EXPECT_TRUE(shown(line.trimmed()))
                                 << "not laid out: " << qPrintable(line);
+                        }
                     }
                 }
             }

@@ -82,8 +82,9 @@ TEST(TopicChrome, FoldsAsTheTextScrollsOnAndComesBackAsItScrollsBack) {
         const QString areaReturn = QString::fromStdString(std::string(page.areaMenu.operation));
         const QString mainMenu = QString::fromStdString(std::string(page.mainMenu.operation));
         for (TapControl* control : s.host().controls()) {
-            if (control->operation() == areaReturn || control->operation() == mainMenu)
+            if (control->operation() == areaReturn || control->operation() == mainMenu) {
                 EXPECT_FALSE(onWindow(s, control)) << control->operation().toStdString();
+            }
         }
 
         // Down and back up within the text, however long it is: its end as it stands

@@ -120,7 +120,9 @@ TEST(TopicNotes, ANoteMovesNoControlAndOffersToCopyWhatWasRefused) {
         EXPECT_TRUE(QRectF(QPointF(0, 0), s->window().size()).contains(card));
         for (const auto& [index, rect] : before)
             EXPECT_FALSE(rect.intersects(card)) << "the note lies over control " << index;
-        if (tap == "listen") EXPECT_FALSE(ui_test::listening(tapped)->speaking());
+        if (tap == "listen") {
+            EXPECT_FALSE(ui_test::listening(tapped)->speaking());
+        }
 
         const auto copies = shownControls<CopyAction>(*s);
         ASSERT_EQ(copies.size(), c.copies.empty() ? 0u : 1u);

@@ -56,7 +56,9 @@ TEST(TopicPanel, ItsPictureOpensTheViewerAtThatPicture) {
             TapControl* picture = shownPicture(*s);
             ASSERT_NE(picture, nullptr);
             EXPECT_EQ(picture->operation(), c.operation);
-            if (!c.name.isEmpty()) EXPECT_EQ(accessible(picture, "name"), c.name);
+            if (!c.name.isEmpty()) {
+                EXPECT_EQ(accessible(picture, "name"), c.name);
+            }
             EXPECT_TRUE(shownPictures(*s).empty());
             if (keyboard) {
                 s->pressKey(Qt::Key_Tab);

@@ -157,7 +157,9 @@ TEST(WideLayout, APageStandsOnOneColumnAndItsGalleryWithinIt) {
             EXPECT_GE(seen.left(), cards.left()) << "image" << k;
             EXPECT_LE(seen.right(), cards.right()) << "image" << k;
             // Larger where the list is wide: four and a bit to its width.
-            if (cards.width() > 900) EXPECT_GE(thumb->width(), 200) << "image" << k;
+            if (cards.width() > 900) {
+                EXPECT_GE(thumb->width(), 200) << "image" << k;
+            }
         }
     }
 }
