@@ -3,6 +3,7 @@
 #include <QQuickWindow>
 #include <QVariantMap>
 
+#include "app/after_first_frame.h"
 #include "app/qstring_of.h"
 #include "pages/emergency_numbers.h"
 #include "pages/search_index.h"
@@ -25,16 +26,7 @@ void prepareSearch() {
 }
 
 void prepareSearchSoon(QQuickWindow& window) {
-    // Told from the render thread, built on this one; told of later frames until
-    // `once` is gone, when the index is built already.
-    auto* once = new QObject(&window);
-    QObject::connect(
-        &window, &QQuickWindow::frameSwapped, once,
-        [once] {
-            prepareSearch();
-            once->deleteLater();
-        },
-        Qt::QueuedConnection);
+    afterFirstFrame(window, [] { prepareSearch(); });
 }
 
 void Search::setLanguage(const QString& language) {

@@ -9,6 +9,8 @@
 #include <QVariantMap>
 #include <cstdio>
 
+#include "app/after_first_frame.h"
+
 namespace app {
 
 namespace {
@@ -47,16 +49,7 @@ QQuickItem* keepThumbnails(QQuickWindow& window, QQmlEngine& engine) {
 }
 
 void keepThumbnailsSoon(QQuickWindow& window, QQmlEngine& engine) {
-    // Told from the render thread, made on this one; told of later frames until `once`
-    // is gone, when the keep is made already.
-    auto* once = new QObject(&window);
-    QObject::connect(
-        &window, &QQuickWindow::frameSwapped, once,
-        [once, &window, &engine] {
-            keepThumbnails(window, engine);
-            once->deleteLater();
-        },
-        Qt::QueuedConnection);
+    afterFirstFrame(window, [&window, &engine] { keepThumbnails(window, engine); });
 }
 
 }  // namespace app

@@ -195,3 +195,23 @@ TEST(Thumbnails, TheKeptOnesAreThoseEveryGalleryShows) {
     }
     QGuiApplication::setFont(standard);
 }
+
+// The keep is made once the first frame is on the screen, and once only, however many
+// frames the window swapped before the event loop came to it.
+TEST(Thumbnails, KeptOnceHoweverManyFramesCameFirst) {
+    Session session(guideClasses(), guideScenes(), standins::devices(), QSize(360, 640));
+    const auto keeps = [&] {
+        int count = 0;
+        for (QObject* child : session.window().children())
+            if (child->property("pictures").isValid()) ++count;
+        return count;
+    };
+    app::keepThumbnailsSoon(session.window(), session.engine());
+    EXPECT_EQ(keeps(), 0) << "made before a frame";
+    for (int frame = 0; frame < 3; ++frame) emit session.window().frameSwapped();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    emit session.window().frameSwapped();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(keeps(), 1);
+}
