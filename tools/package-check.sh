@@ -120,18 +120,30 @@ echo "package-check: installed; the desktop entry starts: $exec_line"
 # start_phoc DIR MODE SCALE: starts phoc with a private runtime folder DIR/runtime;
 # sets `phoc_pid` and exports XDG_RUNTIME_DIR and WAYLAND_DISPLAY for grim and wtype.
 start_phoc() {
-    local dir=$1
+    local dir=$1 attempt
     mkdir -p "$dir/home" && mkdir -m 700 "$dir/runtime"
     printf '[output:HEADLESS-1]\nmode = %s\nscale = %s\n' "$2" "$3" >"$dir/phoc.ini"
-    env -i PATH="$PATH" HOME="$dir/home" XDG_RUNTIME_DIR="$dir/runtime" \
-        WLR_BACKENDS=headless WLR_RENDERER=pixman phoc -C "$dir/phoc.ini" >"$dir/phoc.log" 2>&1 &
-    phoc_pid=$!
-    pids+=("$phoc_pid")
     export XDG_RUNTIME_DIR=$dir/runtime WAYLAND_DISPLAY=wayland-0
-    for _ in $(seq 100); do
+    # Headless phoc has been seen to crash as it starts, rarely (a segmentation fault
+    # before its socket, once in many runs on two cores): that is the compositor's, not
+    # the guide's, so a phoc that ends before its socket is started once more, and said.
+    for attempt in 1 2; do
+        env -i PATH="$PATH" HOME="$dir/home" XDG_RUNTIME_DIR="$dir/runtime" \
+            WLR_BACKENDS=headless WLR_RENDERER=pixman phoc -C "$dir/phoc.ini" >"$dir/phoc.log" 2>&1 &
+        phoc_pid=$!
+        pids+=("$phoc_pid")
+        for _ in $(seq 100); do
+            [[ -S $dir/runtime/wayland-0 ]] && break
+            kill -0 "$phoc_pid" 2>/dev/null || break
+            sleep 0.1
+        done
         [[ -S $dir/runtime/wayland-0 ]] && break
-        kill -0 "$phoc_pid" 2>/dev/null || break
-        sleep 0.1
+        kill -0 "$phoc_pid" 2>/dev/null && break  # alive without a socket: not a crash
+        wait "$phoc_pid" 2>/dev/null || true
+        if ((attempt == 1)); then
+            echo "package-check: phoc ended as it started (its log below); starting it again" >&2
+            cat "$dir/phoc.log" >&2
+        fi
     done
     [[ -S $dir/runtime/wayland-0 ]] || { cat "$dir/phoc.log" >&2; fail "phoc did not start"; }
     # phoc makes its seat along with its Xwayland (on a free X display; the guide is
