@@ -488,6 +488,16 @@ TEST(PictureViewer, ClosedFocusIsOnTheThumbnailOfThePictureLastShown) {
     }
 }
 
+// The gallery's thumbnail that opens picture `n`, under the open viewer (the viewer's own
+// step to it acts; the thumbnail does not); null if there is none.
+TapControl* coveredThumbnail(Session& s, int n) {
+    TapControl* thumbnail = nullptr;
+    for (TapControl* c : s.host().controls()) {
+        if (c->operation() == "image" + QString::number(n) && !c->actionable()) thumbnail = c;
+    }
+    return thumbnail;
+}
+
 // How opaque an item is drawn: its opacity and its ancestors'.
 qreal drawnOpacity(QQuickItem* item) {
     qreal opacity = 1;
@@ -498,10 +508,7 @@ qreal drawnOpacity(QQuickItem* item) {
 TEST(PictureViewer, ThePageUnderItIsNotDrawnWhileItShowsAndIsBackWhenItCloses) {
     auto s = openPicture(2);
     // The gallery's thumbnail of the picture, under the viewer: still there for the tools.
-    TapControl* thumbnail = nullptr;
-    for (TapControl* c : s->host().controls()) {
-        if (c->operation() == "image2" && !c->actionable()) thumbnail = c;
-    }
+    TapControl* const thumbnail = coveredThumbnail(*s, 2);
     ASSERT_NE(thumbnail, nullptr);
     EXPECT_TRUE(thumbnail->isVisible());
     EXPECT_EQ(drawnOpacity(thumbnail), 0);
@@ -548,10 +555,7 @@ QStringList viewerSources(QQuickItem* item, bool inViewer = false) {
 
 TEST(PictureViewer, SteppingKeepsThePageInertAndUnreadAndOnlyTheOpenViewerActs) {
     auto s = openPicture(2);
-    TapControl* thumbnail = nullptr;
-    for (TapControl* c : s->host().controls()) {
-        if (c->operation() == "image2" && !c->actionable()) thumbnail = c;
-    }
+    TapControl* const thumbnail = coveredThumbnail(*s, 2);
     ASSERT_NE(thumbnail, nullptr);
     EXPECT_TRUE(hiddenFromReaders(thumbnail));
 
